@@ -1,0 +1,53 @@
+# Front door of the project: every command installs what it lacks, then builds.
+#   make test            build and run every test (CTest)
+#   make run [APP=...]   build and launch an editor (scenwright or savewright)
+#   make bench           run the benchmarks and print the figures
+#   make fuzz            run each fuzz target for a bounded time
+#   make test-sanitize   the test suite under AddressSanitizer and UBSan
+
+APP ?= scenwright
+BUILD ?= build
+JOBS ?= $(shell nproc)
+CMAKE_FLAGS ?=
+
+PACKAGES = cmake g++ make ninja-build pkg-config libgtest-dev libgmock-dev googletest \
+  libbenchmark-dev libjpeg62-turbo-dev qt6-base-dev libgl-dev fonts-noto-cjk \
+  xvfb xauth
+FUZZ_PACKAGES = clang libclang-rt-14-dev
+
+.PHONY: all deps fuzz-deps configure build test run bench fuzz test-sanitize format regen-tables
+
+all: build
+
+deps:
+	@./tools/install-deps.sh $(PACKAGES)
+
+fuzz-deps:
+	@./tools/install-deps.sh $(FUZZ_PACKAGES)
+
+configure: deps
+	@cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS) >/dev/null
+
+build: configure
+	@cmake --build $(BUILD) -j $(JOBS)
+
+test: build
+	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+run: build
+	@./tools/run-app.sh $(BUILD) $(APP)
+
+bench: build
+	@$(BUILD)/bench/wright_bench
+
+test-sanitize:
+	@$(MAKE) --no-print-directory test BUILD=build-sanitize CMAKE_FLAGS="-DWRIGHT_SANITIZE=ON -DWRIGHT_BENCH=OFF"
+
+fuzz: fuzz-deps
+	@cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DWRIGHT_FUZZ=ON \
+	  -DWRIGHT_GUI=OFF -DWRIGHT_BENCH=OFF >/dev/null
+	@cmake --build build-fuzz -j $(JOBS)
+	@./fuzz/run.sh build-fuzz
+
+format:
+	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

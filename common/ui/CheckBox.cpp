@@ -1,0 +1,19 @@
+#include "common/ui/CheckBox.h"
+
+namespace s9::ui {
+
+void CheckBox::SetChecked(bool checked) {
+  if (checked_ == checked) return;
+  checked_ = checked;
+  Changed();
+  if (GetToolkit() == Toolkit::Vcl && OnClick) OnClick();
+}
+
+void CheckBox::UserClick() {
+  TakeFocusFromPerson();
+  checked_ = !checked_;
+  Changed();
+  if (OnClick) OnClick();
+}
+
+}  // namespace s9::ui

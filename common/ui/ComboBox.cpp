@@ -1,0 +1,77 @@
+#include "common/ui/ComboBox.h"
+
+namespace s9::ui {
+
+void ComboBox::SetItems(std::vector<std::string> items) {
+  items_ = std::move(items);
+  colors_.assign(items_.size(), std::nullopt);
+  index_ = -1;
+  Control::SetText("");
+  Changed();
+}
+
+void ComboBox::Clear() { SetItems({}); }
+
+void ComboBox::Add(std::string item, std::optional<Color> color) {
+  items_.push_back(std::move(item));
+  colors_.push_back(color);
+  Changed();
+}
+
+void ComboBox::SetItem(int row, std::string item) {
+  if (row < 0 || row >= Count()) return;
+  items_[row] = std::move(item);
+  if (row == index_) Control::SetText(items_[row]);
+  Changed();
+}
+
+void ComboBox::SetItemIndex(int index) {
+  if (index < -1 || index >= Count()) index = -1;
+  if (index == index_) return;
+  index_ = index;
+  Control::SetText(index_ >= 0 ? items_[index_] : std::string());
+  Changed();
+}
+
+std::optional<Color> ComboBox::ItemColor(int row) const {
+  if (row < 0 || row >= static_cast<int>(colors_.size())) return std::nullopt;
+  return colors_[row];
+}
+
+void ComboBox::SetItemColor(int row, Color color) {
+  if (row < 0 || row >= static_cast<int>(colors_.size())) return;
+  colors_[row] = color;
+  Changed();
+}
+
+void ComboBox::Open() {
+  TakeFocusFromPerson();
+  dropped_ = true;
+  Changed();
+  if (OnDropDown) OnDropDown();
+}
+
+void ComboBox::CloseUp() {
+  dropped_ = false;
+  Changed();
+  if (OnCloseUp) OnCloseUp();
+}
+
+void ComboBox::UserChoose(int row) {
+  Open();
+  bool changed = row != index_;
+  SetItemIndex(row);
+  if (changed) {
+    if (OnClick) OnClick();
+    if (OnSelect) OnSelect();
+    else if (GetToolkit() == Toolkit::Vcl && OnChange) OnChange();
+  }
+  CloseUp();
+}
+
+void ComboBox::UserDropDown() {
+  Open();
+  CloseUp();
+}
+
+}  // namespace s9::ui

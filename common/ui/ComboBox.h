@@ -1,0 +1,60 @@
+#pragma once
+// A drop-down list (VCL TComboBox, Win32 COMBOBOX). Setting the index in code
+// raises nothing in either toolkit (CB_SETCURSEL). A person's pick runs:
+// OnDropDown, the index changes, OnClick and then OnSelect (when set;
+// otherwise VCL's OnChange; Win32's CBN_SELCHANGE is OnSelect), OnCloseUp.
+// Each entry may carry a colour, which an owner-drawn combo paints.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/ui/Control.h"
+
+namespace s9::ui {
+
+class ComboBox : public Control {
+public:
+  ComboBox(Control* parent, std::string name) : Control(parent, std::move(name), Kind::ComboBox) {}
+  bool CanFocus() const override { return true; }
+
+  const std::vector<std::string>& Items() const { return items_; }
+  int Count() const { return static_cast<int>(items_.size()); }
+  void SetItems(std::vector<std::string> items);
+  void Clear();
+  void Add(std::string item, std::optional<Color> color = std::nullopt);
+  void SetItem(int row, std::string item);
+  int ItemIndex() const { return index_; }
+  void SetItemIndex(int index);
+  // Owner-drawn colour of an entry, if it has one.
+  std::optional<Color> ItemColor(int row) const;
+  void SetItemColor(int row, Color color);
+  bool OwnerDrawn() const { return ownerDrawn_; }
+  void SetOwnerDrawn(bool ownerDrawn) { ownerDrawn_ = ownerDrawn; }
+  // Rows the open list shows before it scrolls.
+  int DropDownCount() const { return dropDownCount_; }
+  void SetDropDownCount(int count) { dropDownCount_ = count; }
+  bool DroppedDown() const { return dropped_; }
+
+  std::function<void()> OnChange;
+  std::function<void()> OnSelect;
+  std::function<void()> OnDropDown;
+  std::function<void()> OnCloseUp;
+
+  // Person's side: open the list, pick `row`, close it.
+  void UserChoose(int row);
+  // Open and close the list without picking.
+  void UserDropDown();
+
+private:
+  void Open();
+  void CloseUp();
+
+  std::vector<std::string> items_;
+  std::vector<std::optional<Color>> colors_;
+  int index_ = -1;
+  bool ownerDrawn_ = false;
+  bool dropped_ = false;
+  int dropDownCount_ = 8;
+};
+
+}  // namespace s9::ui

@@ -1,0 +1,159 @@
+#include "common/ui/ListView.h"
+
+#include <algorithm>
+
+namespace s9::ui {
+namespace {
+const std::string kEmpty;
+}
+
+void ListView::AddColumn(ListViewColumn column) {
+  columns_.push_back(std::move(column));
+  Changed();
+}
+
+void ListView::SetColumnWidth(int column, int width) {
+  if (column < 0 || column >= static_cast<int>(columns_.size())) return;
+  columns_[column].width = width;
+  Changed();
+}
+
+void ListView::ClearColumns() {
+  columns_.clear();
+  Changed();
+}
+
+int ListView::InsertItem(ListViewItem item, int row) {
+  if (row < 0 || row > Count()) row = Count();
+  items_.insert(items_.begin() + row, std::move(item));
+  Changed();
+  return row;
+}
+
+void ListView::DeleteAllItems() {
+  items_.clear();
+  top_ = 0;
+  Changed();
+}
+
+const std::string& ListView::CellText(int row, int column) const {
+  if (row < 0 || row >= Count() || column < 0) return kEmpty;
+  const auto& cells = items_[row].cells;
+  return column < static_cast<int>(cells.size()) ? cells[column] : kEmpty;
+}
+
+void ListView::SetCellText(int row, int column, std::string text) {
+  if (row < 0 || row >= Count() || column < 0) return;
+  auto& cells = items_[row].cells;
+  if (column >= static_cast<int>(cells.size())) cells.resize(column + 1);
+  cells[column] = std::move(text);
+  Changed();
+}
+
+void ListView::SetItemData(int row, std::int64_t data) {
+  items_.at(row).data = data;
+  Changed();
+}
+
+void ListView::SetItem(int row, ListViewItem item) {
+  unsigned state = item.state;
+  item.state = items_.at(row).state;
+  items_[row] = std::move(item);
+  Changed();
+  ChangeState(row, state);
+}
+
+void ListView::SetItemState(int row, unsigned state, unsigned mask) {
+  if (row == -1) {
+    for (int r = 0; r < Count(); ++r) SetItemState(r, state, mask);
+    return;
+  }
+  if (row < 0 || row >= Count()) return;
+  unsigned next = (items_[row].state & ~mask) | (state & mask);
+  // Only one row holds the focus.
+  if ((next & kStateFocused) && !(items_[row].state & kStateFocused)) {
+    for (int r = 0; r < Count(); ++r)
+      if (r != row && (items_[r].state & kStateFocused))
+        ChangeState(r, items_[r].state & ~kStateFocused);
+  }
+  if (single_ && (next & kStateSelected) && !(items_[row].state & kStateSelected)) {
+    for (int r = 0; r < Count(); ++r)
+      if (r != row && (items_[r].state & kStateSelected))
+        ChangeState(r, items_[r].state & ~kStateSelected);
+  }
+  ChangeState(row, next);
+}
+
+std::vector<int> ListView::SelectedRows() const {
+  std::vector<int> rows;
+  for (int r = 0; r < Count(); ++r)
+    if (items_[r].state & kStateSelected) rows.push_back(r);
+  return rows;
+}
+
+int ListView::SelectedCount() const {
+  return static_cast<int>(std::count_if(items_.begin(), items_.end(),
+                                        [](const ListViewItem& i) { return i.state & kStateSelected; }));
+}
+
+int ListView::FocusedRow() const {
+  for (int r = 0; r < Count(); ++r)
+    if (items_[r].state & kStateFocused) return r;
+  return -1;
+}
+
+void ListView::EnsureVisible(int row) {
+  if (row < 0 || row >= Count()) return;
+  top_ = row;
+  Changed();
+}
+
+void ListView::UserClickRow(int row) {
+  TakeFocusFromPerson();
+  for (int r = 0; r < Count(); ++r)
+    if (r != row && (items_[r].state & (kStateSelected | kStateFocused)))
+      ChangeState(r, items_[r].state & ~(kStateSelected | kStateFocused));
+  ChangeState(row, items_[row].state | kStateSelected | kStateFocused);
+  Notify({ListViewNotification::Code::Click, this, row});
+}
+
+void ListView::UserDblClickRow(int row) {
+  UserClickRow(row);
+  Notify({ListViewNotification::Code::DblClick, this, row});
+}
+
+void ListView::UserSelectRows(const std::vector<int>& rows) {
+  TakeFocusFromPerson();
+  for (int r = 0; r < Count(); ++r)
+    if ((items_[r].state & kStateSelected) &&
+        std::find(rows.begin(), rows.end(), r) == rows.end())
+      ChangeState(r, items_[r].state & ~kStateSelected);
+  for (int row : rows) {
+    SetItemState(row, kStateSelected | kStateFocused, kStateSelected | kStateFocused);
+    Notify({ListViewNotification::Code::Click, this, row});
+  }
+}
+
+void ListView::UserColumnClick(int column) {
+  ListViewNotification n{ListViewNotification::Code::ColumnClick, this};
+  n.column = column;
+  Notify(n);
+}
+
+void ListView::ChangeState(int row, unsigned state) {
+  unsigned old = items_[row].state;
+  if (old == state) return;
+  items_[row].state = state;
+  Changed();
+  ListViewNotification n{ListViewNotification::Code::ItemChanged, this, row};
+  n.changed = kChangedState;
+  n.oldState = old;
+  n.newState = state;
+  Notify(n);
+}
+
+void ListView::Notify(ListViewNotification n) {
+  if (OnNotify) OnNotify(n);
+}
+
+}  // namespace s9::ui
