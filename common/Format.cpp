@@ -1,0 +1,153 @@
+#include "common/Format.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+
+#include "common/Gbk.h"
+
+namespace s9 {
+namespace {
+
+void AppendPrintf(std::string& out, const char* spec, ...) __attribute__((format(printf, 2, 3)));
+
+void AppendPrintf(std::string& out, const char* spec, ...) {
+  char buffer[128];
+  va_list args;
+  va_start(args, spec);
+  int n = std::vsnprintf(buffer, sizeof buffer, spec, args);
+  va_end(args);
+  if (n < 0) return;
+  if (static_cast<std::size_t>(n) < sizeof buffer) {
+    out.append(buffer, static_cast<std::size_t>(n));
+    return;
+  }
+  std::string big(static_cast<std::size_t>(n) + 1, '\0');
+  va_start(args, spec);
+  std::vsnprintf(big.data(), big.size(), spec, args);
+  va_end(args);
+  out.append(big.data(), static_cast<std::size_t>(n));
+}
+
+}  // namespace
+
+// Walks the format itself so that %s can be measured in GBK bytes; every other
+// conversion goes to the C library one specification at a time.
+std::string Format(const char* format, ...) {
+  std::string out;
+  va_list args;
+  va_start(args, format);
+  for (const char* p = format; *p;) {
+    if (*p != '%') {
+      const char* next = std::strchr(p, '%');
+      std::size_t n = next ? static_cast<std::size_t>(next - p) : std::strlen(p);
+      out.append(p, n);
+      p += n;
+      continue;
+    }
+    const char* start = p++;
+    if (*p == '%') {
+      out += '%';
+      ++p;
+      continue;
+    }
+    bool left = false;
+    std::string flags;
+    while (*p && std::strchr("-+ #0", *p)) {
+      if (*p == '-') left = true;
+      flags += *p++;
+    }
+    int width = -1;
+    if (*p == '*') {
+      width = va_arg(args, int);
+      if (width < 0) left = true, width = -width, flags += '-';
+      ++p;
+    } else if (*p >= '0' && *p <= '9') {
+      width = 0;
+      while (*p >= '0' && *p <= '9') width = width * 10 + (*p++ - '0');
+    }
+    int precision = -1;
+    if (*p == '.') {
+      ++p;
+      precision = 0;
+      if (*p == '*') {
+        precision = va_arg(args, int);
+        ++p;
+      } else {
+        while (*p >= '0' && *p <= '9') precision = precision * 10 + (*p++ - '0');
+      }
+    }
+    std::string length;
+    while (*p && std::strchr("hlLzjt", *p)) length += *p++;
+    char conversion = *p ? *p++ : '\0';
+    // The specification rebuilt with the width and precision already read.
+    std::string spec = "%" + flags;
+    if (width >= 0) spec += std::to_string(width);
+    if (precision >= 0) spec += "." + std::to_string(precision);
+    spec += length;
+    spec += conversion;
+    switch (conversion) {
+      case 's': {
+        const char* arg = va_arg(args, const char*);
+        std::string text = arg ? arg : "(null)";
+        if (precision >= 0) text = CutToWidth(text, static_cast<std::size_t>(precision));
+        std::size_t w = GbkWidth(text);
+        if (width > 0 && w < static_cast<std::size_t>(width)) {
+          std::string pad(static_cast<std::size_t>(width) - w, ' ');
+          text = left ? text + pad : pad + text;
+        }
+        out += text;
+        break;
+      }
+      case 'd':
+      case 'i':
+        if (length == "ll")
+          AppendPrintf(out, spec.c_str(), va_arg(args, long long));
+        else if (length == "l")
+          AppendPrintf(out, spec.c_str(), va_arg(args, long));
+        else if (length == "z" || length == "j" || length == "t")
+          AppendPrintf(out, spec.c_str(), va_arg(args, long));
+        else
+          AppendPrintf(out, spec.c_str(), va_arg(args, int));
+        break;
+      case 'u':
+      case 'x':
+      case 'X':
+      case 'o':
+        if (length == "ll")
+          AppendPrintf(out, spec.c_str(), va_arg(args, unsigned long long));
+        else if (length == "l" || length == "z" || length == "j" || length == "t")
+          AppendPrintf(out, spec.c_str(), va_arg(args, unsigned long));
+        else
+          AppendPrintf(out, spec.c_str(), va_arg(args, unsigned));
+        break;
+      case 'c':
+        AppendPrintf(out, spec.c_str(), va_arg(args, int));
+        break;
+      case 'f':
+      case 'F':
+      case 'g':
+      case 'G':
+      case 'e':
+      case 'E':
+      case 'a':
+      case 'A':
+        if (length == "L")
+          AppendPrintf(out, spec.c_str(), va_arg(args, long double));
+        else
+          AppendPrintf(out, spec.c_str(), va_arg(args, double));
+        break;
+      case 'p':
+        AppendPrintf(out, "%p", va_arg(args, void*));
+        break;
+      default:
+        // An unknown conversion is shown as written, as printf leaves it.
+        out.append(start, static_cast<std::size_t>(p - start));
+        break;
+    }
+  }
+  va_end(args);
+  return out;
+}
+
+}  // namespace s9
