@@ -1,0 +1,27 @@
+#pragma once
+// The two file layouts of a save and the document buffer they decode into
+// (laid out as SaveArea.h describes). Used by SaveDocument; kept apart so the
+// layouts can be read in one place.
+#include <optional>
+
+#include "common/Bytes.h"
+#include "save/document/SaveArea.h"
+#include "save/document/SaveVariant.h"
+
+namespace savewright {
+
+inline constexpr std::size_t kStreamSize =
+    kExtendedFileSize - kHeaderSize - 13 * kSectionHeadSize;  // 204,874
+
+// Decodes `file` into `document` (kDocumentSize bytes). Members the file's
+// variant does not carry keep what `document` held. On failure (a size that is
+// neither variant's, section lengths that do not add up to the stream) returns
+// nullopt; `document` may then be partly written, so callers pass a copy.
+std::optional<SaveVariant> DecodeSaveFile(s9::ConstByteSpan file, s9::ByteSpan document);
+
+// The file bytes of `document` in `variant`; empty when the document's
+// section lengths do not add up to the stream (an extended file cannot hold
+// them). `document` is only read.
+s9::Bytes EncodeSaveFile(s9::ConstByteSpan document, SaveVariant variant);
+
+}  // namespace savewright

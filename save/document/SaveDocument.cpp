@@ -1,0 +1,69 @@
+#include "save/document/SaveDocument.h"
+
+#include "save/document/SaveCodec.h"
+
+namespace savewright {
+
+SaveDocument::SaveDocument() : data_(kDocumentSize, 0) {}
+
+bool SaveDocument::Load(const std::string& path) {
+  // The size decides before anything is read: a file of another size is no save.
+  const auto size = s9::FileSize(path);
+  if (!size || (*size != kBaseFileSize && *size != kExtendedFileSize)) return false;
+  const auto file = s9::ReadWholeFile(path);
+  return file && LoadFromBytes(*file, path);
+}
+
+bool SaveDocument::LoadFromBytes(s9::ConstByteSpan file, const std::string& path) {
+  // Decode into a copy: members the variant lacks keep their bytes, and a
+  // refused file leaves the document as it was.
+  s9::Bytes next = data_;
+  const auto variant = DecodeSaveFile(file, next);
+  if (!variant) return false;
+  data_ = std::move(next);
+  variant_ = *variant;
+  path_ = path;
+  loaded_ = true;
+  return true;
+}
+
+s9::Bytes SaveDocument::SaveToBytes() const {
+  if (!loaded_) return {};
+  return EncodeSaveFile(data_, variant_);
+}
+
+std::optional<s9::FileError> SaveDocument::Save(const std::string& path) const {
+  if (!loaded_) return s9::FileError{"no save is loaded"};
+  const s9::Bytes file = SaveToBytes();
+  if (file.empty()) return s9::FileError{"the section lengths of the save do not fit its layout"};
+  return s9::WriteFileSafely(path, file);
+}
+
+s9::ByteSpan SaveDocument::Area(SaveArea area) {
+  return s9::ByteSpan(data_).subspan(AreaOffset(area), ShapeOf(area).Capacity());
+}
+s9::ConstByteSpan SaveDocument::Area(SaveArea area) const {
+  return s9::ConstByteSpan(data_).subspan(AreaOffset(area), ShapeOf(area).Capacity());
+}
+
+s9::ByteSpan SaveDocument::Record(SaveArea area, int n) {
+  const SaveAreaShape& shape = ShapeOf(area);
+  s9::CheckRange(static_cast<std::size_t>(shape.recordCount), static_cast<std::size_t>(n), 1);
+  return Area(area).subspan(static_cast<std::size_t>(n) * shape.recordSize, shape.recordSize);
+}
+s9::ConstByteSpan SaveDocument::Record(SaveArea area, int n) const {
+  const SaveAreaShape& shape = ShapeOf(area);
+  s9::CheckRange(static_cast<std::size_t>(shape.recordCount), static_cast<std::size_t>(n), 1);
+  return Area(area).subspan(static_cast<std::size_t>(n) * shape.recordSize, shape.recordSize);
+}
+
+s9::ByteSpan SaveDocument::HeadBytes(int section) {
+  s9::CheckRange(kSectionCount, static_cast<std::size_t>(section), 1);
+  return s9::ByteSpan(data_).subspan(HeadOffset(section), kSectionHeadSize);
+}
+s9::ConstByteSpan SaveDocument::HeadBytes(int section) const {
+  s9::CheckRange(kSectionCount, static_cast<std::size_t>(section), 1);
+  return s9::ConstByteSpan(data_).subspan(HeadOffset(section), kSectionHeadSize);
+}
+
+}  // namespace savewright

@@ -1,0 +1,42 @@
+#pragma once
+// The texts of a new treasure (numbers 100-119, record = number - 100), BIG5.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "save/document/SaveRecord.h"
+
+namespace savewright {
+
+template <RecordByte Byte>
+class BasicSaveNewTreasure : public SaveRecord<Byte> {
+  using Base = SaveRecord<Byte>;
+
+ public:
+  static constexpr std::size_t kSize = 118;
+  static constexpr std::size_t kNameOffset = 0;
+  static constexpr std::size_t kNameCapacity = 29;
+  static constexpr std::size_t kDescriptionOffset = 30;
+  static constexpr std::size_t kDescriptionCapacity = 88;
+  using Base::Base;
+
+  // Zero-terminated BIG5 bytes, up to the zero or the field's end.
+  std::string NameBig5() const { return this->Text(kNameOffset, kNameCapacity); }
+  // Writes the bytes and a zero at the field's start; the rest of the field stays.
+  void SetNameBig5(std::string_view big5) const requires Base::kWritable {
+    this->SetText(kNameOffset, kNameCapacity, big5);
+  }
+  // Lines are separated by CR LF.
+  std::string DescriptionBig5() const {
+    return this->Text(kDescriptionOffset, kDescriptionCapacity);
+  }
+  void SetDescriptionBig5(std::string_view big5) const requires Base::kWritable {
+    this->SetText(kDescriptionOffset, kDescriptionCapacity, big5);
+  }
+};
+
+using SaveNewTreasure = BasicSaveNewTreasure<std::uint8_t>;
+using ConstSaveNewTreasure = BasicSaveNewTreasure<const std::uint8_t>;
+
+}  // namespace savewright
