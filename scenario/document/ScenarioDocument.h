@@ -1,0 +1,77 @@
+#pragma once
+// The open scenario: the file's bytes, edited in place, and where they came
+// from. There is no record model; pages read and write fields at their
+// offsets through the typed accessors below.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "common/Bytes.h"
+#include "common/FileIo.h"
+#include "scenario/document/ScenarioLayout.h"
+
+namespace scenwright {
+
+class ScenarioDocument {
+ public:
+  enum class LoadStatus {
+    Loaded,      // the file was read whole (any size; the caller checks it)
+    Missing,     // no such file: the buffer is empty
+    CannotOpen,  // the file exists but cannot be opened for reading
+    ReadFailed,  // reading failed part-way; nothing was changed
+  };
+  struct LoadResult {
+    LoadStatus status = LoadStatus::Loaded;
+    std::string reason;  // the system's words for ReadFailed
+  };
+
+  const s9::Bytes& Buffer() const { return buffer_; }
+  s9::Bytes& MutableBuffer() { return buffer_; }
+  bool Empty() const { return buffer_.empty(); }
+  // A document every page may touch: exactly one scenario file's bytes.
+  bool Usable() const { return buffer_.size() == kScenarioFileSize; }
+  void Clear() { buffer_.clear(); }
+
+  // The path as the person sees it: the bare file name after Open, the full
+  // path after Save as.
+  const std::string& Path() const { return path_; }
+  // Where reads and writes go: the path, taken in the folder it was chosen in.
+  std::string FilePath() const;
+  // After Open: keeps the chosen file's folder, shows its bare name.
+  void SetOpenedPath(const std::string& chosen);
+  // After Save as: the full chosen path is both shown and used.
+  void SetSavedPath(const std::string& chosen);
+  void ClearPath();
+  // Restores a path pair saved with PathState().
+  struct PathState {
+    std::string folder, path;
+  };
+  PathState SavedPathState() const { return {folder_, path_}; }
+  void RestorePathState(const PathState& state);
+
+  // Replaces the buffer by the file's contents; a missing file empties it.
+  // On CannotOpen the buffer is emptied; on ReadFailed it is left as it was.
+  LoadResult LoadScenarioFile();
+  // Reads the file without touching the buffer (for a reload that checks first).
+  LoadResult ReadScenarioFile(s9::Bytes& into) const;
+  // Writes the whole buffer to FilePath() safely; the failure, if any.
+  std::optional<s9::FileError> WriteScenarioFile() const;
+
+  std::uint8_t U8(std::size_t offset) const { return s9::ReadU8(buffer_, offset); }
+  std::uint16_t U16(std::size_t offset) const { return s9::ReadU16(buffer_, offset); }
+  std::uint32_t U24(std::size_t offset) const { return s9::ReadU24(buffer_, offset); }
+  std::uint32_t U32(std::size_t offset) const { return s9::ReadU32(buffer_, offset); }
+  std::int32_t I32(std::size_t offset) const { return s9::ReadI32(buffer_, offset); }
+  void SetU8(std::size_t offset, std::uint32_t v) { s9::WriteU8(buffer_, offset, v); }
+  void SetU16(std::size_t offset, std::uint32_t v) { s9::WriteU16(buffer_, offset, v); }
+  void SetU24(std::size_t offset, std::uint32_t v) { s9::WriteU24(buffer_, offset, v); }
+  void SetU32(std::size_t offset, std::uint32_t v) { s9::WriteU32(buffer_, offset, v); }
+  void SetI32(std::size_t offset, std::int32_t v) { s9::WriteI32(buffer_, offset, v); }
+
+ private:
+  s9::Bytes buffer_;
+  std::string folder_;  // empty: the path is used as it stands
+  std::string path_;
+};
+
+}  // namespace scenwright

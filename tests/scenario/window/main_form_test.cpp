@@ -1,0 +1,42 @@
+#include "scenario/pages/MainForm.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "common/ui/ScriptedServices.h"
+#include "scenario/pages/titles/TitlesPage.h"
+
+namespace scenwright {
+namespace {
+
+TEST(MainForm, StartsWithTwelvePagesInIndexOrderAndNoDocument) {
+  std::ostringstream log;
+  s9::ui::ScriptedServices services(log);
+  TForm1 form(services);
+  const char* captions[] = {"兵法", "阵型", "建筑", "爵位", "官位", "势力",
+                            "人物", "城市", "地域", "地图", "宝物", "剧本"};
+  const char* sheets[] = {"TabSheet1", "TabSheet2",  "TabSheet6",  "TabSheet3",
+                          "TabSheet4", "TabSheet5",  "TabSheet7",  "TabSheet8",
+                          "TabSheet9", "TabSheet10", "TabSheet11", "TabSheet12"};
+  ASSERT_EQ(form.PageControl1.Pages().size(), 12u);
+  for (int i = 0; i < 12; ++i) {
+    EXPECT_EQ(form.PageControl1.Pages()[i]->Text(), captions[i]);
+    EXPECT_EQ(form.PageControl1.Pages()[i]->Name(), sheets[i]);
+  }
+  EXPECT_EQ(form.PageControl1.ActivePageIndex(), 0);
+  form.ShowPage(9);
+  EXPECT_EQ(form.PageControl1.ActivePageIndex(), 9);
+  EXPECT_FALSE(form.Save1.Enabled());
+  EXPECT_FALSE(form.SaveAs.Enabled());
+  EXPECT_FALSE(form.Reload1.Enabled());
+  EXPECT_TRUE(form.Open1.Enabled());
+  EXPECT_EQ(form.Tables().OfficerIndex[800].name, "无");
+  EXPECT_EQ(form.FindControl("ListBoxGW"), &form.Titles().ListBoxGW);
+  EXPECT_EQ(form.Titles().ListBoxGW.Count(), 96);
+  EXPECT_EQ(form.Titles().ListBoxGW.Items()[95], " - ");
+  EXPECT_EQ(form.Titles().ListBoxGW.Items()[94], " - 武卫校尉");
+}
+
+}  // namespace
+}  // namespace scenwright
