@@ -48,6 +48,8 @@ Control::Control(Control* parent, std::string name, Kind kind)
 }
 
 Control::~Control() {
+  destroying_ = true;
+  Changed();
   if (Form* form = OwnerForm(); form && form != this) form->Forget(this);
   if (parent_) parent_->RemoveChild(this);
   for (Control* child : children_) child->parent_ = nullptr;
@@ -169,10 +171,14 @@ void Control::TakeFocusFromPerson() {
   if (CanFocus()) SetFocus();
 }
 
-void Control::AddChild(Control* child) { children_.push_back(child); }
+void Control::AddChild(Control* child) {
+  children_.push_back(child);
+  Changed();
+}
 
 void Control::RemoveChild(Control* child) {
   children_.erase(std::remove(children_.begin(), children_.end(), child), children_.end());
+  Changed();
 }
 
 }  // namespace s9::ui

@@ -96,10 +96,14 @@ public:
   virtual void UserDblClick();
   void UserHover();
 
-  // Observers hear of every change a person could see.
+  // Observers hear of every change a person could see, including a child
+  // control coming or going (told to the parent) and the control's own end:
+  // during that last notice Destroying() is true and only the base part of
+  // the control is left.
   using Observer = std::function<void(Control&)>;
   int AddObserver(Observer observer);
   void RemoveObserver(int id);
+  bool Destroying() const { return destroying_; }
 
   // Focus bookkeeping run by the form; kinds with their own exit behaviour
   // (the spin edit's range correction) extend it.
@@ -127,6 +131,7 @@ private:
   Font font_;
   std::map<int, Observer> observers_;
   int nextObserver_ = 1;
+  bool destroying_ = false;
 };
 
 }  // namespace s9::ui

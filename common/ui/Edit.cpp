@@ -1,5 +1,7 @@
 #include "common/ui/Edit.h"
 
+#include <algorithm>
+
 #include "common/Gbk.h"
 
 namespace s9::ui {
@@ -39,12 +41,26 @@ void Edit::TypedText(std::string text) {
 }
 
 void Edit::UserType(std::string_view text) {
+  UserTypeAt(0, Text().size(), text);
+}
+
+std::size_t Edit::UserTypeAt(std::size_t start, std::size_t length, std::string_view text) {
   TakeFocusFromPerson();
-  if (readOnly_) return;
-  bool selectionAll = !Text().empty();
+  start = std::min(start, Text().size());
+  length = std::min(length, Text().size() - start);
+  if (readOnly_) return start + length;
+  // One keystroke: the selection becomes `piece`, unless the maximum length
+  // refuses it.
+  auto keystroke = [&](const std::string& piece) {
+    std::string next = Text().substr(0, start) + piece + Text().substr(start + length);
+    if (maxLength_ != 0 && !piece.empty() && GbkWidth(next) > maxLength_) return;
+    TypedText(next);
+    start = Text() == next ? start + piece.size() : Text().size();
+    length = 0;
+  };
   if (text.empty()) {
-    if (selectionAll) TypedText("");
-    return;
+    if (length > 0) keystroke("");
+    return start;
   }
   for (std::size_t i = 0; i < text.size();) {
     std::size_t n = std::min(SequenceLength(static_cast<unsigned char>(text[i])), text.size() - i);
@@ -56,11 +72,9 @@ void Edit::UserType(std::string_view text) {
     } else if (!AcceptsCharacter(character)) {
       continue;
     }
-    std::string next = selectionAll ? character : Text() + character;
-    if (maxLength_ != 0 && GbkWidth(next) > maxLength_) continue;
-    selectionAll = false;
-    TypedText(std::move(next));
+    keystroke(character);
   }
+  return start;
 }
 
 }  // namespace s9::ui

@@ -36,6 +36,12 @@ public:
   // Person's side: focus, select all, type `text` key by key (an empty text
   // deletes the selection). "\n" in `text` is the Enter key.
   void UserType(std::string_view text);
+  // Person's side at the caret: the selection is the bytes [start, start +
+  // length) of the text (length 0: the caret alone); `text` replaces it key
+  // by key through the filters, an empty `text` deletes it (Backspace,
+  // Delete, Cut). Returns the caret's byte offset afterwards; when a change
+  // handler rewrote the text the caret goes to its end.
+  std::size_t UserTypeAt(std::size_t start, std::size_t length, std::string_view text);
 
 protected:
   // Whether the keyboard filter lets this character (one UTF-8 sequence) in.

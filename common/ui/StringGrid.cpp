@@ -1,5 +1,7 @@
 #include "common/ui/StringGrid.h"
 
+#include <algorithm>
+
 namespace s9::ui {
 namespace {
 const std::string kEmpty;
@@ -77,25 +79,37 @@ void StringGrid::UserClickCell(int col, int row) {
 
 void StringGrid::UserEditCell(int col, int row, std::string_view text) {
   UserClickCell(col, row);
-  if (!editable_ || col_ != col || row_ != row) return;
-  std::string current = Cell(col, row);
-  bool selectionAll = !current.empty();
-  auto typed = [&](std::string next) {
-    SetCell(col, row, std::move(next));
+  if (col_ != col || row_ != row) return;
+  UserTypeInCell(0, Cell(col, row).size(), text);
+}
+
+std::size_t StringGrid::UserTypeInCell(std::size_t start, std::size_t length,
+                                       std::string_view text) {
+  TakeFocusFromPerson();
+  const int col = col_, row = row_;
+  start = std::min(start, Cell(col, row).size());
+  length = std::min(length, Cell(col, row).size() - start);
+  if (!editable_) return start + length;
+  auto keystroke = [&](const std::string& piece) {
+    const std::string& current = Cell(col, row);
+    std::string next = current.substr(0, start) + piece + current.substr(start + length);
+    SetCell(col, row, next);
     if (OnSetEditText) OnSetEditText(col, row, Cell(col, row));
+    start = Cell(col, row) == next ? start + piece.size() : Cell(col, row).size();
+    length = 0;
   };
   if (text.empty()) {
-    if (selectionAll) typed("");
-    return;
+    if (length > 0) keystroke("");
+    return start;
   }
   for (std::size_t i = 0; i < text.size();) {
     std::size_t n = std::min(SequenceLength(static_cast<unsigned char>(text[i])), text.size() - i);
     std::string character(text.substr(i, n));
     i += n;
     if (character == "\n") continue;
-    typed(selectionAll ? character : Cell(col, row) + character);
-    selectionAll = false;
+    keystroke(character);
   }
+  return start;
 }
 
 }  // namespace s9::ui

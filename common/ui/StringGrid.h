@@ -46,6 +46,11 @@ public:
   void UserClickCell(int col, int row);
   // Select the cell, open its editor, select all and type `text` key by key.
   void UserEditCell(int col, int row, std::string_view text);
+  // Typing into the open editor of the selected cell at the caret: the
+  // selection [start, start + length) of the cell's text is replaced key by
+  // key (an empty `text` deletes it). Returns the caret's byte offset
+  // afterwards (the end when OnSetEditText rewrote the cell).
+  std::size_t UserTypeInCell(std::size_t start, std::size_t length, std::string_view text);
 
 private:
   int cols_ = 0, rows_ = 0, fixedCols_ = 1, fixedRows_ = 1;
