@@ -4,15 +4,19 @@ namespace s9::ui {
 
 void ListBox::SetItems(std::vector<std::string> items) {
   items_ = std::move(items);
+  selected_.assign(items_.size(), false);
   index_ = -1;
   top_ = 0;
   Changed();
 }
 
-void ListBox::Clear() { SetItems({}); }
+void ListBox::Clear() {
+  SetItems({});
+}
 
 void ListBox::Add(std::string item) {
   items_.push_back(std::move(item));
+  selected_.push_back(false);
   Changed();
 }
 
@@ -26,6 +30,7 @@ void ListBox::SetItem(int row, std::string item) {
 void ListBox::Insert(int row, std::string item) {
   if (row < 0 || row > Count()) row = Count();
   items_.insert(items_.begin() + row, std::move(item));
+  selected_.insert(selected_.begin() + row, false);
   if (index_ >= row) ++index_;
   Changed();
 }
@@ -33,8 +38,11 @@ void ListBox::Insert(int row, std::string item) {
 void ListBox::Delete(int row) {
   if (row < 0 || row >= Count()) return;
   items_.erase(items_.begin() + row);
-  if (index_ == row) index_ = -1;
-  else if (index_ > row) --index_;
+  selected_.erase(selected_.begin() + row);
+  if (index_ == row)
+    index_ = -1;
+  else if (index_ > row)
+    --index_;
   Changed();
 }
 
@@ -50,8 +58,45 @@ void ListBox::SetTopIndex(int top) {
   Changed();
 }
 
+void ListBox::SetMultiSelect(bool multiSelect) {
+  multiSelect_ = multiSelect;
+  selected_.assign(items_.size(), false);
+  Changed();
+}
+
+bool ListBox::Selected(int row) const {
+  if (row < 0 || row >= Count()) return false;
+  return multiSelect_ ? static_cast<bool>(selected_[row]) : row == index_;
+}
+
+void ListBox::SetSelected(int row, bool selected) {
+  if (row < 0 || row >= Count()) return;
+  if (!multiSelect_) {
+    if (selected)
+      SetItemIndex(row);
+    else if (row == index_)
+      SetItemIndex(-1);
+    return;
+  }
+  if (selected_[row] == selected) return;
+  selected_[row] = selected;
+  Changed();
+}
+
+std::vector<int> ListBox::SelectedRows() const {
+  std::vector<int> rows;
+  for (int row = 0; row < Count(); ++row)
+    if (Selected(row)) rows.push_back(row);
+  return rows;
+}
+
 void ListBox::UserClickRow(int row) {
   TakeFocusFromPerson();
+  if (multiSelect_ && row >= 0 && row < Count()) {
+    selected_.assign(items_.size(), false);
+    selected_[row] = true;
+    Changed();
+  }
   SetItemIndex(row);
   if (OnClick) OnClick();
 }

@@ -2,6 +2,9 @@
 // A list of text lines (VCL TListBox, Win32 LISTBOX). Setting the index in
 // code raises nothing; a person's click selects the row and raises OnClick
 // (LBN_SELCHANGE), a double click then raises OnDblClick.
+// A multiple-selection list (VCL MultiSelect with ExtendedSelect) keeps a
+// selected state per row; its index is the focused row, and a plain click
+// selects the clicked row alone. Setting selection in code raises nothing.
 #include <string>
 #include <vector>
 
@@ -10,7 +13,7 @@
 namespace s9::ui {
 
 class ListBox : public Control {
-public:
+ public:
   ListBox(Control* parent, std::string name) : Control(parent, std::move(name), Kind::ListBox) {}
   bool CanFocus() const override { return true; }
 
@@ -28,11 +31,20 @@ public:
   int TopIndex() const { return top_; }
   void SetTopIndex(int top);
 
+  bool MultiSelect() const { return multiSelect_; }
+  void SetMultiSelect(bool multiSelect);
+  // A single-selection list's only selected row is its index.
+  bool Selected(int row) const;
+  void SetSelected(int row, bool selected);
+  std::vector<int> SelectedRows() const;
+
   void UserClickRow(int row);
   void UserDblClickRow(int row);
 
-private:
+ private:
   std::vector<std::string> items_;
+  std::vector<bool> selected_;  // per row, multiple selection only
+  bool multiSelect_ = false;
   int index_ = -1;
   int top_ = 0;
 };
