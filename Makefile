@@ -15,7 +15,7 @@ PACKAGES = cmake g++ make ninja-build pkg-config libgtest-dev libgmock-dev googl
   xvfb xauth
 FUZZ_PACKAGES = clang libclang-rt-14-dev
 
-.PHONY: all deps fuzz-deps configure build test run bench fuzz test-sanitize format regen-tables regen-cp936
+.PHONY: all deps fuzz-deps configure build test run bench fuzz test-sanitize format regen-tables regen-cp936 regen-big5
 
 all: build
 
@@ -53,8 +53,14 @@ format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 # Code-page tables are generated from the system's iconv and committed.
-regen-tables: regen-cp936
+regen-tables: regen-cp936 regen-big5
 
 regen-cp936:
 	@mkdir -p $(BUILD)/gen && g++ -std=c++20 -O2 -o $(BUILD)/gen/GenerateCp936 tools/gen/cp936/GenerateCp936.cpp
 	@$(BUILD)/gen/GenerateCp936 common/Cp936Table.cpp
+
+# The BIG5 <-> GBK pair tables also need OpenCC (libopencc-dev) for t2s.
+regen-big5:
+	@mkdir -p $(BUILD)/gen && g++ -std=c++20 -O2 -o $(BUILD)/gen/GenerateBig5Tables \
+	  tools/gen/big5/GenerateBig5Tables.cpp $$(pkg-config --cflags --libs opencc)
+	@$(BUILD)/gen/GenerateBig5Tables save/document/Big5ToGbkTable.cpp save/document/GbkToBig5Table.cpp
