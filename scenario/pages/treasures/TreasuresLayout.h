@@ -1,0 +1,10 @@
+#pragma once
+// The treasures page's layout, kept apart from its handlers like a form file.
+#include "scenario/pages/officers/ControlLayout.h"
+
+namespace scenwright::layout {
+
+std::span<const ControlEntry> TreasuresControls();
+std::span<const SpinEntry> TreasuresSpins();
+
+}  // namespace scenwright::layout
