@@ -62,7 +62,8 @@ void AddKindFields(const Control& control, Json& j) {
       const auto& c = static_cast<const ListBox&>(control);
       j.Set("items", Json::Strings(c.Items()));
       j.Set("index", Json::Number(c.ItemIndex()));
-      j.Set("selected", SingleSelection(c.ItemIndex()));
+      // A multiple-selection list has its own selected rows; a single one its index.
+      j.Set("selected", Json::Numbers(c.SelectedRows()));
       break;
     }
     case Kind::ComboBox: {
