@@ -79,6 +79,25 @@ TEST(Driver, ExpectComparesFieldsAndIndexesAsJson) {
   EXPECT_EQ(r.code, 1);
 }
 
+TEST(Driver, ModalActionsAreRefusedOnTheAnswersLine) {
+  Outcome r = RunScript(
+      "start testform\n"
+      "answer modal 300 type 99 x check 11 press 1 uncheck 11\n"
+      "answer modal 300 press 7\n"
+      "answer modal 300 wave 1\n"
+      "answer modal 300 type 10\n"
+      "menu modal\n"
+      "menu modal\n"
+      "expect Log text \"300.ok text=start check=1 modal=1 modal=2\"\n");
+  EXPECT_EQ(r.out,
+            "refused 4: unknown dialog action wave\n"
+            "refused 5: type needs 2 word(s) after it\n"
+            "refused 2: no control 99\n"
+            "refused 2: dialog 300 ended before uncheck\n"
+            "refused 3: no button 7\n");
+  EXPECT_EQ(r.code, 1);
+}
+
 TEST(Driver, NothingButAnswersAndFilesRunBeforeStart) {
   Outcome r = RunScript("answer open x\nclick Button1\nprint Button1\nstart nothing\n");
   EXPECT_EQ(r.out,

@@ -23,29 +23,27 @@ const std::map<std::string, std::size_t>& ActionWords() {
 }
 
 // A button press reaches a Win32 dialog as WM_COMMAND with the button's number;
-// a VCL button's own OnClick does the work itself.
+// a VCL button's own OnClick does the work itself. Without a button of that
+// name only OK and Cancel can be pressed, as Enter and Escape press them.
 Refusal Press(Dialog& dialog, const std::string& name) {
   Control* found = dialog.FindControl(name);
   auto* button = found && found->GetKind() == Kind::Button ? static_cast<Button*>(found) : nullptr;
   int number = 0;
   bool numbered = ParseIndex(name, number);
+  if (!button && !(numbered && (number == kIdOk || number == kIdCancel)))
+    return "no button " + name;
   if (button) {
     if (!button->EffectivelyVisible()) return name + " is hidden";
     if (!button->EffectivelyEnabled()) return name + " is disabled";
     button->UserClick();
     if (button->OnClick) return std::nullopt;
     if (button->CommandId() != 0) number = button->CommandId(), numbered = true;
-  }
-  if (!numbered) {
-    if (button) return std::nullopt;  // a button that does nothing
-    return "no button " + name;
+    if (!numbered) return std::nullopt;  // a button that does nothing
   }
   if (dialog.OnCommand)
     dialog.OnCommand(number);
   else if (number == kIdOk || number == kIdCancel)
     dialog.EndDialog(number);
-  else if (!button)
-    return "no button " + name;
   return std::nullopt;
 }
 

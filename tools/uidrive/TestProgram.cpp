@@ -1,8 +1,11 @@
 #include "tools/uidrive/TestProgram.h"
 
+#include <functional>
+#include <map>
 #include <memory>
 
 #include "common/Bytes.h"
+#include "common/FileIo.h"
 #include "common/ui/Controls.h"
 #include "common/ui/ScriptedServices.h"
 #include "tools/uidrive/DrivenProgram.h"
@@ -29,26 +32,20 @@ class TestForm : public DrivenProgram {
   Control* PageTabs() override { return &pageControl_; }
 
   Refusal Menu(const std::string& item) override {
-    if (item == "clearlog")
-      log_.SetText("");
-    else if (item == "box")
-      services_.MessageBox("hello", "TestForm", MessageButtons::Ok, MessageIcon::None);
-    else if (item == "beep")
-      services_.Beep();
-    else if (item == "open")
-      Record("open=" + services_.OpenFileDialog({}).value_or("-"));
-    else if (item == "save")
-      Record("save=" + services_.SaveFileDialog({}).value_or("-"));
-    else if (item == "folder")
-      Record("folder=" + services_.BrowseFolder("").value_or("-"));
-    else if (item == "modal")
-      RunDialog();
-    else if (item == "hide")
-      button1_.SetVisible(false);
-    else if (item == "exit")
-      ended_ = true;
-    else
-      return "no menu item " + item;
+    const std::map<std::string, std::function<void()>> items = {
+        {"clearlog", [this] { log_.SetText(""); }},
+        {"box", [this] { services_.MessageBox("hello", "TestForm", MessageButtons::Ok, {}); }},
+        {"beep", [this] { services_.Beep(); }},
+        {"open", [this] { Record("open=" + services_.OpenFileDialog({}).value_or("-")); }},
+        {"save", [this] { Record("save=" + services_.SaveFileDialog({}).value_or("-")); }},
+        {"folder", [this] { Record("folder=" + services_.BrowseFolder("").value_or("-")); }},
+        {"modal", [this] { RunDialog(); }},
+        {"write", [this] { WriteMemory(); }},
+        {"exit", [this] { ended_ = true; }},
+    };
+    auto it = items.find(item);
+    if (it == items.end()) return "no menu item " + item;
+    it->second();
     return std::nullopt;
   }
 
@@ -90,6 +87,14 @@ class TestForm : public DrivenProgram {
   }
 
   void Build() {
+    form_.SetCaption("Test Form");
+    label1_.SetText("名字 \"A\" \\");
+    groupBox1_.SetText("Group");
+    button1_.SetText("Press");
+    checkBox1_.SetText("Check");
+    radioGroup1_.SetText("Choice");
+    memo1_.SetText("line 1\r\nline 2");
+    statusBar1_.SetText("ready");
     buttonOff_.SetEnabled(false);
     buttonHidden_.SetVisible(false);
     radioGroup1_.SetItems({"A", "B", "C"});
@@ -116,6 +121,7 @@ class TestForm : public DrivenProgram {
     image1_.SetPicture({4, 3, std::vector<std::uint8_t>(4 * 3 * 3, 0)});
     for (int i = 0; i < 3; ++i) faces_.Add({2, 2, std::vector<std::uint8_t>(12, 0)});
     imageBox1_.SetList(&faces_);
+    imageBox1_.SetImageIndex(2);
     pageControl_.AddPage(&tabSheet1_);
     pageControl_.AddPage(&tabSheet2_);
     for (const char* tab : {"a", "b", "c"}) tabControl1_.AddTab(tab);
@@ -175,6 +181,13 @@ class TestForm : public DrivenProgram {
       Record(std::string("TrackBar1.") + names[static_cast<int>(code)] + "=" +
              std::to_string(position));
     };
+  }
+
+  void WriteMemory() {
+    auto path = services_.SaveFileDialog({});
+    if (!path) return;
+    auto error = s9::WriteFileSafely(*path, memory_);
+    Record(error ? "write failed: " + error->reason : "wrote " + *path);
   }
 
   // A Win32 dialog whose OK reads its controls, as the save pages' dialogs do.
