@@ -11,23 +11,23 @@ inline BytePair Cell(const std::uint8_t* table, std::size_t cell) {
   return {table[2 * cell], table[2 * cell + 1]};
 }
 
-// One walk for both directions: a lone last byte and ASCII stay, any other
+// One walk for both directions: ASCII and a lone last byte stay, any other
 // byte takes the next one with it, whatever that is.
 template <BytePair (*Pair)(std::uint8_t, std::uint8_t)>
 void Walk(const std::uint8_t* source, std::size_t n, std::uint8_t* result) {
   std::size_t i = 0;
-  while (i < n) {
+  while (i + 1 < n) {
     const std::uint8_t b = source[i];
-    if (i == n - 1 || b < 0x80) {
-      result[i] = b;
-      ++i;
-    } else {
-      const BytePair p = Pair(b, source[i + 1]);
-      result[i] = p[0];
-      result[i + 1] = p[1];
-      i += 2;
+    if (b < 0x80) {
+      result[i++] = b;
+      continue;
     }
+    const BytePair p = Pair(b, source[i + 1]);
+    result[i] = p[0];
+    result[i + 1] = p[1];
+    i += 2;
   }
+  if (i < n) result[i] = source[i];  // a lone last byte stays as it is
 }
 
 template <BytePair (*Pair)(std::uint8_t, std::uint8_t)>

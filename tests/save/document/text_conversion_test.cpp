@@ -1,0 +1,116 @@
+#include "save/document/TextConversion.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace savewright {
+namespace {
+
+std::string Hex(std::string_view bytes) {
+  static const char* digits = "0123456789abcdef";
+  std::string out;
+  for (unsigned char b : bytes) {
+    out += digits[b >> 4];
+    out += digits[b & 15];
+  }
+  return out;
+}
+std::string Unhex(std::string_view hex) {
+  std::string out;
+  for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
+    out += static_cast<char>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16));
+  return out;
+}
+
+TEST(TextConversion, ConvertsTheNamesAPlayerSees) {
+  // BIG5 中國三國誌武將 -> GBK 中国三国志武将.
+  EXPECT_EQ(Hex(Big5ToGbk(Unhex("a4a4b0eaa454b0eabb78aa5ab14e"))), "d6d0b9fac8fdb9fad6becee4bdab");
+  // GBK 曹操刘备 -> BIG5 曹操劉備.
+  EXPECT_EQ(Hex(GbkToBig5(Unhex("b2dcb2d9c1f5b1b8"))), "b1e4bedebc42b3c6");
+  // BIG5 國劉趙雲髮後誌 -> GBK 国刘赵云发后志: merged characters take the simplified form.
+  EXPECT_EQ(Hex(Big5ToGbk(Unhex("b0eabc42bbafb6b3be76abe1bb78"))), "b9fac1f5d5d4d4c6b7a2baf3d6be");
+  // GBK 国國们发钟云后干里 -> BIG5 國國們發鍾云后干里: one fixed traditional choice.
+  EXPECT_EQ(Hex(GbkToBig5(Unhex("b9fa87f8c3c7b7a2d6d3d4c6baf3b8c9c0ef"))),
+            "b0eab0eaadccb56fc1e9a4aaa65aa47aa8bd");
+  // 锺 has no BIG5 form.
+  EXPECT_EQ(Hex(GbkToBig5(Unhex("eff1"))), "a1bc");
+  // Full-width punctuation stays the same symbol: BIG5 ，。 -> GBK ，。
+  EXPECT_EQ(Hex(Big5ToGbk(Unhex("a141a143"))), "a3aca1a3");
+}
+
+TEST(TextConversion, WalkKeepsTheLength) {
+  struct Case {
+    const char* big5;
+    const char* gbk;
+  } cases[] = {
+      {"", ""},
+      {"41424320", "41424320"},  // ASCII unchanged
+      {"41a4a4a4", "41d6d0a4"},  // odd tail: the lone lead byte stays
+      {"a431", "a1f5"},          // lead before ASCII: a square eats both bytes
+      {"a420", "a1f5"},
+      {"a441", "d2d2"},              // but 0x40-0x7E are trail bytes: BIG5 乙
+      {"a4a400a4a4", "d6d000d6d0"},  // zero is copied like ASCII in the byte form
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.big5);
+    EXPECT_EQ(Hex(Big5ToGbk(Unhex(c.big5))), c.gbk);
+  }
+  EXPECT_EQ(Hex(GbkToBig5(Unhex("41b9fa81"))), "41b0ea81");
+
+  // The zero-terminated form stops at the zero and terminates the result.
+  char result[8] = "zzzzzzz";
+  EXPECT_EQ(Big5ToGbk("\xa4\xa4"
+                      "A",
+                      result),
+            result);
+  EXPECT_EQ(Hex(result), "d6d041");
+  EXPECT_EQ(result[3], '\0');
+  EXPECT_STREQ(GbkToBig5("", result), "");
+}
+
+TEST(TextConversion, PairsOutOfRangeGiveTheSquare) {
+  const BytePair gbkSquare = kGbkWhiteSquare, big5Square = kBig5WhiteSquare;
+  for (int lead : {0x80, 0x9F, 0xFF})
+    EXPECT_EQ(Big5PairToGbk(static_cast<std::uint8_t>(lead), 0xA4), gbkSquare) << lead;
+  for (int trail : {0x00, 0x3F, 0x7F, 0x90, 0xA0, 0xFF})
+    EXPECT_EQ(Big5PairToGbk(0xA4, static_cast<std::uint8_t>(trail)), gbkSquare) << trail;
+  for (int lead : {0x00, 0x80, 0xFF})
+    EXPECT_EQ(GbkPairToBig5(static_cast<std::uint8_t>(lead), 0xA1), big5Square) << lead;
+  for (int trail : {0x00, 0x3F, 0xFF})
+    EXPECT_EQ(GbkPairToBig5(0xB9, static_cast<std::uint8_t>(trail)), big5Square) << trail;
+  EXPECT_EQ(GbkPairToBig5(0xB9, 0x7F), big5Square);  // in range, no GBK character
+  // The edges of the ranges are cells.
+  EXPECT_EQ(Big5PairToGbk(0xA4, 0x40), (BytePair{0xD2, 0xBB}));  // 一
+  EXPECT_EQ(Big5PairToGbk(0xF9, 0xFE), (BytePair{0xA8, 0x88}));  // ▓
+}
+
+TEST(TextConversion, TablesHoldOnlyCharactersOfTheTargetCodePage) {
+  int big5Filled = 0, gbkFilled = 0;
+  for (std::size_t cell = 0; cell < kBig5Rows * kBig5Cells; ++cell) {
+    const std::uint8_t lead = kBig5ToGbkTable[2 * cell], trail = kBig5ToGbkTable[2 * cell + 1];
+    ASSERT_TRUE(lead >= 0x81 && lead <= 0xFE && trail >= 0x40 && trail <= 0xFE && trail != 0x7F)
+        << cell;
+    big5Filled += !(lead == 0xA1 && trail == 0xF5);
+  }
+  for (std::size_t cell = 0; cell < kGbkRows * kGbkCells; ++cell) {
+    const std::uint8_t lead = kGbkToBig5Table[2 * cell], trail = kGbkToBig5Table[2 * cell + 1];
+    ASSERT_TRUE(lead >= 0xA1 && lead <= 0xF9 &&
+                ((trail >= 0x40 && trail <= 0x7E) || (trail >= 0xA1 && trail <= 0xFE)))
+        << cell;
+    gbkFilled += !(lead == 0xA1 && trail == 0xBC);
+  }
+  // Standard BIG5 holds 13,000-odd characters; GBK about 21,000, several per
+  // traditional form after simplification.
+  EXPECT_GT(big5Filled, 13'000);
+  EXPECT_GT(gbkFilled, 13'000);
+}
+
+TEST(TextConversion, Utf8ConveniencesGoThroughGbk) {
+  EXPECT_EQ(Big5ToUtf8(Unhex("a4a4b0eaa454b0eabb78aa5ab14e")), "中国三国志武将");
+  EXPECT_EQ(Hex(Utf8ToBig5("曹操刘备")), "b1e4bedebc42b3c6");
+  EXPECT_EQ(Big5ToUtf8(""), "");
+}
+
+}  // namespace
+}  // namespace savewright
