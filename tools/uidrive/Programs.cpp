@@ -1,5 +1,6 @@
 // The one place where every program and extra command joins uidrive.
 #include "tools/uidrive/DrivenProgram.h"
+#include "tools/uidrive/ScenwrightProgram.h"
 #include "tools/uidrive/TestProgram.h"
 
 namespace uidrive {
@@ -9,6 +10,7 @@ void RegisterAllPrograms() {
   if (done) return;
   done = true;
   RegisterTestProgram();
+  RegisterScenwright();
   // Each program adds its adapter and its fixture commands here, e.g.
   //   RegisterScenwright();   // start scenwright, fixture scenario ...
   //   RegisterSavewright();   // start savewright [FOLDER], fixture save ..., fixture faces ...
