@@ -5,6 +5,7 @@ namespace s9::ui {
 void ComboBox::SetItems(std::vector<std::string> items) {
   items_ = std::move(items);
   colors_.assign(items_.size(), std::nullopt);
+  data_.assign(items_.size(), 0);
   index_ = -1;
   Control::SetText("");
   Changed();
@@ -15,6 +16,7 @@ void ComboBox::Clear() { SetItems({}); }
 void ComboBox::Add(std::string item, std::optional<Color> color) {
   items_.push_back(std::move(item));
   colors_.push_back(color);
+  data_.push_back(0);
   Changed();
 }
 
@@ -42,6 +44,16 @@ void ComboBox::SetItemColor(int row, Color color) {
   if (row < 0 || row >= static_cast<int>(colors_.size())) return;
   colors_[row] = color;
   Changed();
+}
+
+std::int64_t ComboBox::ItemData(int row) const {
+  if (row < 0 || row >= static_cast<int>(data_.size())) return -1;
+  return data_[row];
+}
+
+void ComboBox::SetItemData(int row, std::int64_t data) {
+  if (row < 0 || row >= static_cast<int>(data_.size())) return;
+  data_[row] = data;
 }
 
 void ComboBox::Open() {

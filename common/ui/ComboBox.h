@@ -3,7 +3,9 @@
 // raises nothing in either toolkit (CB_SETCURSEL). A person's pick runs:
 // OnDropDown, the index changes, OnClick and then OnSelect (when set;
 // otherwise VCL's OnChange; Win32's CBN_SELCHANGE is OnSelect), OnCloseUp.
-// Each entry may carry a colour, which an owner-drawn combo paints.
+// Each entry may carry a colour, which an owner-drawn combo paints, and an
+// integer of the program's (Win32 CB_SETITEMDATA), 0 until set.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,6 +30,9 @@ public:
   // Owner-drawn colour of an entry, if it has one.
   std::optional<Color> ItemColor(int row) const;
   void SetItemColor(int row, Color color);
+  // The entry's data; -1 for a row that does not exist (CB_ERR).
+  std::int64_t ItemData(int row) const;
+  void SetItemData(int row, std::int64_t data);
   bool OwnerDrawn() const { return ownerDrawn_; }
   void SetOwnerDrawn(bool ownerDrawn) { ownerDrawn_ = ownerDrawn; }
   // Rows the open list shows before it scrolls.
@@ -51,6 +56,7 @@ private:
 
   std::vector<std::string> items_;
   std::vector<std::optional<Color>> colors_;
+  std::vector<std::int64_t> data_;
   int index_ = -1;
   bool ownerDrawn_ = false;
   bool dropped_ = false;

@@ -39,6 +39,21 @@ void Form::SetResizable(bool resizable) {
   Changed();
 }
 
+void Form::Resize(int width, int height) {
+  Rect bounds = Bounds();
+  if (bounds.width == width && bounds.height == height) return;
+  bounds.width = width;
+  bounds.height = height;
+  SetBounds(bounds);
+  if (OnResize) OnResize();
+}
+
+bool Form::UserResize(int width, int height) {
+  if (!resizable_) return false;
+  Resize(width, height);
+  return true;
+}
+
 void Form::Show() {
   closed_ = false;
   bool wasVisible = Visible();

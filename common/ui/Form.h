@@ -31,6 +31,15 @@ public:
   // Whether the border can be dragged to resize the window.
   bool Resizable() const { return resizable_; }
   void SetResizable(bool resizable);
+  // Raised after the client area's size changed, in code or by a person
+  // (WM_SIZE).
+  std::function<void()> OnResize;
+  // Program side: a new client size (MoveWindow); raises OnResize.
+  void Resize(int width, int height);
+  // Person's side: the person drags the border until the client area is
+  // width x height. Only a resizable window has a border to drag: returns
+  // false and changes nothing otherwise.
+  bool UserResize(int width, int height);
 
   // Showing and closing. Closing hides the window and raises OnClose.
   void Show();

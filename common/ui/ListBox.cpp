@@ -5,6 +5,7 @@ namespace s9::ui {
 void ListBox::SetItems(std::vector<std::string> items) {
   items_ = std::move(items);
   selected_.assign(items_.size(), false);
+  data_.assign(items_.size(), 0);
   index_ = -1;
   top_ = 0;
   Changed();
@@ -17,6 +18,7 @@ void ListBox::Clear() {
 void ListBox::Add(std::string item) {
   items_.push_back(std::move(item));
   selected_.push_back(false);
+  data_.push_back(0);
   Changed();
 }
 
@@ -31,6 +33,7 @@ void ListBox::Insert(int row, std::string item) {
   if (row < 0 || row > Count()) row = Count();
   items_.insert(items_.begin() + row, std::move(item));
   selected_.insert(selected_.begin() + row, false);
+  data_.insert(data_.begin() + row, 0);
   if (index_ >= row) ++index_;
   Changed();
 }
@@ -39,6 +42,7 @@ void ListBox::Delete(int row) {
   if (row < 0 || row >= Count()) return;
   items_.erase(items_.begin() + row);
   selected_.erase(selected_.begin() + row);
+  data_.erase(data_.begin() + row);
   if (index_ == row)
     index_ = -1;
   else if (index_ > row)
@@ -56,6 +60,16 @@ void ListBox::SetItemIndex(int index) {
 void ListBox::SetTopIndex(int top) {
   top_ = top < 0 ? 0 : top;
   Changed();
+}
+
+std::int64_t ListBox::ItemData(int row) const {
+  if (row < 0 || row >= Count()) return -1;
+  return data_[row];
+}
+
+void ListBox::SetItemData(int row, std::int64_t data) {
+  if (row < 0 || row >= Count()) return;
+  data_[row] = data;
 }
 
 void ListBox::SetMultiSelect(bool multiSelect) {

@@ -5,6 +5,9 @@
 // A multiple-selection list (VCL MultiSelect with ExtendedSelect) keeps a
 // selected state per row; its index is the focused row, and a plain click
 // selects the clicked row alone. Setting selection in code raises nothing.
+// Each row may carry an integer of the program's (Win32 LB_SETITEMDATA),
+// 0 until set, which stays with the row as rows come and go.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -30,6 +33,9 @@ class ListBox : public Control {
   // First visible row, as a scrolled list shows it.
   int TopIndex() const { return top_; }
   void SetTopIndex(int top);
+  // The row's data; -1 for a row that does not exist (LB_ERR).
+  std::int64_t ItemData(int row) const;
+  void SetItemData(int row, std::int64_t data);
 
   bool MultiSelect() const { return multiSelect_; }
   void SetMultiSelect(bool multiSelect);
@@ -44,6 +50,7 @@ class ListBox : public Control {
  private:
   std::vector<std::string> items_;
   std::vector<bool> selected_;  // per row, multiple selection only
+  std::vector<std::int64_t> data_;
   bool multiSelect_ = false;
   int index_ = -1;
   int top_ = 0;

@@ -1,6 +1,7 @@
 #include "common/ui/ListView.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace s9::ui {
 namespace {
@@ -82,6 +83,21 @@ void ListView::SetItemState(int row, unsigned state, unsigned mask) {
         ChangeState(r, items_[r].state & ~kStateSelected);
   }
   ChangeState(row, next);
+}
+
+void ListView::SwapItems(int a, int b) {
+  if (a == b) return;
+  std::swap(items_.at(a), items_.at(b));
+  Changed();
+  const unsigned stateA = items_[a].state, stateB = items_[b].state;
+  if (stateA == stateB) return;
+  for (auto [row, oldState] : {std::pair{a, stateB}, std::pair{b, stateA}}) {
+    ListViewNotification n{ListViewNotification::Code::ItemChanged, this, row};
+    n.changed = kChangedState;
+    n.oldState = oldState;
+    n.newState = items_[row].state;
+    Notify(n);
+  }
 }
 
 std::vector<int> ListView::SelectedRows() const {

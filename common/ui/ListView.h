@@ -68,6 +68,10 @@ public:
   // row −1 means every row.
   void SetItemState(int row, unsigned state, unsigned mask);
   unsigned ItemState(int row) const { return items_.at(row).state; }
+  // Exchanges two rows whole: every cell, the item data, the image and the
+  // state (selection and focus move with the row). Each of the two rows whose
+  // state changes raises item-changed, as setting a row's state does.
+  void SwapItems(int a, int b);
   std::vector<int> SelectedRows() const;
   int SelectedCount() const;
   int FocusedRow() const;

@@ -18,6 +18,13 @@ void TrackBar::SetRange(int minValue, int maxValue) {
   Changed();
 }
 
+void TrackBar::AddTic(int position) {
+  // As TBM_SETTIC, a position outside the range is refused.
+  if (position < min_ || position > max_) return;
+  tics_.push_back(position);
+  Changed();
+}
+
 void TrackBar::UserRelease(int position) {
   TakeFocusFromPerson();
   SetPosition(position);

@@ -3,6 +3,7 @@
 // slider and letting go raises WM_HSCROLL with TB_THUMBTRACK, TB_THUMBPOSITION
 // and TB_ENDTRACK, each with the position.
 #include <functional>
+#include <vector>
 
 #include "common/ui/Control.h"
 
@@ -23,11 +24,15 @@ public:
   void SetTickFrequency(int frequency) { tickFrequency_ = frequency; }
   int PageSize() const { return pageSize_; }
   void SetPageSize(int size) { pageSize_ = size; }
+  // Single tick marks at chosen positions (TBM_SETTIC), besides the ends.
+  const std::vector<int>& Tics() const { return tics_; }
+  void AddTic(int position);
   std::function<void(TrackBarCode, int position)> OnScroll;
   void UserRelease(int position);
 
 private:
   int position_ = 0, min_ = 0, max_ = 100, tickFrequency_ = 1, pageSize_ = 10;
+  std::vector<int> tics_;
 };
 
 }  // namespace s9::ui

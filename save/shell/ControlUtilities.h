@@ -1,0 +1,87 @@
+#pragma once
+// The small senders every page uses on its controls: texts, list-box and
+// combo-box entries carrying an integer besides their text, list-view rows,
+// enabling groups of controls, and the box for a failed Windows call. A
+// utility handed a missing control (nullptr) does nothing and reads as empty.
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "common/ui/ComboBox.h"
+#include "common/ui/ListBox.h"
+#include "common/ui/ListView.h"
+#include "common/ui/TrackBar.h"
+
+namespace s9::ui {
+class DesktopServices;
+}
+
+namespace savewright {
+
+class SavePage;
+
+// Control texts are read into buffers of 256 bytes.
+inline constexpr std::size_t kMaxControlText = 255;
+
+void SetNumberText(s9::ui::Control* control, long long value);  // "%d"
+void SetControlText(s9::ui::Control* control, std::string_view text);
+// At most 255 GBK bytes of the control's text, never splitting a character.
+std::string GetControlText(const s9::ui::Control* control);
+
+// Appends the text and gives the entry at position `index` the data.
+void ListAddEntry(s9::ui::ListBox* list, int index, std::int64_t data, std::string text);
+// Inserts the text at `index` and gives that entry the data.
+void ListInsertEntry(s9::ui::ListBox* list, int index, std::int64_t data, std::string text);
+void ListDeleteEntry(s9::ui::ListBox* list, int index);
+void ListClear(s9::ui::ListBox* list);
+// The selected entry's data, -1 when nothing is selected; the selected index
+// goes to `index` when asked.
+std::int64_t ListSelectedData(const s9::ui::ListBox* list, int* index = nullptr);
+void ListSelect(s9::ui::ListBox* list, int index);
+
+void ComboAddEntry(s9::ui::ComboBox* combo, int index, std::int64_t data, std::string text);
+void ComboClear(s9::ui::ComboBox* combo);
+// The first entry from the top whose data equals `data`, or -1.
+int ComboFindData(const s9::ui::ComboBox* combo, std::int64_t data);
+std::int64_t ComboSelectedData(const s9::ui::ComboBox* combo, int* index = nullptr);
+void ComboSelect(s9::ui::ComboBox* combo, int index);
+
+// A left-aligned column of `width` pixels inserted at `index`.
+void AddListColumn(s9::ui::ListView* list, std::string text, int width, int index);
+// Column 0 inserts a row at `row` with the text, image = row and item data =
+// `data` (row when data is -1); other columns set that cell of the row.
+void SetListCell(s9::ui::ListView* list, int row, std::string text, int column,
+                 std::int64_t data = -1);
+void SetListCellText(s9::ui::ListView* list, int row, int column, std::string text);
+// Column 0 of the row, at most 255 GBK bytes.
+std::string GetFirstCellText(const s9::ui::ListView* list, int row);
+// The row's item data, -1 when the row does not exist.
+std::int64_t ListRowData(const s9::ui::ListView* list, int row);
+// The next selected (focused) row after `after` (-1 starts at the top), or -1.
+int NextSelectedRow(const s9::ui::ListView* list, int after);
+int NextFocusedRow(const s9::ui::ListView* list, int after);
+int SelectedRowCount(const s9::ui::ListView* list);
+void SelectRow(s9::ui::ListView* list, int row);
+void FocusRow(s9::ui::ListView* list, int row);
+void ClearList(s9::ui::ListView* list);
+
+// 0 for a notification not from `list` or of no interest; the clicked column
+// + 1 for a header click; -1 for a state change whose new state is not empty
+// (a selection or focus change).
+int ClassifyListNotification(const s9::ui::ListView* list,
+                             const s9::ui::ListViewNotification& notification);
+
+void EnableControls(const SavePage& page, std::span<const int> ids, bool enable);
+// Each control enabled by its own flag; `flags` holds one per id.
+void EnableControlsEach(const SavePage& page, std::span<const int> ids,
+                        std::span<const bool> flags);
+
+// "%s failed: GetLastError returned %u\n" in a box captioned "Tell Me This Error".
+void ReportWindowsError(s9::ui::DesktopServices& services, std::string_view what,
+                        unsigned lastError);
+
+void SetTrackBarPos(s9::ui::TrackBar* bar, int position);
+int GetTrackBarPos(const s9::ui::TrackBar* bar);
+
+}  // namespace savewright

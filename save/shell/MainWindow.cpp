@@ -1,0 +1,127 @@
+#include "save/shell/MainWindow.h"
+
+#include "save/shell/AboutBox.h"
+#include "save/shell/MainMenuLayout.h"
+#include "save/shell/ShellTexts.h"
+#include "save/shell/WindowsPath.h"
+
+namespace savewright {
+
+MainWindow::MainWindow(s9::ui::DesktopServices& services, const PageMaker& makePages)
+    : services_(services),
+      window_(kWindowClassName, s9::ui::Toolkit::Win32),
+      menu_(&window_, std::to_string(kMenuId)) {
+  window_.SetCaption(kTitleText);
+  window_.SetBounds(
+      {0, 0, kMainWindowWidth - kNonClientWidth, kMainWindowHeight - kNonClientHeight});
+  window_.OnResize = [this] { ClientResized(); };
+  window_.OnClose = [this] { Destroy(); };
+  BuildMenu();
+
+  startFolder_ = services_.CurrentFolder();
+  if (!ReadSettings(startFolder_, folders_) || folders_.gameFolder.empty()) {
+    if (auto folder = services_.BrowseFolder(kFolderPrompt)) folders_.gameFolder = *folder;
+  }
+
+  openRequest_.filter = kOpenFilter;
+  openRequest_.defaultExtension = kOpenExtension;
+  if (!folders_.saveFolder.empty()) openRequest_.initialFolder = NativePath(folders_.saveFolder);
+
+  host_ = std::make_unique<PageHost>(window_, document_, services_, *this,
+                                     PortraitFolders{startFolder_, folders_.gameFolder});
+  makePages(*host_);
+  ClientResized();
+}
+
+// The host's controls go before the window they sit in.
+MainWindow::~MainWindow() {
+  host_.reset();
+}
+
+void MainWindow::BuildMenu() {
+  auto& file = *menuItems_.emplace_back(
+      std::make_unique<s9::ui::MenuItem>(&menu_, "file", kFileMenuCaption));
+  for (const MenuEntry& entry : kFileMenu) {
+    const std::string name = entry.command ? std::to_string(entry.command) : "separator";
+    auto& item = *menuItems_.emplace_back(
+        std::make_unique<s9::ui::MenuItem>(&file, name, entry.caption, entry.command));
+    if (entry.command) item.OnClick = [this, command = entry.command] { Command(command); };
+  }
+}
+
+bool MainWindow::Command(int command) {
+  switch (command) {
+    case kCommandAbout:
+      ShowAbout();
+      return true;
+    case kCommandExit:
+      Destroy();
+      return true;
+    case kCommandOpen:
+      OpenSave();
+      return true;
+    case kCommandSave:
+      SaveSave();
+      return true;
+    case kCommandSizingBorder:
+      window_.SetResizable(true);
+      return true;
+    case kCommandTrainingViewer:
+      host_->ShowTrainingViewer();
+      return true;
+  }
+  return false;
+}
+
+void MainWindow::OpenSave() {
+  const auto path = services_.OpenFileDialog(openRequest_);
+  if (!path) return;
+  if (!document_.Load(NativePath(*path))) {
+    services_.MessageBox(kOpenFailed, kOpenCaption);
+    return;
+  }
+  folders_.saveFolder = FolderOfPath(*path);
+  host_->DocumentLoaded();
+}
+
+void MainWindow::SaveSave() {
+  if (!document_.IsLoaded()) {
+    services_.MessageBox(kNoDocument, kSaveCaption);
+    return;
+  }
+  // The document's safe write leaves the old file whole when this fails.
+  if (const auto failure = document_.Save(document_.Path())) {
+    services_.MessageBox(std::string(kSaveFailed) + "\n" + failure->reason, kSaveCaption);
+    return;
+  }
+  services_.MessageBox(kSaveDone, kSaveCaption);
+}
+
+void MainWindow::ShowAbout() {
+  AboutBox about;
+  services_.RunModal(about);
+}
+
+void MainWindow::Destroy() {
+  if (ended_) return;
+  ended_ = true;
+  WriteSettings(startFolder_, folders_);
+  window_.Hide();
+}
+
+void MainWindow::ResizeMainWindow(int width, int height) {
+  outerWidth_ = width;
+  outerHeight_ = height;
+  window_.Resize(width - kNonClientWidth, height - kNonClientHeight);
+}
+
+void MainWindow::ClientResized() {
+  const s9::ui::Rect client = window_.Bounds();
+  outerWidth_ = client.width + kNonClientWidth;
+  outerHeight_ = client.height + kNonClientHeight;
+  // Sizing happens while the host is still being built (the forces page fits
+  // the window to itself); the host is placed once it exists.
+  if (host_) host_->Resize(client.width, client.height);
+}
+
+}  // namespace savewright

@@ -1,0 +1,81 @@
+#pragma once
+// Savewright's main window: title, menu 109, the commands that open and save
+// a save file, the about box, the settings file of the start folder, and the
+// page host that fills the client area. Created as the program starts;
+// destroyed (writing the settings) by "退出(&X)" or the close box.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/ui/DesktopServices.h"
+#include "common/ui/Form.h"
+#include "common/ui/Menu.h"
+#include "save/document/SaveDocument.h"
+#include "save/shell/PageFrame.h"
+#include "save/shell/PageHost.h"
+#include "save/shell/Settings.h"
+
+namespace savewright {
+
+// Outer size of the main window at start, title bar and menu included.
+inline constexpr int kMainWindowWidth = 609;
+inline constexpr int kMainWindowHeight = 592;
+// What the frame, the title bar and the menu bar take from the outer size.
+inline constexpr int kNonClientWidth = 2 * 3;
+inline constexpr int kNonClientHeight = 2 * 3 + 19 + 19;
+
+class MainWindow : public PageFrame {
+ public:
+  // Creates the pages of the host, in tab order.
+  using PageMaker = std::function<void(PageHost& host)>;
+
+  // The window's creation: the start folder is the desktop's current folder;
+  // the settings file is read there (the folder browser asks for the game
+  // folder when it gives none); then the page host and its pages are made.
+  MainWindow(s9::ui::DesktopServices& services, const PageMaker& makePages);
+  ~MainWindow() override;
+
+  s9::ui::Form& Window() { return window_; }
+  PageHost& Host() { return *host_; }
+  SaveDocument& Document() { return document_; }
+  const FolderSettings& Folders() const { return folders_; }
+  const s9::ui::FileDialogRequest& OpenRequest() const { return openRequest_; }
+  int OuterWidth() const { return outerWidth_; }
+  int OuterHeight() const { return outerHeight_; }
+
+  // WM_COMMAND from the menu, the accelerators or a message; false for a
+  // command the window does not know.
+  bool Command(int command);
+  // The window is destroyed (exit, close box): the settings file is written.
+  void Destroy();
+  bool Ended() const { return ended_; }
+
+  // PageFrame
+  void ResizeMainWindow(int width, int height) override;
+  const std::string& StartFolder() const override { return startFolder_; }
+  const std::string& GameFolder() const override { return folders_.gameFolder; }
+  const std::string& SaveFolder() const override { return folders_.saveFolder; }
+
+ private:
+  void BuildMenu();
+  void OpenSave();
+  void SaveSave();
+  void ShowAbout();
+  void ClientResized();
+
+  s9::ui::DesktopServices& services_;
+  s9::ui::Form window_;
+  s9::ui::MainMenu menu_;
+  std::vector<std::unique_ptr<s9::ui::MenuItem>> menuItems_;
+  SaveDocument document_;
+  std::string startFolder_;
+  FolderSettings folders_;
+  s9::ui::FileDialogRequest openRequest_;
+  int outerWidth_ = kMainWindowWidth;
+  int outerHeight_ = kMainWindowHeight;
+  std::unique_ptr<PageHost> host_;
+  bool ended_ = false;
+};
+
+}  // namespace savewright

@@ -1,0 +1,44 @@
+#pragma once
+// Base of the six pages of the page host. A page stands for a modeless child
+// dialog of the host's tab control: a container named by its dialog number
+// ("128") whose controls are named by their resource numbers ("1001"). The
+// host shows one page at a time and passes each the document-loaded
+// notification (message 1124) in tab order.
+#include <string>
+
+#include "common/ui/Control.h"
+#include "save/shell/PageContext.h"
+
+namespace savewright {
+
+class SavePage : public s9::ui::Control {
+ public:
+  // Creates the page inside the host's tab control with its own client size
+  // in pixels; the host places it.
+  SavePage(PageContext& context, int dialogId, int width, int height);
+
+  int DialogId() const { return dialogId_; }
+
+  // Message 1124: a save was loaded; the page refills itself from the document.
+  virtual void OnDocumentLoaded() = 0;
+
+  // The control with this resource number (GetDlgItem), or nullptr.
+  s9::ui::Control* Item(int controlId) const;
+  // The same by a run-time name ("attitude").
+  s9::ui::Control* ItemNamed(const std::string& name) const;
+  template <class T>
+  T* ItemAs(int controlId) const {
+    return dynamic_cast<T*>(Item(controlId));
+  }
+
+ protected:
+  PageContext& context_;
+
+ private:
+  int dialogId_;
+};
+
+// The control named `name` anywhere below `root`, or nullptr.
+s9::ui::Control* FindBelow(const s9::ui::Control& root, const std::string& name);
+
+}  // namespace savewright

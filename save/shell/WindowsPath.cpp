@@ -1,0 +1,26 @@
+#include "save/shell/WindowsPath.h"
+
+#include <algorithm>
+
+namespace savewright {
+
+std::string JoinWindowsPath(std::string_view folder, std::string_view name) {
+  std::string path(folder);
+  path += '\\';
+  path += name;
+  return path;
+}
+
+std::string NativePath(std::string_view path) {
+  std::string native(path);
+  std::replace(native.begin(), native.end(), '\\', '/');
+  return native;
+}
+
+std::string FolderOfPath(std::string_view path) {
+  const std::size_t cut = path.find_last_of("\\/");
+  if (cut == std::string_view::npos) return {};
+  return std::string(path.substr(0, cut));
+}
+
+}  // namespace savewright
