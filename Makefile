@@ -15,7 +15,7 @@ PACKAGES = cmake g++ make ninja-build pkg-config libgtest-dev libgmock-dev googl
   xvfb xauth
 FUZZ_PACKAGES = clang libclang-rt-14-dev
 
-.PHONY: all deps fuzz-deps configure build test run bench fuzz test-sanitize format regen-tables regen-cp936 regen-big5
+.PHONY: all deps fuzz-deps configure build test run bench fuzz test-sanitize format regen-tables regen-cp936 regen-big5 regen-pictures regen-sample
 
 all: build
 
@@ -64,3 +64,13 @@ regen-big5:
 	@mkdir -p $(BUILD)/gen && g++ -std=c++20 -O2 -o $(BUILD)/gen/GenerateBig5Tables \
 	  tools/gen/big5/GenerateBig5Tables.cpp $$(pkg-config --cflags --libs opencc)
 	@$(BUILD)/gen/GenerateBig5Tables save/document/Big5ToGbkTable.cpp save/document/GbkToBig5Table.cpp
+
+# The programs' own pictures are drawn in code and committed as JPEG files.
+regen-pictures: configure
+	@cmake --build $(BUILD) --target picgen
+	@$(BUILD)/tools/gen/pictures/picgen .
+
+# The sample scenario comes from the same builder the tests use.
+regen-sample: configure
+	@cmake --build $(BUILD) --target make-sample-scenario
+	@$(BUILD)/tools/gen/sample/make-sample-scenario .
