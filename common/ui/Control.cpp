@@ -125,6 +125,8 @@ bool Control::Focused() const {
 }
 
 void Control::SetFocus() {
+  // Labels, images and speed buttons have no window to hold the focus.
+  if (!CanFocus()) return;
   if (Form* form = OwnerForm()) form->FocusControl(this);
 }
 

@@ -80,7 +80,8 @@ public:
   // buttons) do not.
   virtual bool CanFocus() const { return false; }
   bool Focused() const;
-  // Program side: moves the focus here (VCL SetFocus, Win32 SetFocus).
+  // Program side: moves the focus here (VCL SetFocus, Win32 SetFocus); a
+  // kind that cannot take the focus leaves it where it is.
   void SetFocus();
 
   // Events every kind may raise.
