@@ -7,8 +7,40 @@
 namespace savewright {
 namespace {
 
-inline BytePair Cell(const std::uint8_t* table, std::size_t cell) {
-  return {table[2 * cell], table[2 * cell + 1]};
+// Cell positions by byte value, -1 outside the table, so that a pair costs
+// two small lookups and no unpredictable branches.
+template <int First, int Last, int SecondFirst = 0x100, int SecondLast = 0>
+constexpr std::array<std::int16_t, 256> CellIndex() {
+  std::array<std::int16_t, 256> index{};
+  for (int b = 0; b < 256; ++b) {
+    index[b] = b >= First && b <= Last               ? b - First
+               : b >= SecondFirst && b <= SecondLast ? b - SecondFirst + (Last - First + 1)
+                                                     : -1;
+  }
+  return index;
+}
+constexpr auto kBig5LeadRow = CellIndex<0xA0, 0xFE>();
+constexpr auto kBig5TrailCell = CellIndex<0x40, 0x7E, 0xA1, 0xFE>();
+constexpr auto kGbkLeadRow = CellIndex<0x81, 0xFE>();
+constexpr auto kGbkTrailCell = CellIndex<0x40, 0xFE>();
+static_assert(kBig5TrailCell[0xFE] == kBig5Cells - 1 && kGbkTrailCell[0xFE] == kGbkCells - 1);
+static_assert(kBig5LeadRow[0xFE] == kBig5Rows - 1 && kGbkLeadRow[0xFE] == kGbkRows - 1);
+
+inline BytePair Lookup(const std::uint8_t* table, std::size_t cellsPerRow, int row, int cell,
+                       BytePair square) {
+  const bool inside = (row | cell) >= 0;
+  const std::size_t at = inside ? static_cast<std::size_t>(row) * cellsPerRow + cell : 0;
+  const BytePair found = {table[2 * at], table[2 * at + 1]};
+  return inside ? found : square;
+}
+
+inline BytePair Big5Pair(std::uint8_t lead, std::uint8_t trail) {
+  return Lookup(kBig5ToGbkTable, kBig5Cells, kBig5LeadRow[lead], kBig5TrailCell[trail],
+                kGbkWhiteSquare);
+}
+inline BytePair GbkPair(std::uint8_t lead, std::uint8_t trail) {
+  return Lookup(kGbkToBig5Table, kGbkCells, kGbkLeadRow[lead], kGbkTrailCell[trail],
+                kBig5WhiteSquare);
 }
 
 // One walk for both directions: ASCII and a lone last byte stay, any other
@@ -27,7 +59,7 @@ void Walk(const std::uint8_t* source, std::size_t n, std::uint8_t* result) {
     result[i + 1] = p[1];
     i += 2;
   }
-  if (i < n) result[i] = source[i];  // a lone last byte stays as it is
+  if (i < n) result[i] = source[i];
 }
 
 template <BytePair (*Pair)(std::uint8_t, std::uint8_t)>
@@ -50,30 +82,24 @@ char* WalkZeroTerminated(const char* source, char* result) {
 }  // namespace
 
 BytePair Big5PairToGbk(std::uint8_t lead, std::uint8_t trail) {
-  if (lead < 0xA0 || lead == 0xFF) return kGbkWhiteSquare;
-  const std::size_t row = static_cast<std::size_t>(lead - 0xA0) * kBig5Cells;
-  if (trail >= 0x40 && trail <= 0x7E) return Cell(kBig5ToGbkTable, row + (trail - 0x40));
-  if (trail >= 0xA1 && trail <= 0xFE) return Cell(kBig5ToGbkTable, row + (trail - 0xA1 + 63));
-  return kGbkWhiteSquare;
+  return Big5Pair(lead, trail);
 }
-
 BytePair GbkPairToBig5(std::uint8_t lead, std::uint8_t trail) {
-  if (lead < 0x81 || lead == 0xFF || trail < 0x40 || trail == 0xFF) return kBig5WhiteSquare;
-  return Cell(kGbkToBig5Table, static_cast<std::size_t>(lead - 0x81) * kGbkCells + (trail - 0x40));
+  return GbkPair(lead, trail);
 }
 
 char* Big5ToGbk(const char* source, char* result) {
-  return WalkZeroTerminated<Big5PairToGbk>(source, result);
+  return WalkZeroTerminated<Big5Pair>(source, result);
 }
 char* GbkToBig5(const char* source, char* result) {
-  return WalkZeroTerminated<GbkPairToBig5>(source, result);
+  return WalkZeroTerminated<GbkPair>(source, result);
 }
 
 std::string Big5ToGbk(std::string_view big5) {
-  return WalkString<Big5PairToGbk>(big5);
+  return WalkString<Big5Pair>(big5);
 }
 std::string GbkToBig5(std::string_view gbk) {
-  return WalkString<GbkPairToBig5>(gbk);
+  return WalkString<GbkPair>(gbk);
 }
 
 std::string Big5ToUtf8(std::string_view big5) {
