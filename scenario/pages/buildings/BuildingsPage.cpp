@@ -1,19 +1,176 @@
 #include "scenario/pages/buildings/BuildingsPage.h"
 
-#include "scenario/document/TableFills.h"
+#include <string>
+
 #include "scenario/pages/MainForm.h"
+#include "scenario/pages/buildings/BuildingsLayout.h"
 
 namespace scenwright {
+namespace {
 
-BuildingsPage::BuildingsPage(TForm1& form, s9::ui::TabSheet& sheet) : form_(form), sheet_(sheet) {}
+// Fields of a building entry, and the lines (kind + 1) each applies to.
+constexpr std::size_t kCost = 0;        // u16, lines 7..17 (阵 … 石兵)
+constexpr std::size_t kDurability = 2;  // u16, lines 2..17 (all but 城市)
+constexpr std::size_t kHealing = 12;    // u8, lines 1..10 (城市 … 城塞), x 200 soldiers
+constexpr int kFirstLineWithCost = 7;
+constexpr int kCityLine = 1;
+constexpr int kLastLineWithHealing = 10;
 
-void BuildingsPage::Create() {}
+}  // namespace
 
-void BuildingsPage::Fill() {}
+BuildingsPage::BuildingsPage(TForm1& form, s9::ui::TabSheet& sheet)
+    : Label15(&sheet, "Label15"),
+      ListBoxJZ(&sheet, "ListBoxJZ"),
+      GroupBoxJZ(&sheet, "GroupBoxJZ"),
+      Label12(&GroupBoxJZ, "Label12"),
+      Label13(&GroupBoxJZ, "Label13"),
+      Label14(&GroupBoxJZ, "Label14"),
+      SpinEditJZFY(&GroupBoxJZ, "SpinEditJZFY"),
+      SpinEditJZNJ(&GroupBoxJZ, "SpinEditJZNJ"),
+      SpinEditJZHF(&GroupBoxJZ, "SpinEditJZHF"),
+      SpdBtnJZSav(&GroupBoxJZ, "SpdBtnJZSav"),
+      SpdBtnJZRel(&GroupBoxJZ, "SpdBtnJZRel"),
+      form_(form) {
+  layout::ApplyControlLayout(sheet, layout::BuildingsControls());
+  layout::ApplySpinLayout(sheet, layout::BuildingsSpins());
+  ListBoxJZ.SetItems({layout::kBuildingLines.begin(), layout::kBuildingLines.end()});
 
-void BuildingsPage::ClearForOpen() {}
-void BuildingsPage::EnableAfterOpen() {}
-void BuildingsPage::ResetAfterReload() {}
-void BuildingsPage::DisableAll() {}
+  ListBoxJZ.OnClick = [this] { ListBoxJZClick(); };
+  SpinEditJZFY.OnChange = [this] { SpinEditJZFYChange(); };
+  SpinEditJZNJ.OnChange = [this] { SpinEditJZNJChange(); };
+  SpinEditJZHF.OnChange = [this] { SpinEditJZHFChange(); };
+  SpdBtnJZSav.OnClick = [this] { SpdBtnJZSavClick(); };
+  SpdBtnJZRel.OnClick = [this] { SpdBtnJZRelClick(); };
+
+  ListBoxJZ.SetEnabled(false);
+  for (s9::ui::Control* control : std::initializer_list<s9::ui::Control*>{
+           &GroupBoxJZ, &SpinEditJZFY, &SpinEditJZNJ, &SpinEditJZHF, &Label12, &Label13, &Label14,
+           &SpdBtnJZSav, &SpdBtnJZRel})
+    control->SetEnabled(false);
+}
+
+void BuildingsPage::Create() {
+  SpinEditJZFY.SetText("");
+  SpinEditJZNJ.SetText("");
+  SpinEditJZHF.SetText("");
+}
+
+void BuildingsPage::ClearForOpen() {
+  ClearBuildingEditor();
+}
+
+void BuildingsPage::EnableAfterOpen() {
+  ListBoxJZ.SetEnabled(true);
+}
+
+void BuildingsPage::ResetAfterReload() {
+  ClearBuildingEditor();
+  ListBoxJZ.SetEnabled(true);
+}
+
+void BuildingsPage::DisableAll() {
+  ClearBuildingEditor();
+  ListBoxJZ.SetEnabled(false);
+}
+
+std::size_t BuildingsPage::EntryOffset() const {
+  return kBuildingBlock.Entry(currentLine_ - 1);
+}
+
+void BuildingsPage::ListBoxJZClick() {
+  const int n = ListBoxJZ.ItemIndex();
+  currentLine_ = n > 0 && n < layout::kBuildingLineCount ? n : 0;
+  if (currentLine_ == 0) {
+    ClearBuildingEditor();
+    return;
+  }
+  EnableBuildingEditor();
+  const ScenarioDocument& document = form_.Document();
+  const std::size_t entry = EntryOffset();
+  SpinEditJZFY.SetValue(document.U16(entry + kCost));
+  SpinEditJZNJ.SetValue(document.U16(entry + kDurability));
+  SpinEditJZHF.SetValue(document.U8(entry + kHealing));
+  if (n < kFirstLineWithCost) {
+    SpinEditJZFY.SetText("");
+    SpinEditJZFY.SetEnabled(false);
+    Label12.SetEnabled(false);
+  }
+  if (n > kLastLineWithHealing) {
+    SpinEditJZHF.SetText("");
+    SpinEditJZHF.SetEnabled(false);
+    Label14.SetEnabled(false);
+  }
+  if (n == kCityLine) {
+    SpinEditJZNJ.SetText("");
+    SpinEditJZNJ.SetEnabled(false);
+    Label13.SetEnabled(false);
+  }
+}
+
+void BuildingsPage::SpinEditJZFYChange() {
+  if (!SpinEditJZFY.Focused() || currentLine_ == 0) return;
+  if (SpinEditJZFY.Text().empty()) {
+    SpinEditJZFY.SetValue(0);
+    return;
+  }
+  if (currentLine_ >= kFirstLineWithCost)
+    form_.Document().SetU16(EntryOffset() + kCost, SpinEditJZFY.Value());
+}
+
+void BuildingsPage::SpinEditJZNJChange() {
+  if (!SpinEditJZNJ.Focused() || currentLine_ == 0) return;
+  if (SpinEditJZNJ.Text().empty()) {
+    SpinEditJZNJ.SetValue(0);
+    return;
+  }
+  if (currentLine_ != kCityLine)
+    form_.Document().SetU16(EntryOffset() + kDurability, SpinEditJZNJ.Value());
+}
+
+void BuildingsPage::SpinEditJZHFChange() {
+  if (SpinEditJZHF.Text().empty()) {
+    form_.StaBar.SetText("");
+  } else {
+    const int value = SpinEditJZHF.Value();
+    form_.StaBar.SetText("每旬恢复：" + std::to_string(value * 200) + " 个伤兵；每月恢复：" +
+                         std::to_string(value * 600) + " 个伤兵。");
+  }
+  if (!SpinEditJZHF.Focused() || currentLine_ == 0) return;
+  if (SpinEditJZHF.Text().empty()) {
+    SpinEditJZHF.SetValue(0);
+    return;
+  }
+  if (currentLine_ <= kLastLineWithHealing)
+    form_.Document().SetU8(EntryOffset() + kHealing, SpinEditJZHF.Value());
+}
+
+void BuildingsPage::SpdBtnJZSavClick() {
+  form_.SavePageDocument(false);
+}
+
+void BuildingsPage::SpdBtnJZRelClick() {
+  form_.ReloadDocument();
+}
+
+void BuildingsPage::EnableBuildingEditor() {
+  for (s9::ui::Control* control : std::initializer_list<s9::ui::Control*>{
+           &ListBoxJZ, &GroupBoxJZ, &SpinEditJZFY, &SpinEditJZNJ, &SpinEditJZHF, &Label12, &Label13,
+           &Label14, &SpdBtnJZSav, &SpdBtnJZRel})
+    control->SetEnabled(true);
+}
+
+// No line is current afterwards, so emptying an editor that still has the
+// focus (a reload pressed while typing) writes nothing.
+void BuildingsPage::ClearBuildingEditor() {
+  currentLine_ = 0;
+  for (s9::ui::Control* control : std::initializer_list<s9::ui::Control*>{
+           &GroupBoxJZ, &SpinEditJZFY, &SpinEditJZNJ, &SpinEditJZHF, &SpdBtnJZSav, &SpdBtnJZRel,
+           &Label12, &Label13, &Label14})
+    control->SetEnabled(false);
+  SpinEditJZFY.SetText("");
+  SpinEditJZNJ.SetText("");
+  SpinEditJZHF.SetText("");
+  form_.StaBar.SetText("");
+}
 
 }  // namespace scenwright

@@ -1,5 +1,8 @@
 #pragma once
-// The ruler ranks page (tab 官位).
+// The ruler ranks page (tab 官位): the troop limit and the reputation needed
+// for each rank, in one editable grid.
+#include <string>
+
 #include "common/ui/Controls.h"
 
 namespace scenwright {
@@ -17,9 +20,17 @@ class RulerRanksPage {
   void ResetAfterReload();
   void DisableAll();
 
+  void StringGridGSetEditText(int col, int row, const std::string& text);
+  void StringGridGSelectCell(int col, int row, bool& canSelect);
+  void StringGridGClick();
+  void SpdBtnGSavClick();
+  void SpdBtnGRelClick();
+
+  s9::ui::StringGrid StringGridG;
+  s9::ui::SpeedButton SpdBtnGSav, SpdBtnGRel;
+
  private:
   TForm1& form_;
-  s9::ui::TabSheet& sheet_;
 };
 
 }  // namespace scenwright

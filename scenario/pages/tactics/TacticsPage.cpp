@@ -1,19 +1,165 @@
 #include "scenario/pages/tactics/TacticsPage.h"
 
-#include "scenario/document/TableFills.h"
+#include <string>
+
+#include "scenario/document/SanitizeNumber.h"
 #include "scenario/pages/MainForm.h"
+#include "scenario/pages/tactics/TacticsLayout.h"
 
 namespace scenwright {
+namespace {
 
-TacticsPage::TacticsPage(TForm1& form, s9::ui::TabSheet& sheet) : form_(form), sheet_(sheet) {}
+// Fields of a tactic entry.
+constexpr std::size_t kCategory = 0;    // u8
+constexpr std::size_t kExperience = 2;  // u16, tactics 0..30
+constexpr std::size_t kPower = 8;       // u8, tactics 0..11 and 31..34
+constexpr int kLastWithExperience = 30;
+constexpr int kLastDirectPower = 11;
+constexpr int kFirstVolley = 31;
 
-void TacticsPage::Create() {}
+}  // namespace
 
-void TacticsPage::Fill() {}
+TacticsPage::TacticsPage(TForm1& form, s9::ui::TabSheet& sheet)
+    : ListBoxBF(&sheet, "ListBoxBF"),
+      GroupBoxBF1(&sheet, "GroupBoxBF1"),
+      Label9(&GroupBoxBF1, "Label9"),
+      Label10(&GroupBoxBF1, "Label10"),
+      Label11(&GroupBoxBF1, "Label11"),
+      ComboBoxBF(&GroupBoxBF1, "ComboBoxBF"),
+      MaskEditBF(&GroupBoxBF1, "MaskEditBF"),
+      SpinEditBF(&GroupBoxBF1, "SpinEditBF"),
+      SpdBtnBFSav(&GroupBoxBF1, "SpdBtnBFSav"),
+      SpdBtnBFRel(&GroupBoxBF1, "SpdBtnBFRel"),
+      form_(form) {
+  layout::ApplyControlLayout(sheet, layout::TacticsControls());
+  layout::ApplySpinLayout(sheet, layout::TacticsSpins());
+  std::vector<std::string> lines;
+  for (const layout::TacticLine& line : layout::kTacticLines) lines.emplace_back(line.text);
+  ListBoxBF.SetItems(std::move(lines));
+  ComboBoxBF.SetItems({layout::kTacticCategories.begin(), layout::kTacticCategories.end()});
+  MaskEditBF.SetMaxLength(layout::kExperienceDigits);
 
-void TacticsPage::ClearForOpen() {}
-void TacticsPage::EnableAfterOpen() {}
-void TacticsPage::ResetAfterReload() {}
-void TacticsPage::DisableAll() {}
+  ListBoxBF.OnClick = [this] { ListBoxBFClick(); };
+  ComboBoxBF.OnChange = [this] { ComboBoxBFChange(); };
+  MaskEditBF.OnChange = [this] { MaskEditBFChange(); };
+  SpinEditBF.OnChange = [this] { SpinEditBFChange(); };
+  SpdBtnBFSav.OnClick = [this] { SpdBtnBFSavClick(); };
+  SpdBtnBFRel.OnClick = [this] { SpdBtnBFRelClick(); };
+
+  ListBoxBF.SetEnabled(false);
+  GroupBoxBF1.SetEnabled(false);
+  for (s9::ui::Control* control : std::initializer_list<s9::ui::Control*>{
+           &Label9, &Label10, &Label11, &ComboBoxBF, &SpdBtnBFSav, &SpdBtnBFRel})
+    control->SetEnabled(false);
+}
+
+void TacticsPage::Create() {
+  SpinEditBF.SetText("");
+}
+
+void TacticsPage::ClearForOpen() {
+  ClearTacticEditor();
+}
+
+void TacticsPage::EnableAfterOpen() {
+  ListBoxBF.SetEnabled(true);
+}
+
+void TacticsPage::ResetAfterReload() {
+  ClearTacticEditor();
+  ListBoxBF.SetEnabled(true);
+}
+
+void TacticsPage::DisableAll() {
+  ClearTacticEditor();
+  ListBoxBF.SetEnabled(false);
+}
+
+std::size_t TacticsPage::EntryOffset() const {
+  return kTacticBlock.Entry(currentTactic_ - 1);
+}
+
+bool TacticsPage::HasExperience() const {
+  return currentTactic_ != 0 && currentTactic_ - 1 <= kLastWithExperience;
+}
+
+bool TacticsPage::HasPower() const {
+  int k = currentTactic_ - 1;
+  return currentTactic_ != 0 && (k <= kLastDirectPower || k >= kFirstVolley);
+}
+
+void TacticsPage::ListBoxBFClick() {
+  int n = ListBoxBF.ItemIndex();
+  currentTactic_ = n >= 0 && n < layout::kTacticLineCount ? layout::kTacticLines[n].tactic + 1 : 0;
+  if (currentTactic_ == 0) {
+    ClearTacticEditor();
+    return;
+  }
+  EnableTacticEditor();
+  const ScenarioDocument& document = form_.Document();
+  const std::size_t entry = EntryOffset();
+  ComboBoxBF.SetItemIndex(document.U8(entry + kCategory));
+
+  const bool experience = HasExperience();
+  MaskEditBF.SetText(experience ? std::to_string(document.U16(entry + kExperience)) : "");
+  MaskEditBF.SetEnabled(experience);
+  Label10.SetEnabled(experience);
+
+  const bool power = HasPower();
+  SpinEditBF.SetEnabled(power);
+  Label11.SetEnabled(power);
+  if (power)
+    SpinEditBF.SetValue(document.U8(entry + kPower));
+  else
+    SpinEditBF.SetText("");
+}
+
+void TacticsPage::ComboBoxBFChange() {
+  if (currentTactic_ == 0 || ComboBoxBF.ItemIndex() < 0) return;
+  form_.Document().SetU8(EntryOffset() + kCategory, ComboBoxBF.ItemIndex());
+}
+
+void TacticsPage::MaskEditBFChange() {
+  if (!MaskEditBF.Focused() || !HasExperience()) return;
+  form_.Document().SetU16(EntryOffset() + kExperience,
+                          std::stoul(SanitizeNumber(MaskEditBF.Text())));
+}
+
+void TacticsPage::SpinEditBFChange() {
+  if (!SpinEditBF.Focused() || !HasPower()) return;
+  if (SpinEditBF.Text().empty()) {
+    SpinEditBF.SetValue(0);
+    return;
+  }
+  form_.Document().SetU8(EntryOffset() + kPower, SpinEditBF.Value());
+}
+
+void TacticsPage::SpdBtnBFSavClick() {
+  form_.SavePageDocument(false);
+}
+
+void TacticsPage::SpdBtnBFRelClick() {
+  form_.ReloadDocument();
+}
+
+void TacticsPage::EnableTacticEditor() {
+  for (s9::ui::Control* control :
+       std::initializer_list<s9::ui::Control*>{&ComboBoxBF, &ListBoxBF, &GroupBoxBF1, &SpdBtnBFSav,
+                                               &SpdBtnBFRel, &Label9, &Label10, &Label11})
+    control->SetEnabled(true);
+}
+
+// No tactic is current afterwards, so emptying an editor that still has the
+// focus (a reload pressed while typing) writes nothing.
+void TacticsPage::ClearTacticEditor() {
+  currentTactic_ = 0;
+  for (s9::ui::Control* control : std::initializer_list<s9::ui::Control*>{
+           &ComboBoxBF, &GroupBoxBF1, &SpdBtnBFSav, &SpdBtnBFRel, &Label9, &Label10, &Label11})
+    control->SetEnabled(false);
+  ComboBoxBF.SetItemIndex(-1);
+  MaskEditBF.SetText("");
+  SpinEditBF.SetText("");
+  form_.StaBar.SetText("");
+}
 
 }  // namespace scenwright

@@ -1,28 +1,210 @@
 #include "scenario/pages/titles/TitlesPage.h"
 
+#include <string>
+
 #include "scenario/pages/MainForm.h"
 
 namespace scenwright {
+namespace {
+
+// Fields of a title entry.
+constexpr std::size_t kTroops = 0;      // u16
+constexpr std::size_t kClass = 10;      // u8
+constexpr std::size_t kSalary = 12;     // u16, per ten-day period
+constexpr std::size_t kAbilities = 14;  // u8: 1 统率, 2 武力, 4 智力, 8 政治
+constexpr std::size_t kBonus = 16;      // u8
+// Ten-day periods in a year.
+constexpr int kPeriodsPerYear = 36;
+
+}  // namespace
 
 TitlesPage::TitlesPage(TForm1& form, s9::ui::TabSheet& sheet)
-    : ListBoxGW(&sheet, "ListBoxGW"), form_(form), sheet_(sheet) {
-  ListBoxGW.SetBounds({8, 8, 120, 340});
-  ListBoxGW.SetHint("单击选择爵位；");
+    : ListBoxGW(&sheet, "ListBoxGW"),
+      GroupBoxGW1(&sheet, "GroupBoxGW1"),
+      Label20(&GroupBoxGW1, "Label20"),
+      Label16(&GroupBoxGW1, "Label16"),
+      Label17(&GroupBoxGW1, "Label17"),
+      ComboBoxGW(&GroupBoxGW1, "ComboBoxGW"),
+      SpinEditGWDB(&GroupBoxGW1, "SpinEditGWDB"),
+      SpinEditGWFL(&GroupBoxGW1, "SpinEditGWFL"),
+      GroupBoxGW2(&sheet, "GroupBoxGW2"),
+      PanelGW(&GroupBoxGW2, "PanelGW", s9::ui::Kind::Panel),
+      ChBGWT(&PanelGW, "ChBGWT"),
+      ChBGWW(&PanelGW, "ChBGWW"),
+      ChBGWZ(&PanelGW, "ChBGWZ"),
+      ChBGWH(&PanelGW, "ChBGWH"),
+      Label18(&GroupBoxGW2, "Label18"),
+      SpinEditGWNL(&GroupBoxGW2, "SpinEditGWNL"),
+      SpdBtnGWRel(&sheet, "SpdBtnGWRel"),
+      SpdBtnGWSav(&sheet, "SpdBtnGWSav"),
+      form_(form) {
+  layout::ApplyControlLayout(sheet, layout::TitlesControls());
+  layout::ApplySpinLayout(sheet, layout::TitlesSpins());
   ListBoxGW.SetItems(TitleListLines());
+  ComboBoxGW.SetItems({layout::kTitleClasses.begin(), layout::kTitleClasses.end()});
+
+  ListBoxGW.OnClick = [this] { ListBoxGWClick(); };
+  SpinEditGWDB.OnChange = [this] { SpinEditGWDBChange(); };
+  SpinEditGWFL.OnChange = [this] { SpinEditGWFLChange(); };
+  SpinEditGWNL.OnChange = [this] { SpinEditGWNLChange(); };
+  ComboBoxGW.OnChange = [this] { ComboBoxGWChange(); };
+  ChBGWT.OnClick = [this] { ChBGWTClick(); };
+  ChBGWW.OnClick = [this] { ChBGWWClick(); };
+  ChBGWZ.OnClick = [this] { ChBGWZClick(); };
+  ChBGWH.OnClick = [this] { ChBGWHClick(); };
+  SpdBtnGWSav.OnClick = [this] { SpdBtnGWSavClick(); };
+  SpdBtnGWRel.OnClick = [this] { SpdBtnGWRelClick(); };
+
   ListBoxGW.SetEnabled(false);
+  for (s9::ui::Control* control : std::initializer_list<s9::ui::Control*>{
+           &GroupBoxGW1, &GroupBoxGW2, &SpinEditGWDB, &SpinEditGWFL, &SpinEditGWNL, &ComboBoxGW,
+           &ChBGWT, &ChBGWW, &ChBGWZ, &ChBGWH, &Label16, &Label17, &Label18, &Label20, &SpdBtnGWRel,
+           &SpdBtnGWSav})
+    control->SetEnabled(false);
 }
 
-void TitlesPage::Create() {}
-void TitlesPage::Fill() {}
-void TitlesPage::ClearForOpen() {}
+void TitlesPage::Create() {
+  SpinEditGWDB.SetText("");
+  SpinEditGWFL.SetText("");
+  SpinEditGWNL.SetText("");
+}
+
+void TitlesPage::ClearForOpen() {
+  ClearTitleEditor();
+}
+
 void TitlesPage::EnableAfterOpen() {
   ListBoxGW.SetEnabled(true);
 }
+
 void TitlesPage::ResetAfterReload() {
+  ClearTitleEditor();
   ListBoxGW.SetEnabled(true);
 }
+
 void TitlesPage::DisableAll() {
+  ClearTitleEditor();
   ListBoxGW.SetEnabled(false);
+}
+
+std::size_t TitlesPage::EntryOffset() const {
+  return kTitleBlock.Entry(currentTitle_ - 1);
+}
+
+void TitlesPage::ListBoxGWClick() {
+  const int n = ListBoxGW.ItemIndex();
+  if (n < 0 || n % 5 == 0) {
+    ClearTitleEditor();
+    return;
+  }
+  currentTitle_ = n - n / 5;
+  EnableTitleEditor();
+  const ScenarioDocument& document = form_.Document();
+  const std::size_t entry = EntryOffset();
+  SpinEditGWDB.SetValue(document.U16(entry + kTroops));
+  SpinEditGWFL.SetValue(document.U16(entry + kSalary));
+  abilities_ = document.U8(entry + kAbilities);
+  SpinEditGWNL.SetValue(document.U8(entry + kBonus));
+  ComboBoxGW.SetItemIndex(document.U8(entry + kClass));
+  // A byte beyond the four bits leaves the boxes as they were.
+  if (abilities_ <= 15) {
+    ChBGWT.SetChecked(abilities_ & 1);
+    ChBGWW.SetChecked(abilities_ & 2);
+    ChBGWZ.SetChecked(abilities_ & 4);
+    ChBGWH.SetChecked(abilities_ & 8);
+  }
+}
+
+void TitlesPage::SpinEditGWDBChange() {
+  if (!SpinEditGWDB.Focused() || currentTitle_ == 0) return;
+  // Setting 0 shows the minimum 1, whose change then stores 1.
+  if (SpinEditGWDB.Text().empty()) {
+    SpinEditGWDB.SetValue(0);
+    return;
+  }
+  form_.Document().SetU16(EntryOffset() + kTroops, SpinEditGWDB.Value());
+}
+
+void TitlesPage::SpinEditGWFLChange() {
+  if (SpinEditGWFL.Text().empty())
+    form_.StaBar.SetText("");
+  else
+    form_.StaBar.SetText("每年俸禄：" + std::to_string(SpinEditGWFL.Value() * kPeriodsPerYear));
+  if (!SpinEditGWFL.Focused() || currentTitle_ == 0) return;
+  if (SpinEditGWFL.Text().empty()) {
+    SpinEditGWFL.SetValue(0);
+    return;
+  }
+  form_.Document().SetU16(EntryOffset() + kSalary, SpinEditGWFL.Value());
+}
+
+void TitlesPage::SpinEditGWNLChange() {
+  if (!SpinEditGWNL.Focused() || currentTitle_ == 0) return;
+  if (SpinEditGWNL.Text().empty()) {
+    SpinEditGWNL.SetValue(0);
+    return;
+  }
+  form_.Document().SetU8(EntryOffset() + kBonus, SpinEditGWNL.Value());
+}
+
+void TitlesPage::ComboBoxGWChange() {
+  if (currentTitle_ == 0 || ComboBoxGW.ItemIndex() < 0) return;
+  form_.Document().SetU8(EntryOffset() + kClass, ComboBoxGW.ItemIndex());
+}
+
+void TitlesPage::AbilityBoxClick(s9::ui::CheckBox& box, int bit) {
+  if (!box.Focused() || currentTitle_ == 0) return;
+  abilities_ = static_cast<std::uint8_t>(box.Checked() ? abilities_ + bit : abilities_ - bit);
+  form_.Document().SetU8(EntryOffset() + kAbilities, abilities_);
+}
+
+void TitlesPage::ChBGWTClick() {
+  AbilityBoxClick(ChBGWT, 1);
+}
+void TitlesPage::ChBGWWClick() {
+  AbilityBoxClick(ChBGWW, 2);
+}
+void TitlesPage::ChBGWZClick() {
+  AbilityBoxClick(ChBGWZ, 4);
+}
+void TitlesPage::ChBGWHClick() {
+  AbilityBoxClick(ChBGWH, 8);
+}
+
+void TitlesPage::SpdBtnGWSavClick() {
+  form_.SavePageDocument(false);
+}
+
+void TitlesPage::SpdBtnGWRelClick() {
+  form_.ReloadDocument();
+}
+
+void TitlesPage::EnableTitleEditor() {
+  for (s9::ui::Control* control : std::initializer_list<s9::ui::Control*>{
+           &ListBoxGW, &GroupBoxGW1, &GroupBoxGW2, &SpinEditGWDB, &SpinEditGWFL, &SpinEditGWNL,
+           &ComboBoxGW, &ChBGWT, &ChBGWW, &ChBGWZ, &ChBGWH, &Label16, &Label17, &Label18, &Label20,
+           &SpdBtnGWRel, &SpdBtnGWSav})
+    control->SetEnabled(true);
+}
+
+// No title is current afterwards, so emptying or unchecking an editor that
+// still has the focus (a reload pressed while editing) writes nothing.
+void TitlesPage::ClearTitleEditor() {
+  currentTitle_ = 0;
+  for (s9::ui::SpinEdit* spin : {&SpinEditGWDB, &SpinEditGWFL, &SpinEditGWNL}) {
+    spin->SetText("");
+    spin->SetEnabled(false);
+  }
+  for (s9::ui::Label* label : {&Label16, &Label17, &Label18, &Label20}) label->SetEnabled(false);
+  ComboBoxGW.SetEnabled(false);
+  ComboBoxGW.SetItemIndex(-1);
+  for (s9::ui::CheckBox* box : {&ChBGWT, &ChBGWW, &ChBGWZ, &ChBGWH}) {
+    box->SetChecked(false);
+    box->SetEnabled(false);
+  }
+  SpdBtnGWRel.SetEnabled(false);
+  SpdBtnGWSav.SetEnabled(false);
+  form_.StaBar.SetText("");
 }
 
 }  // namespace scenwright

@@ -1,0 +1,30 @@
+#pragma once
+// The formations page's layout and its fixed tables, kept apart from the
+// handlers.
+#include <array>
+#include <cstddef>
+#include <span>
+
+#include "scenario/pages/officers/ControlLayout.h"
+
+namespace scenwright::layout {
+
+std::span<const ControlEntry> FormationsControls();
+
+inline constexpr int kFormationGridCols = 7;
+inline constexpr int kFormationGridRows = 21;
+inline constexpr int kFormationColWidth = 50;
+
+// What grid row r (1..20) edits: the formation entry, and whether the row
+// has a placement on the nine cells (ships, water transport and water
+// building columns have none).
+struct FormationRow {
+  int entry;
+  bool positions;
+};
+extern const std::array<FormationRow, kFormationGridRows> kFormationRows;
+
+// The entry field each grid column 1..6 edits (index 0 unused).
+extern const std::array<std::size_t, kFormationGridCols> kFormationColumnFields;
+
+}  // namespace scenwright::layout

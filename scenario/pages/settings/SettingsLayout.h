@@ -1,0 +1,12 @@
+#pragma once
+// The scenario settings page's layout, kept apart from its handlers.
+#include <span>
+
+#include "scenario/pages/officers/ControlLayout.h"
+
+namespace scenwright::layout {
+
+std::span<const ControlEntry> SettingsControls();
+std::span<const SpinEntry> SettingsSpins();
+
+}  // namespace scenwright::layout

@@ -1,0 +1,26 @@
+#pragma once
+// The titles page's layout and fixed items, kept apart from its handlers.
+#include <array>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "scenario/pages/officers/ControlLayout.h"
+
+namespace scenwright::layout {
+
+std::span<const ControlEntry> TitlesControls();
+std::span<const SpinEntry> TitlesSpins();
+
+// ComboBoxGW's items: the class stored at entry offset 10.
+extern const std::array<const char*, 9> kTitleClasses;
+
+}  // namespace scenwright::layout
+
+namespace scenwright {
+
+// The fixed lines of ListBoxGW: an empty line, then 19 groups of four title
+// lines each followed by a separator (96 lines, 0..95).
+std::vector<std::string> TitleListLines();
+
+}  // namespace scenwright
