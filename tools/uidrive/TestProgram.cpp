@@ -50,14 +50,14 @@ class TestForm : public DrivenProgram {
   }
 
   Refusal Peek(const std::vector<std::string>& words, std::uint32_t& value) override {
-    std::size_t offset, width;
+    std::size_t offset = 0, width = 0;
     if (auto r = Place(words, offset, width)) return r;
     value = s9::ReadLe(memory_, offset, width);
     return std::nullopt;
   }
 
   Refusal Poke(const std::vector<std::string>& words, std::uint32_t value) override {
-    std::size_t offset, width;
+    std::size_t offset = 0, width = 0;
     if (auto r = Place(words, offset, width)) return r;
     s9::WriteLe(memory_, offset, width, value);
     return std::nullopt;
