@@ -1,5 +1,6 @@
 // The one place where every program and extra command joins uidrive.
 #include "tools/uidrive/DrivenProgram.h"
+#include "tools/uidrive/SavewrightProgram.h"
 #include "tools/uidrive/ScenwrightProgram.h"
 #include "tools/uidrive/TestProgram.h"
 
@@ -11,6 +12,7 @@ void RegisterAllPrograms() {
   done = true;
   RegisterTestProgram();
   RegisterScenwright();
+  RegisterSavewright();
   // Each program adds its adapter and its fixture commands here, e.g.
   //   RegisterScenwright();   // start scenwright, fixture scenario ...
   //   RegisterSavewright();   // start savewright [FOLDER], fixture save ..., fixture faces ...
