@@ -81,6 +81,9 @@ TEST(Catalogues, OfficerNamesAreDistinctGbkNames) {
     EXPECT_FALSE(names[o].empty()) << o;
     EXPECT_LE(s9::GbkWidth(names[o]), 8u) << o;
     EXPECT_EQ(s9::GbkToUtf8(s9::Utf8ToGbk(names[o])), names[o]) << o << " is not GBK";
+    // 黄月英 stands both among the game's own characters (690) and as the
+    // scenario's extra officer 701; no other name repeats.
+    if (o == 701) continue;
     EXPECT_TRUE(seen.insert(names[o]).second) << names[o] << " repeats at " << o;
   }
 }

@@ -1,0 +1,146 @@
+// The main window's file commands where a script cannot reach: whole-file
+// comparisons, the page saves that skip the owner sync, and a folder that
+// refuses new files.
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "common/FileIo.h"
+#include "common/ui/ScriptedServices.h"
+#include "scenario/pages/MainForm.h"
+#include "tools/fixtures/ScenarioFileBuilder.h"
+#include "tools/fixtures/ScenarioSample.h"
+
+namespace scenwright {
+namespace {
+
+namespace fs = std::filesystem;
+
+class FileCommandsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("scen-cmd-" + std::to_string(::getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  std::string Write(const std::string& name, const fixtures::ScenarioFileBuilder& builder) {
+    const std::string path = (dir_ / name).string();
+    EXPECT_FALSE(builder.WriteTo(path));
+    return path;
+  }
+  s9::Bytes Read(const std::string& path) { return s9::ReadWholeFile(path).value_or(s9::Bytes{}); }
+
+  fs::path dir_;
+  std::ostringstream log_;
+  s9::ui::ScriptedServices services_{log_};
+};
+
+TEST_F(FileCommandsTest, SavingAnUnchangedSampleReproducesItByteForByte) {
+  const std::string path = Write("D_Sce001.s9", fixtures::SampleScenario());
+  const s9::Bytes original = Read(path);
+  TForm1 form(services_);
+  services_.QueueOpen(path);
+  form.Open1Click();
+  ASSERT_TRUE(form.Document().Usable());
+  form.Save1Click();
+  EXPECT_EQ(Read(path), original);
+  form.SavePageDocument(true);
+  EXPECT_EQ(Read(path), original);
+  EXPECT_EQ(log_.str(), "");
+}
+
+TEST_F(FileCommandsTest, RulePageSavesLeaveTheHeaderOwnersAlone) {
+  fixtures::ScenarioFileBuilder b;
+  b.ForceRuler(1, 326).CityOwner(4, 1).Set("header.cityOwners", 4, 9);
+  const std::string path = Write("D_Sce001.s9", b);
+  TForm1 form(services_);
+  services_.QueueOpen(path);
+  form.Open1Click();
+  form.SavePageDocument(false);
+  EXPECT_EQ(Read(path)[header::kCityOwners + 4], 9);
+  form.SavePageDocument(true);
+  EXPECT_EQ(Read(path)[header::kCityOwners + 4], 1);
+}
+
+// Root may write into any folder it can list; an immutable folder refuses
+// even root. Returns false where the file system cannot mark one.
+bool SetImmutable(const fs::path& folder, bool on) {
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (fd < 0) return false;
+  int flags = 0;
+  bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+  flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+  ok = ok && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+  ::close(fd);
+  return ok;
+}
+
+TEST_F(FileCommandsTest, AFailedSaveLeavesTheOldFileTheStatusAndTheDocument) {
+  fixtures::ScenarioFileBuilder b;
+  b.ForceRuler(1, 326).CityOwner(4, 1).Set("header.cityOwners", 4, 9);
+  fs::create_directories(dir_ / "locked");
+  const std::string path = Write("locked/D_Sce001.s9", b);
+  const s9::Bytes original = Read(path);
+  TForm1 form(services_);
+  services_.QueueOpen(path);
+  form.Open1Click();
+  form.Document().SetU32(kForceBlock.Entry(0), 12345);
+  const s9::Bytes edited = form.Document().Buffer();
+  const std::string status = form.StaBar.Text();
+
+  const bool locked =
+      ::geteuid() == 0
+          ? SetImmutable(dir_ / "locked", true)
+          : (fs::permissions(dir_ / "locked", fs::perms::owner_read | fs::perms::owner_exec), true);
+  if (!locked) GTEST_SKIP() << "this file system cannot refuse a folder to root";
+  form.Save1Click();
+  if (::geteuid() == 0) SetImmutable(dir_ / "locked", false);
+  fs::permissions(dir_ / "locked", fs::perms::owner_all);
+
+  EXPECT_EQ(Read(path), original);
+  EXPECT_EQ(form.StaBar.Text(), status);
+  EXPECT_EQ(form.Document().Buffer(), edited);  // the owner sync was undone too
+  EXPECT_NE(log_.str().find("box 错误 | 无法保存文件 D_Sce001.s9："), std::string::npos)
+      << log_.str();
+  for (const auto& entry : fs::directory_iterator(dir_ / "locked"))
+    EXPECT_EQ(entry.path().filename(), "D_Sce001.s9") << "a temporary file was left behind";
+}
+
+TEST_F(FileCommandsTest, ReloadRefillsTheTablesFromTheFile) {
+  fixtures::ScenarioFileBuilder b;
+  b.ForceRuler(2, 621).CityOwner(9, 2).PlaceOfficer(621, 9, 0);
+  const std::string path = Write("D_Sce001.s9", b);
+  TForm1 form(services_);
+  services_.QueueOpen(path);
+  form.Open1Click();
+  EXPECT_EQ(form.Tables().OfficerIndex[621].force, 2);
+  EXPECT_EQ(form.Tables().ForceIndex[2].ruler, 621);
+  b.CityOwner(9, 0xFF);
+  Write("D_Sce001.s9", b);
+  form.Reload1Click();
+  EXPECT_EQ(form.Tables().CityIndex[9].owner, 255);
+  EXPECT_EQ(form.Tables().OfficerIndex[621].force, 255);
+}
+
+TEST_F(FileCommandsTest, PageCommandsDoNothingWithoutADocument) {
+  TForm1 form(services_);
+  form.SavePageDocument(true);
+  form.SavePageDocument(false);
+  form.ReloadDocument();
+  form.Save1Click();
+  EXPECT_EQ(log_.str(), "");
+  EXPECT_TRUE(fs::is_empty(dir_));
+}
+
+}  // namespace
+}  // namespace scenwright
