@@ -1,0 +1,38 @@
+// Scenwright: the scenario editor's headless main window, shown by the Qt
+// renderer with the Qt desktop services.
+#include <QApplication>
+#include <QDir>
+#include <memory>
+
+#include "gui/AppIcon.h"
+#include "gui/QtServices.h"
+#include "gui/Renderer.h"
+#include "scenario/pages/MainForm.h"
+#include "scenario/pages/about/AboutBox.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Scenwright"));
+  QApplication::setWindowIcon(s9::gui::LetterIcon(QStringLiteral("S"), QColor(0x2a, 0x6a, 0xb0)));
+
+  auto renderer = std::make_unique<s9::gui::Renderer>();
+  s9::gui::QtServices services(*renderer);
+  services.SetApplicationTitle(QString::fromUtf8(scenwright::kApplicationTitle));
+  // The open dialog starts in the folder the program runs in, where the
+  // sample files are.
+  services.SetDefaultFolder(QDir::currentPath());
+
+  auto form = std::make_unique<scenwright::TForm1>(services);
+  renderer->Window(*form);
+  renderer->Window(form->AboutBox());
+  // The program ends with its main window (Exit, the close box, a failed
+  // size check on open).
+  form->AddObserver([&form](s9::ui::Control& control) {
+    if (!control.Destroying() && form->Closed()) QApplication::quit();
+  });
+  form->Show();
+  int code = QApplication::exec();
+  renderer.reset();
+  form.reset();
+  return code;
+}

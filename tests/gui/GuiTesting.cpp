@@ -1,0 +1,62 @@
+#include "tests/gui/GuiTesting.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QSet>
+#include <QTest>
+
+namespace s9::gui::test {
+
+void Settle() {
+  for (int i = 0; i < 3; ++i) {
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+void WhenModalOpens(std::function<void(QWidget*)> handle) {
+  auto* timer = new QTimer;
+  auto* clock = new QElapsedTimer;
+  clock->start();
+  QObject::connect(timer, &QTimer::timeout, [timer, clock, handle] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && modal->isVisible()) {
+      timer->stop();
+      timer->deleteLater();
+      delete clock;
+      handle(modal);
+    } else if (clock->elapsed() > 5000) {
+      timer->stop();
+      timer->deleteLater();
+      delete clock;
+    }
+  });
+  timer->start(20);
+}
+
+void TypeKeys(QWidget* widget, const QString& text) {
+  for (QChar ch : text) {
+    if (ch.unicode() < 0x80) {
+      QTest::keyClick(widget, ch.toLatin1());
+    } else {
+      QTest::sendKeyEvent(QTest::Press, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+      QTest::sendKeyEvent(QTest::Release, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    }
+  }
+}
+
+QImage Screenshot(QWidget* window, const QString& name) {
+  QImage image = window->grab().toImage();
+  QDir().mkpath(QStringLiteral(WRIGHT_SCREENSHOT_DIR));
+  image.save(QStringLiteral(WRIGHT_SCREENSHOT_DIR "/") + name + QStringLiteral(".png"));
+  return image;
+}
+
+int DistinctColours(const QImage& image) {
+  QSet<QRgb> colours;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) colours.insert(image.pixel(x, y));
+  return static_cast<int>(colours.size());
+}
+
+}  // namespace s9::gui::test

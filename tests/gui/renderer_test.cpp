@@ -1,0 +1,274 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolButton>
+#include <functional>
+
+#include "gui/Binding.h"
+#include "gui/Fonts.h"
+#include "gui/Renderer.h"
+#include "tests/gui/Gallery.h"
+#include "tests/gui/GuiTesting.h"
+
+namespace s9::gui::test {
+namespace {
+
+class RendererTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window = renderer.Window(gallery);
+    gallery.Show();
+    Settle();
+    // The person starts from the button, so the logs show each move of the focus.
+    gallery.Button1.SetFocus();
+    Settle();
+    gallery.log.clear();
+  }
+  template <typename W>
+  W* Widget(const ui::Control& control) {
+    return qobject_cast<W*>(renderer.WidgetFor(control));
+  }
+
+  Gallery gallery;
+  Renderer renderer;
+  QWidget* window = nullptr;
+};
+
+void ForEachControl(ui::Control& control, const std::function<void(ui::Control&)>& visit) {
+  visit(control);
+  for (ui::Control* child : control.Children()) ForEachControl(*child, visit);
+}
+
+TEST_F(RendererTest, EveryControlOfTheGalleryIsRenderedAtItsBounds) {
+  int widgets = 0;
+  ForEachControl(gallery, [&](ui::Control& control) {
+    // Menu items are the menu bar's actions.
+    if (control.GetKind() == ui::Kind::MenuItem) return;
+    Binding* binding = renderer.BindingFor(control);
+    ASSERT_NE(binding, nullptr) << control.Name();
+    QWidget* widget = binding->Widget();
+    ASSERT_NE(widget, nullptr) << control.Name();
+    EXPECT_EQ(widget->window(), window) << control.Name();
+    ++widgets;
+  });
+  EXPECT_EQ(widgets, 33);
+  QWidget* grid = renderer.WidgetFor(gallery.Grid1);
+  EXPECT_EQ(grid->geometry(), QRect(216, 150, 200, 78));
+  // Inside a group box, bounds count from the box.
+  EXPECT_EQ(renderer.WidgetFor(gallery.Edit1)->geometry(), QRect(8, 18, 100, 20));
+  EXPECT_EQ(renderer.WidgetFor(gallery.Edit1)->parentWidget(),
+            renderer.WidgetFor(gallery.GroupBox1));
+  // Only the active sheet shows.
+  EXPECT_TRUE(renderer.WidgetFor(gallery.Sheet1)->isVisible());
+  EXPECT_FALSE(renderer.WidgetFor(gallery.Sheet2)->isVisible());
+  auto* menu = window->findChild<QMenuBar*>();
+  ASSERT_NE(menu, nullptr);
+  ASSERT_EQ(menu->actions().size(), 1);
+  EXPECT_EQ(menu->actions()[0]->text(), "&File");
+  QMenu* file = menu->actions()[0]->menu();
+  ASSERT_NE(file, nullptr);
+  ASSERT_EQ(file->actions().size(), 3);
+  EXPECT_TRUE(file->actions()[1]->isSeparator());
+  file->actions()[0]->trigger();
+  EXPECT_EQ(gallery.log, (std::vector<std::string>{"OpenItem.click"}));
+  EXPECT_EQ(renderer.WidgetFor(gallery.Edit1)->toolTip(), QString::fromUtf8("最多八个字节"));
+  EXPECT_EQ(window->windowTitle(), QString::fromUtf8("控件一览 Gallery"));
+}
+
+TEST_F(RendererTest, TypingGoesThroughTheControlKeyByKey) {
+  auto* edit = Widget<QLineEdit>(gallery.Edit1);
+  QTest::mouseClick(edit, Qt::LeftButton);
+  TypeKeys(edit, QString::fromUtf8("ab中de"));
+  EXPECT_EQ(gallery.Edit1.Text(), "ab中de");
+  EXPECT_EQ(gallery.log, (std::vector<std::string>{"Edit1.enter:Button1", "Edit1.change:a",
+                                                   "Edit1.change:ab", "Edit1.change:ab中",
+                                                   "Edit1.change:ab中d", "Edit1.change:ab中de"}));
+  // The limit is eight GBK bytes, "中" counting two.
+  TypeKeys(edit, QString::fromUtf8("中xyz"));
+  EXPECT_EQ(gallery.Edit1.Text(), "ab中de中");
+  // Backspace where the caret is, not at the end.
+  QTest::keyClick(edit, Qt::Key_Left);
+  QTest::keyClick(edit, Qt::Key_Backspace);
+  EXPECT_EQ(gallery.Edit1.Text(), "ab中d中");
+  EXPECT_EQ(edit->text(), QString::fromUtf8("ab中d中"));
+  EXPECT_EQ(edit->cursorPosition(), 4);
+
+  // The spin edit's own filter: digits only.
+  gallery.log.clear();
+  auto* spin = renderer.WidgetFor(gallery.SpinEdit1)->findChild<QLineEdit*>();
+  QTest::mouseClick(spin, Qt::LeftButton);
+  spin->selectAll();
+  QTest::keyClicks(spin, "7x5");
+  EXPECT_EQ(gallery.SpinEdit1.Text(), "75");
+  EXPECT_EQ(gallery.log, (std::vector<std::string>{"Edit1.exit:SpinEdit1", "SpinEdit1.enter:Edit1",
+                                                   "SpinEdit1.change:7", "SpinEdit1.change:75"}));
+  QTest::keyClick(spin, Qt::Key_Up);
+  EXPECT_EQ(gallery.SpinEdit1.Value(), 76);
+  auto arrows = renderer.WidgetFor(gallery.SpinEdit1)->findChildren<QToolButton*>();
+  ASSERT_EQ(arrows.size(), 2);
+  QTest::mouseClick(arrows[1], Qt::LeftButton);
+  EXPECT_EQ(gallery.SpinEdit1.Value(), 75);
+  EXPECT_EQ(spin->text(), "75");
+}
+
+TEST_F(RendererTest, RowClicksAndKeysSelectThroughTheListBox) {
+  auto* list = Widget<QListWidget>(gallery.ListBox1);
+  QRect row = list->visualItemRect(list->item(2));
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
+  EXPECT_EQ(gallery.ListBox1.ItemIndex(), 2);
+  EXPECT_TRUE(gallery.ListBox1.Focused());
+  EXPECT_EQ(list->currentRow(), 2);
+  QTest::keyClick(list, Qt::Key_Down);
+  EXPECT_EQ(gallery.ListBox1.ItemIndex(), 3);
+  QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row.center());
+  EXPECT_EQ(gallery.log.back(), "ListBox1.dblclick:2");
+  EXPECT_EQ(gallery.log.front(), "ListBox1.click:2");
+
+  // A change made in code shows without raising anything.
+  gallery.log.clear();
+  gallery.ListBox1.SetItems({"甲", "乙"});
+  gallery.ListBox1.SetItemIndex(1);
+  renderer.Flush();
+  EXPECT_EQ(list->count(), 2);
+  EXPECT_EQ(list->currentRow(), 1);
+  EXPECT_TRUE(gallery.log.empty());
+}
+
+TEST_F(RendererTest, ComboPickRunsTheDropDownSequence) {
+  auto* combo = Widget<QComboBox>(gallery.ComboBox1);
+  EXPECT_FALSE(combo->itemIcon(0).isNull());  // the owner-drawn colour swatch
+  EXPECT_TRUE(combo->itemIcon(3).isNull());
+  combo->showPopup();
+  Settle();
+  auto* view = combo->view();
+  QRect rect = view->visualRect(view->model()->index(2, 0));
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rect.center());
+  Settle();
+  EXPECT_EQ(gallery.ComboBox1.ItemIndex(), 2);
+  EXPECT_EQ(gallery.log, (std::vector<std::string>{"ComboBox1.dropdown", "ComboBox1.click",
+                                                   "ComboBox1.change:2", "ComboBox1.closeup"}));
+  EXPECT_EQ(combo->currentIndex(), 2);
+}
+
+TEST_F(RendererTest, ButtonsFollowTheControlsState) {
+  auto* check = Widget<QCheckBox>(gallery.CheckBox1);
+  QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(6, check->height() / 2));
+  EXPECT_TRUE(gallery.CheckBox1.Checked());
+  // VCL raises OnClick for a change in code too, once.
+  gallery.CheckBox1.SetChecked(false);
+  renderer.Flush();
+  EXPECT_FALSE(check->isChecked());
+  EXPECT_EQ(gallery.log, (std::vector<std::string>{"CheckBox1.click:1", "CheckBox1.click:0"}));
+
+  gallery.log.clear();
+  auto* speed = Widget<QToolButton>(gallery.Speed1);
+  QTest::mouseClick(speed, Qt::LeftButton);
+  QTest::mouseClick(speed, Qt::LeftButton);  // a grouped button stays down
+  EXPECT_TRUE(speed->isChecked());
+  EXPECT_EQ(gallery.log, (std::vector<std::string>{"Speed1.click:down", "Speed1.click:down"}));
+  EXPECT_EQ(speed->palette().color(QPalette::ButtonText), QColor(0xD0, 0, 0));
+
+  gallery.log.clear();
+  QWidget* label = renderer.WidgetFor(gallery.Label1);
+  QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(4, 4));
+  EXPECT_EQ(gallery.log, (std::vector<std::string>{"Label1.click"}));
+}
+
+TEST_F(RendererTest, HeaderClickReachesTheListViewAndQtNeverSorts) {
+  auto* table = Widget<QTableWidget>(gallery.ListView1);
+  QHeaderView* header = table->horizontalHeader();
+  QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                    QPoint(header->sectionViewportPosition(1) + 5, header->height() / 2));
+  EXPECT_EQ(gallery.log, (std::vector<std::string>{"ListView1.column:1"}));
+  EXPECT_EQ(table->item(0, 0)->text(), QString::fromUtf8("张飞"));
+  EXPECT_EQ(table->item(3, 1)->text(), "93");
+
+  gallery.log.clear();
+  QRect row = table->visualRect(table->model()->index(2, 0));
+  QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, row.center());
+  EXPECT_EQ(gallery.ListView1.SelectedRows(), std::vector<int>{2});
+  QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                    table->visualRect(table->model()->index(0, 0)).center());
+  EXPECT_EQ(gallery.ListView1.SelectedRows(), (std::vector<int>{0, 2}));
+  EXPECT_EQ(gallery.ListView1.FocusedRow(), 0);
+  EXPECT_EQ(table->selectionModel()->selectedRows().size(), 2);
+}
+
+TEST_F(RendererTest, GridEditorTypesIntoTheCell) {
+  auto* table = Widget<QTableWidget>(gallery.Grid1);
+  QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                    table->visualItemRect(table->item(2, 2)).center());
+  EXPECT_EQ(gallery.Grid1.Col(), 2);
+  EXPECT_EQ(gallery.Grid1.Row(), 2);
+  QTest::keyClicks(table, "35");
+  EXPECT_EQ(gallery.Grid1.Cell(2, 2), "35");
+  EXPECT_EQ(gallery.log, (std::vector<std::string>{"Grid1.edit2,2:3", "Grid1.edit2,2:35"}));
+  // A heading cell cannot be selected.
+  QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                    table->visualItemRect(table->item(0, 1)).center());
+  EXPECT_EQ(gallery.Grid1.Col(), 2);
+}
+
+TEST_F(RendererTest, TabsAndSlidersReachTheirControls) {
+  auto* bar = renderer.WidgetFor(gallery.Pages1)->findChild<QTabBar*>();
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+  EXPECT_EQ(gallery.Pages1.ActivePageIndex(), 1);
+  EXPECT_TRUE(renderer.WidgetFor(gallery.Sheet2)->isVisible());
+  EXPECT_FALSE(renderer.WidgetFor(gallery.Sheet1)->isVisible());
+  gallery.Pages1.SetActivePageIndex(0);
+  renderer.Flush();
+  EXPECT_EQ(bar->currentIndex(), 0);
+  EXPECT_EQ(gallery.log, (std::vector<std::string>{"Pages1.change:1"}));
+
+  gallery.log.clear();
+  auto* slider = qobject_cast<QAbstractSlider*>(renderer.WidgetFor(gallery.Track1));
+  ASSERT_NE(slider, nullptr);
+  slider->setFocus();
+  QTest::keyClick(slider, Qt::Key_PageUp);
+  EXPECT_EQ(gallery.Track1.Position(), 40);
+  EXPECT_EQ(gallery.log, (std::vector<std::string>{"Track1.end:40"}));
+}
+
+TEST_F(RendererTest, RunTimeControlsComeAndGo) {
+  auto button = std::make_unique<ui::Button>(&gallery, "RunTime1");
+  button->SetBounds({560, 380, 60, 24});
+  button->SetText("新");
+  renderer.Flush();
+  QWidget* widget = renderer.WidgetFor(*button);
+  ASSERT_NE(widget, nullptr);
+  EXPECT_EQ(widget->geometry(), QRect(560, 380, 60, 24));
+  EXPECT_TRUE(widget->isVisible());
+  button.reset();
+  EXPECT_FALSE(widget->isVisible());
+  Settle();
+  EXPECT_EQ(window->findChild<QWidget*>("RunTime1"), nullptr);
+}
+
+TEST_F(RendererTest, ScreenshotShowsTheWholeGallery) {
+  QImage shot = Screenshot(window, QStringLiteral("gallery"));
+  EXPECT_EQ(shot.width(), 640);
+  EXPECT_GT(shot.height(), 480);  // the client area and the menu bar
+  EXPECT_GT(DistinctColours(shot), 50);
+}
+
+TEST(UiFont, ChineseCharactersAreTwoAsciiCellsWide) {
+  for (int pixels : {12, 13, 24}) {
+    QFont font = UiFont({"宋体", pixels}, {});
+    EXPECT_TRUE(CjkIsTwoCells(font)) << pixels << " " << font.family().toStdString();
+    EXPECT_LE(std::abs(font.pixelSize() - pixels), 2);
+  }
+  QFont fallback = UiFont({}, {"宋体", 12});
+  EXPECT_EQ(fallback.pixelSize(), 12);
+}
+
+}  // namespace
+}  // namespace s9::gui::test
