@@ -18,5 +18,7 @@ const std::vector<PictureJob>& AllPictures();
 // The about box: its title picture and the second one its click counter shows.
 s9::ui::Picture DrawAboutTitle();
 s9::ui::Picture DrawAboutMe();
+// The map page's picture of the land, 354 x 300.
+s9::ui::Picture DrawMapPicture();
 
 }  // namespace picgen

@@ -1,0 +1,64 @@
+#include "scenario/pages/cities/CitiesLayout.h"
+
+namespace scenwright::layout {
+namespace {
+
+// Bounds inside the parent (the sheet or a group box). The editors of the
+// general group sit in rows 20 pixels apart beside the words of LabelCS1;
+// income, harvest and durability show the current value left, the limit right.
+const ControlEntry kControls[] = {
+    {"Label37", {2, 2, 380, 12}, "城市 州域 所属      人口   士兵  收益 收获 耐久 特 性"},
+    {"ListBoxCS", {0, 16, 384, 148}, nullptr, "双击切换到地图模式；"},
+
+    {"GroupBoxCSYB", {0, 166, 186, 188}, "一般属性"},
+    {"LabelCS1", {6, 18, 26, 164}, "势力    平民    兵役    士兵    民心    收益    收获    耐久"},
+    {"CbbCSSL", {34, 14, 110, 20}},
+    {"SeCSPM", {34, 36, 70, 20}},
+    {"SeCSBY", {34, 56, 70, 20}},
+    {"SeCSSB", {34, 76, 70, 20}},
+    {"SeCSMX", {34, 96, 70, 20}},
+    {"SeCSSYnow", {34, 116, 70, 20}},
+    {"SeCSSYmax", {108, 116, 70, 20}},
+    {"SeCSSHnow", {34, 136, 70, 20}},
+    {"SeCSSHmax", {108, 136, 70, 20}},
+    {"SeCSNJnow", {34, 156, 70, 20}},
+    {"SeCSNJmax", {108, 156, 70, 20}},
+
+    {"GroupBoxCSTS", {188, 166, 196, 100}, "特殊属性"},
+    {"LabelCS2", {6, 18, 26, 40}, "州域    坐标"},
+    {"CbbCSZY", {34, 14, 60, 20}},
+    {"Label39", {100, 18, 26, 12}, "地势"},
+    {"secszbz", {128, 14, 40, 20}},
+    {"SeCSZBx", {34, 36, 52, 20}},
+    {"SeCSZBy", {90, 36, 52, 20}},
+    {"CheckBoxCSSr", {6, 58, 52, 18}, "商人"},
+    {"CheckBoxCSLS", {62, 58, 52, 18}, "落石"},
+    {"CheckBoxCSST", {118, 58, 52, 18}, "射台"},
+    {"SpdbtnCSall", {6, 78, 130, 18}, "添加属性到所有城市"},
+
+    {"Label38", {190, 268, 194, 12}, "城市武将  身份  统 武 智 政"},
+    {"ListBoxCSWJ", {188, 282, 196, 72}, nullptr, "双击切换到此武将修改页；"},
+
+    {"SpdbtnCSmap", {188, 358, 60, 18}, "地图模式"},
+    {"SpdbtnCSSav", {252, 358, 64, 18}, "保存修改"},
+    {"SpdBTnCSRel", {320, 358, 64, 18}, "重新载入"},
+};
+
+const SpinEntry kSpins[] = {
+    {"SeCSPM", 0, 999999, 1000, 6}, {"SeCSBY", 0, 999999, 1000, 6}, {"SeCSSB", 0, 999999, 1000, 6},
+    {"SeCSMX", 0, 1000, 1, 4},      {"SeCSSYmax", 0, 1300, 50, 4},  {"SeCSSHmax", 0, 2000, 50, 4},
+    {"SeCSSYnow", 0, 1300, 50, 4},  {"SeCSSHnow", 0, 2000, 50, 4},  {"SeCSNJnow", 0, 9999, 50, 4},
+    {"SeCSNJmax", 0, 9999, 50, 4},  {"SeCSZBx", 0, 999, 1, 3},      {"SeCSZBy", 0, 999, 1, 3},
+    {"secszbz", 0, 9, 1, 1},
+};
+
+}  // namespace
+
+std::span<const ControlEntry> CitiesControls() {
+  return kControls;
+}
+std::span<const SpinEntry> CitiesSpins() {
+  return kSpins;
+}
+
+}  // namespace scenwright::layout

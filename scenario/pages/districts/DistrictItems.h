@@ -1,0 +1,14 @@
+#pragma once
+// The fixed rows of the districts page's building combo: row = building
+// kind, with ". ----" (no building) in row 0 and again in row 17.
+#include <array>
+
+namespace scenwright {
+
+inline constexpr int kBuildingRowCount = 18;
+inline constexpr int kLastBuildingKind = 16;
+inline constexpr int kNoBuildingRow = 17;
+
+extern const std::array<const char*, kBuildingRowCount> kBuildingItems;
+
+}  // namespace scenwright

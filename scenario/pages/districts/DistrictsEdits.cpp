@@ -1,0 +1,130 @@
+// The districts page's write-through editors. Each writes the shown
+// district's field into DistrictIndex and the document, then rebuilds its
+// list line. Spin boxes write only while they have the focus; combos act
+// when their list closes; the check boxes on every change of state.
+#include "scenario/pages/MainForm.h"
+#include "scenario/pages/districts/DistrictItems.h"
+#include "scenario/pages/districts/DistrictsPage.h"
+
+namespace scenwright {
+namespace {
+
+constexpr std::uint16_t kNone = 0xFFFF;
+constexpr std::uint8_t kRockfallYes = 128;
+
+}  // namespace
+
+bool DistrictsPage::CanEdit() const {
+  return selected_ >= 0 && selected_ < kDistrictCount && form_.Document().Usable();
+}
+
+DistrictRecord& DistrictsPage::Selected() {
+  return form_.Tables().DistrictIndex[selected_];
+}
+
+std::size_t DistrictsPage::SelectedEntry() const {
+  return kDistrictBlock.Entry(selected_);
+}
+
+bool DistrictsPage::FocusedSpinValue(s9::ui::SpinEdit& spin, int& value) {
+  if (!spin.Focused() || !CanEdit()) return false;
+  if (spin.Text().empty()) {
+    spin.SetValue(0);
+    return false;
+  }
+  // Value() is clamped to the box's range, so the document never holds a
+  // number the box will not show.
+  value = spin.Value();
+  return true;
+}
+
+void DistrictsPage::CbbDYCSCloseUp() {
+  const int row = CbbDYCS.ItemIndex();
+  if (!CanEdit() || row < 0) return;
+  // Row 50 is no city, stored as the single byte 50.
+  Selected().city = static_cast<std::uint8_t>(row);
+  form_.Document().SetU8(SelectedEntry() + district::kCity, static_cast<std::uint8_t>(row));
+  FormatDistrictLine(selected_);
+}
+
+void DistrictsPage::CbbDYSLCloseUp() {
+  const int row = CbbDYSL.ItemIndex();
+  if (!CanEdit() || row < 0) return;
+  const bool none = row >= kForceCount;
+  Selected().owner = none ? 255 : static_cast<std::uint8_t>(row);
+  form_.Document().SetU16(SelectedEntry() + district::kOwner,
+                          none ? kNone : static_cast<std::uint16_t>(row));
+  FormatDistrictLine(selected_);
+}
+
+void DistrictsPage::CbbDYJZCloseUp() {
+  if (!CanEdit()) return;
+  const int row = CbbDYJZ.ItemIndex();
+  // Both ". ----" rows, and no row at all, mean no building.
+  const bool none = row <= 0 || row > kLastBuildingKind;
+  Selected().building = none ? 255 : static_cast<std::uint8_t>(row);
+  form_.Document().SetU16(SelectedEntry() + district::kBuilding,
+                          none ? kNone : static_cast<std::uint16_t>(row));
+  FormatDistrictLine(selected_);
+}
+
+void DistrictsPage::SeDYSJChange() {
+  int value = 0;
+  if (!FocusedSpinValue(SeDYSJ, value)) return;
+  Selected().garrison = static_cast<std::uint32_t>(value);
+  // Three bytes; the fourth belongs to something else and stays.
+  form_.Document().SetU24(SelectedEntry() + district::kGarrison, static_cast<std::uint32_t>(value));
+  FormatDistrictLine(selected_);
+}
+
+void DistrictsPage::SeDYSJClick() {
+  if (CanEdit() && SeDYSJ.Text().empty()) SeDYSJ.SetValue(0);
+}
+
+void DistrictsPage::U16Change(s9::ui::SpinEdit& spin, std::uint16_t DistrictRecord::*field,
+                              std::size_t offset) {
+  int value = 0;
+  if (!FocusedSpinValue(spin, value)) return;
+  Selected().*field = static_cast<std::uint16_t>(value);
+  form_.Document().SetU16(SelectedEntry() + offset, static_cast<std::uint16_t>(value));
+  FormatDistrictLine(selected_);
+}
+
+void DistrictsPage::SeDYNJChange() {
+  U16Change(SeDYNJ, &DistrictRecord::durability, district::kDurability);
+}
+void DistrictsPage::SeDYZBXChange() {
+  U16Change(SeDYZBX, &DistrictRecord::x, district::kX);
+}
+void DistrictsPage::SeDYZBYChange() {
+  U16Change(SeDYZBY, &DistrictRecord::y, district::kY);
+}
+
+void DistrictsPage::WriteRockfall(int d, bool yes) {
+  const std::uint8_t value = yes ? kRockfallYes : 0;
+  form_.Tables().DistrictIndex[d].rockfall = value;
+  form_.Document().SetU8(kDistrictBlock.Entry(d) + district::kRockfall, value);
+  FormatDistrictLine(d);
+}
+
+void DistrictsPage::WriteArchery(int d, bool yes) {
+  const std::uint8_t value = yes ? 1 : 0;
+  form_.Tables().DistrictIndex[d].archery = value;
+  form_.Document().SetU8(kDistrictBlock.Entry(d) + district::kArchery, value);
+  FormatDistrictLine(d);
+}
+
+void DistrictsPage::CheckBoxDyLSClick() {
+  if (CanEdit()) WriteRockfall(selected_, CheckBoxDyLS.Checked());
+}
+void DistrictsPage::CheckBoxDYSTClick() {
+  if (CanEdit()) WriteArchery(selected_, CheckBoxDYST.Checked());
+}
+
+void DistrictsPage::spdbtnDyApllyallClick() {
+  if (!CanEdit()) return;
+  for (int d = 0; d < kDistrictCount; ++d) WriteRockfall(d, CheckBoxDyLS.Checked());
+  for (int d = 0; d < kDistrictCount; ++d) WriteArchery(d, CheckBoxDYST.Checked());
+}
+
+}  // namespace scenwright
