@@ -26,6 +26,7 @@ class TempFolder {
   std::string Path() const { return path_.string(); }
   std::string File(const std::string& name) const { return (path_ / name).string(); }
   void Write(const std::string& name, std::string_view text) const {
+    std::filesystem::create_directories(std::filesystem::path(File(name)).parent_path());
     ASSERT_FALSE(s9::WriteFileSafely(
         File(name),
         s9::ConstByteSpan(reinterpret_cast<const std::uint8_t*>(text.data()), text.size())));
