@@ -1,7 +1,11 @@
 #include "scenario/document/ScenarioDocument.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 namespace scenwright {
@@ -33,20 +37,23 @@ void ScenarioDocument::RestorePathState(const PathState& state) {
 }
 
 ScenarioDocument::LoadResult ScenarioDocument::ReadScenarioFile(s9::Bytes& into) const {
-  std::string file = FilePath();
-  std::error_code ec;
-  if (file.empty() || !std::filesystem::exists(file, ec)) {
+  const std::string file = FilePath();
+  struct stat st {};
+  if (file.empty() || ::stat(file.c_str(), &st) != 0) {
     into.clear();
     return {LoadStatus::Missing, {}};
   }
+  // A pipe or a device would block or never end; none is a scenario.
+  if (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode))
+    return {LoadStatus::CannotOpen, "not a regular file"};
+  // Opening and reading fail apart because they leave the document in
+  // different states.
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return {LoadStatus::CannotOpen, std::strerror(errno)};
+  ::close(fd);
   s9::FileError error;
   std::optional<s9::Bytes> bytes = s9::ReadWholeFile(file, &error);
-  if (!bytes) {
-    // An unreadable file and a read that broke off are told apart because
-    // they leave the document in different states.
-    if (::access(file.c_str(), R_OK) != 0) return {LoadStatus::CannotOpen, error.reason};
-    return {LoadStatus::ReadFailed, error.reason};
-  }
+  if (!bytes) return {LoadStatus::ReadFailed, error.reason};
   into = std::move(*bytes);
   return {LoadStatus::Loaded, {}};
 }

@@ -4,6 +4,8 @@
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -14,6 +16,7 @@
 #include "common/FileIo.h"
 #include "common/ui/ScriptedServices.h"
 #include "scenario/pages/MainForm.h"
+#include "scenario/pages/titles/TitlesPage.h"
 #include "tools/fixtures/ScenarioFileBuilder.h"
 #include "tools/fixtures/ScenarioSample.h"
 
@@ -130,6 +133,47 @@ TEST_F(FileCommandsTest, ReloadRefillsTheTablesFromTheFile) {
   form.Reload1Click();
   EXPECT_EQ(form.Tables().CityIndex[9].owner, 255);
   EXPECT_EQ(form.Tables().OfficerIndex[621].force, 255);
+}
+
+// A socket in the folder exists but cannot be opened, even by root.
+bool MakeSocketFile(const fs::path& path) {
+  int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  if (fd < 0 || path.string().size() >= sizeof address.sun_path) return false;
+  std::snprintf(address.sun_path, sizeof address.sun_path, "%s", path.c_str());
+  bool ok = ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+  ::close(fd);
+  return ok;
+}
+
+TEST_F(FileCommandsTest, AFileThatCannotBeOpenedLeavesNoDocumentToTouch) {
+  const std::string good = Write("D_Sce001.s9", fixtures::ScenarioFileBuilder());
+  TForm1 form(services_);
+  services_.QueueOpen(good);
+  form.Open1Click();
+  ASSERT_TRUE(form.Save1.Enabled());
+  ASSERT_TRUE(form.Titles().ListBoxGW.Enabled());
+  ASSERT_TRUE(MakeSocketFile(dir_ / "D_Sce002.s9"));
+  services_.QueueOpen((dir_ / "D_Sce002.s9").string());
+  form.Open1Click();
+  EXPECT_EQ(log_.str(), "box 错误 | Can't open file D_Sce002.s9.\n");
+  EXPECT_EQ(form.StaBar.Text(), "");
+  EXPECT_TRUE(form.Document().Empty());
+  EXPECT_EQ(form.Document().Path(), "D_Sce002.s9");
+  EXPECT_FALSE(form.Closed());
+  EXPECT_FALSE(form.Save1.Enabled());
+  EXPECT_FALSE(form.SaveAs.Enabled());
+  EXPECT_FALSE(form.Reload1.Enabled());
+  EXPECT_FALSE(form.Titles().ListBoxGW.Enabled());
+  form.SavePageDocument(true);
+  form.ReloadDocument();
+  EXPECT_EQ(log_.str(), "box 错误 | Can't open file D_Sce002.s9.\n");
+  // The next good open brings everything back.
+  services_.QueueOpen(good);
+  form.Open1Click();
+  EXPECT_TRUE(form.Save1.Enabled());
+  EXPECT_TRUE(form.Titles().ListBoxGW.Enabled());
 }
 
 TEST_F(FileCommandsTest, PageCommandsDoNothingWithoutADocument) {
