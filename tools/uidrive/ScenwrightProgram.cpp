@@ -1,5 +1,6 @@
 #include "tools/uidrive/ScenwrightProgram.h"
 
+#include <filesystem>
 #include <map>
 #include <memory>
 
@@ -107,6 +108,10 @@ Refusal ApplySettings(scenwright::fixtures::ScenarioFileBuilder& builder,
 Refusal WriteFixture(scenwright::fixtures::ScenarioFileBuilder builder,
                      const std::vector<std::string>& words) {
   if (auto r = ApplySettings(builder, words, 1)) return r;
+  // Scripts lay out folders of their own (a scenario in a subfolder).
+  std::error_code ignored;
+  const std::filesystem::path parent = std::filesystem::path(words[0]).parent_path();
+  if (!parent.empty()) std::filesystem::create_directories(parent, ignored);
   if (auto failure = builder.WriteTo(words[0]))
     return "cannot write " + words[0] + ": " + failure->reason;
   return std::nullopt;
