@@ -55,7 +55,8 @@ bool MainWindow::Command(int command) {
       ShowAbout();
       return true;
     case kCommandExit:
-      Destroy();
+      // Closing the window destroys it, as the close box does.
+      window_.Close();
       return true;
     case kCommandOpen:
       OpenSave();
@@ -119,8 +120,7 @@ void MainWindow::ClientResized() {
   const s9::ui::Rect client = window_.Bounds();
   outerWidth_ = client.width + kNonClientWidth;
   outerHeight_ = client.height + kNonClientHeight;
-  // Sizing happens while the host is still being built (the forces page fits
-  // the window to itself); the host is placed once it exists.
+  // The host may not exist yet while the window takes its first size.
   if (host_) host_->Resize(client.width, client.height);
 }
 

@@ -11,6 +11,7 @@
 #include "common/ui/ScriptedServices.h"
 #include "save/pages/SavePages.h"
 #include "tests/save/shell/TempFolder.h"
+#include "tools/fixtures/FaceFiles.h"
 #include "tools/fixtures/SaveFileBuilder.h"
 
 namespace savewright {
@@ -86,6 +87,37 @@ TEST(MainWindow, OpeningSetsTheSaveFolderThatTheSettingsKeepAtExit) {
   f.main->Command(105);
   EXPECT_TRUE(f.main->Ended());
   EXPECT_EQ(f.start.Read("SAVEWRIGHT.INI"), "C:\\Game\r\n" + f.start.Path() + "\\saves");
+}
+
+TEST(MainWindow, OpeningAWindowsPathKeepsItsFolderForTheNextStart) {
+  FrameFixture f;
+  f.start.Write("SAVEWRIGHT.INI", "C:\\Game\r\nD:\\Old");
+  std::filesystem::create_directories(f.start.File("D:/Saves"));
+  ASSERT_TRUE(SaveFileBuilder(SaveVariant::Base).WriteTo(f.start.File("D:/Saves/D_Sav01.S9")));
+  // The save's Windows path is resolved from the start folder, as the game's is.
+  const auto previous = std::filesystem::current_path();
+  std::filesystem::current_path(f.start.Path());
+  f.Start();
+  f.services.QueueOpen("D:\\Saves\\D_Sav01.S9");
+  f.main->Command(138);
+  f.main->Command(105);
+  std::filesystem::current_path(previous);
+  EXPECT_EQ(f.log.str(), "");
+  EXPECT_EQ(f.start.Read("SAVEWRIGHT.INI"), "C:\\Game\r\nD:\\Saves");
+}
+
+TEST(MainWindow, AMissingFaceFileEmptiesTheGameFolderOfTheNextSettings) {
+  FrameFixture f;
+  ASSERT_TRUE(fixtures::WriteFaceFiles(f.start.File("game")));
+  std::filesystem::rename(f.start.File("game/image.inf"), f.start.File("image.inf"));
+  std::filesystem::remove(f.start.File("game/G_FacSPK.s9"));
+  const std::string game = f.start.Path() + "\\game";
+  f.start.Write("SAVEWRIGHT.INI", game + "\r\nD:\\Saves");
+  f.main = CreateSavewright(f.services);
+  EXPECT_EQ(f.log.str(), "box bb | " + game + "\\G_FacSPK.s9\n");
+  EXPECT_EQ(f.main->Host().Portraits().Count(), 786);
+  f.main->Window().Close();
+  EXPECT_EQ(f.start.Read("SAVEWRIGHT.INI"), "\r\nD:\\Saves");
 }
 
 TEST(MainWindow, AFailedOpenKeepsTheFirstDocumentWhichALaterSaveWrites) {
