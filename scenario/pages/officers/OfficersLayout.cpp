@@ -40,11 +40,11 @@ const ControlEntry kControls[] = {
 
     {"GroupBoxWJBf", {0, 262, 160, 96}, "兵法"},
     {"LabelWJBflb", {6, 14, 40, 12}, "类别"},
-    {"LabelWJBfsl", {6, 50, 40, 12}, "熟练"},
+    {"LabelWJBfsl", {6, 54, 40, 12}, "熟练"},
     {"LabelWJBfjn", {68, 14, 40, 12}, "技能"},
-    {"Cbwjbf", {6, 26, 56, 20}},
-    {"sewjbf", {6, 62, 56, 20}},
-    {"ListBoxWJBF", {68, 26, 86, 64}},
+    {"Cbwjbf", {6, 28, 56, 20}},
+    {"sewjbf", {6, 68, 56, 20}},
+    {"ListBoxWJBF", {68, 28, 86, 62}},
 
     {"GroupBoxWJBW", {162, 262, 90, 96}, "宝物"},
     {"ListBoxWJBW", {6, 16, 78, 74}},
