@@ -20,6 +20,19 @@ std::string GetControlText(const s9::ui::Control* control) {
   return control ? s9::CutToWidth(control->Text(), kMaxControlText) : std::string();
 }
 
+long long GetControlNumber(const s9::ui::Control* control) {
+  const std::string text = GetControlText(control);
+  std::size_t i = 0;
+  while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  // Unsigned arithmetic wraps, so the low bits stay exact however many digits come.
+  std::uint64_t value = 0;
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+    value = value * 10 + static_cast<std::uint64_t>(text[i] - '0');
+  return static_cast<long long>(negative ? 0 - value : value);
+}
+
 void ListAddEntry(s9::ui::ListBox* list, int index, std::int64_t data, std::string text) {
   if (!list) return;
   list->Add(std::move(text));
@@ -76,6 +89,10 @@ std::int64_t ComboSelectedData(const s9::ui::ComboBox* combo, int* index) {
 
 void ComboSelect(s9::ui::ComboBox* combo, int index) {
   if (combo) combo->SetItemIndex(index);
+}
+
+void ComboSelectData(s9::ui::ComboBox* combo, std::int64_t data) {
+  ComboSelect(combo, ComboFindData(combo, data));
 }
 
 void AddListColumn(s9::ui::ListView* list, std::string text, int width, int index) {

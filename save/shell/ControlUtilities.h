@@ -28,6 +28,11 @@ void SetNumberText(s9::ui::Control* control, long long value);  // "%d"
 void SetControlText(s9::ui::Control* control, std::string_view text);
 // At most 255 GBK bytes of the control's text, never splitting a character.
 std::string GetControlText(const s9::ui::Control* control);
+// The control's text read as a decimal integer the way atoi reads it (leading
+// blanks, a sign, digits up to the first other character; 0 without digits).
+// The low 64 bits are exact for any number of digits, so a caller storing the
+// low bits of its field stores the number modulo the field's width.
+long long GetControlNumber(const s9::ui::Control* control);
 
 // Appends the text and gives the entry at position `index` the data.
 void ListAddEntry(s9::ui::ListBox* list, int index, std::int64_t data, std::string text);
@@ -46,6 +51,8 @@ void ComboClear(s9::ui::ComboBox* combo);
 int ComboFindData(const s9::ui::ComboBox* combo, std::int64_t data);
 std::int64_t ComboSelectedData(const s9::ui::ComboBox* combo, int* index = nullptr);
 void ComboSelect(s9::ui::ComboBox* combo, int index);
+// Selects the first entry whose data equals `data`; nothing when none does.
+void ComboSelectData(s9::ui::ComboBox* combo, std::int64_t data);
 
 // A left-aligned column of `width` pixels inserted at `index`.
 void AddListColumn(s9::ui::ListView* list, std::string text, int width, int index);

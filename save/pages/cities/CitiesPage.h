@@ -1,8 +1,10 @@
 #pragma once
-// The cities page (dialog 132, tab "城市情报").
-//
-// Stub: the page exists in the host and hears the document-loaded
-// notification; its controls, fill and handlers come with the page itself.
+// The cities page (dialog 132, tab "城市情报"): the 50 cities of the save in a
+// list, one city's merchant, state, feature, tactic, owner and numbers in the
+// controls beside it, written into its record by "确认修改".
+#include "common/ui/ListView.h"
+#include "save/shell/DialogTemplate.h"
+#include "save/shell/ListSort.h"
 #include "save/shell/SavePage.h"
 
 namespace savewright {
@@ -13,7 +15,24 @@ class CitiesPage : public SavePage {
 
   explicit CitiesPage(PageContext& context);
 
+  // Message 1124: Fill.
   void OnDocumentLoaded() override;
+
+ private:
+  void Fill();
+  void ListNotify(const s9::ui::ListViewNotification& notification);
+  void LoadFields();
+  void AllMaximum();
+  void Confirm();
+  // Columns 2-5 of a city's row.
+  void WriteRow(int row, int city);
+  // Maximum income and harvest exist only in full city records.
+  bool FullCityRecords() const;
+
+  s9::ui::ListView* List() const;
+
+  DialogItems items_;
+  ListSortMemory sort_;
 };
 
 }  // namespace savewright
