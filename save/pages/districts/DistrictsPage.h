@@ -1,8 +1,10 @@
 #pragma once
-// The districts page (dialog 133, tab "地域情报").
-//
-// Stub: the page exists in the host and hears the document-loaded
-// notification; its controls, fill and handlers come with the page itself.
+// The districts page (dialog 133, tab "地域情报"): the 137 named districts of
+// the save in a list, one district's state, feature, owner, facility and
+// numbers in the controls beside it, written into its record by "确认修改".
+#include "common/ui/ListView.h"
+#include "save/shell/DialogTemplate.h"
+#include "save/shell/ListSort.h"
 #include "save/shell/SavePage.h"
 
 namespace savewright {
@@ -13,7 +15,22 @@ class DistrictsPage : public SavePage {
 
   explicit DistrictsPage(PageContext& context);
 
+  // Message 1124: Fill.
   void OnDocumentLoaded() override;
+
+ private:
+  void Fill();
+  void ListNotify(const s9::ui::ListViewNotification& notification);
+  void LoadFields();
+  void AllMaximum();
+  void Confirm();
+  // Columns 3-5 of a district's row.
+  void WriteRow(int row, int district);
+
+  s9::ui::ListView* List() const;
+
+  DialogItems items_;
+  ListSortMemory sort_;
 };
 
 }  // namespace savewright
