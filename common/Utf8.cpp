@@ -53,4 +53,14 @@ void AppendUtf8(std::string& out, std::uint32_t cp) {
   }
 }
 
+std::vector<std::string> SplitCharacters(std::string_view text) {
+  std::vector<std::string> characters;
+  for (std::size_t pos = 0; pos < text.size();) {
+    std::size_t start = pos;
+    NextCodePoint(text, pos);
+    characters.emplace_back(text.substr(start, pos - start));
+  }
+  return characters;
+}
+
 }  // namespace s9

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace s9 {
 
@@ -14,5 +15,9 @@ constexpr std::uint32_t kInvalidCodePoint = 0xFFFFFFFF;
 std::uint32_t NextCodePoint(std::string_view text, std::size_t& pos);
 
 void AppendUtf8(std::string& out, std::uint32_t cp);
+
+// The text cut into its characters, one UTF-8 sequence each (a broken byte on
+// its own): the keystrokes that type it.
+std::vector<std::string> SplitCharacters(std::string_view text);
 
 }  // namespace s9

@@ -2,21 +2,11 @@
 
 #include <algorithm>
 
+#include "common/Utf8.h"
+
 #include "common/Gbk.h"
 
 namespace s9::ui {
-namespace {
-
-// Length of the UTF-8 sequence that starts with byte `lead`.
-std::size_t SequenceLength(unsigned char lead) {
-  if (lead < 0x80) return 1;
-  if ((lead >> 5) == 0x6) return 2;
-  if ((lead >> 4) == 0xE) return 3;
-  if ((lead >> 3) == 0x1E) return 4;
-  return 1;
-}
-
-}  // namespace
 
 void Edit::SetText(std::string text) {
   bool differs = text != Text();
@@ -62,10 +52,7 @@ std::size_t Edit::UserTypeAt(std::size_t start, std::size_t length, std::string_
     if (length > 0) keystroke("");
     return start;
   }
-  for (std::size_t i = 0; i < text.size();) {
-    std::size_t n = std::min(SequenceLength(static_cast<unsigned char>(text[i])), text.size() - i);
-    std::string character(text.substr(i, n));
-    i += n;
+  for (std::string character : SplitCharacters(text)) {
     if (character == "\n") {
       if (!Multiline()) continue;
       character = "\r\n";

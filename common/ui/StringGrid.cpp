@@ -2,17 +2,12 @@
 
 #include <algorithm>
 
+#include "common/Utf8.h"
+
 namespace s9::ui {
 namespace {
 const std::string kEmpty;
 
-std::size_t SequenceLength(unsigned char lead) {
-  if (lead < 0x80) return 1;
-  if ((lead >> 5) == 0x6) return 2;
-  if ((lead >> 4) == 0xE) return 3;
-  if ((lead >> 3) == 0x1E) return 4;
-  return 1;
-}
 }  // namespace
 
 void StringGrid::SetSize(int cols, int rows) {
@@ -102,10 +97,7 @@ std::size_t StringGrid::UserTypeInCell(std::size_t start, std::size_t length,
     if (length > 0) keystroke("");
     return start;
   }
-  for (std::size_t i = 0; i < text.size();) {
-    std::size_t n = std::min(SequenceLength(static_cast<unsigned char>(text[i])), text.size() - i);
-    std::string character(text.substr(i, n));
-    i += n;
+  for (std::string character : SplitCharacters(text)) {
     if (character == "\n") continue;
     keystroke(character);
   }
