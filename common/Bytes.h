@@ -38,8 +38,12 @@ inline std::uint8_t ReadU8(ConstByteSpan b, std::size_t o) {
 inline std::uint16_t ReadU16(ConstByteSpan b, std::size_t o) {
   return static_cast<std::uint16_t>(ReadLe(b, o, 2));
 }
-inline std::uint32_t ReadU24(ConstByteSpan b, std::size_t o) { return ReadLe(b, o, 3); }
-inline std::uint32_t ReadU32(ConstByteSpan b, std::size_t o) { return ReadLe(b, o, 4); }
+inline std::uint32_t ReadU24(ConstByteSpan b, std::size_t o) {
+  return ReadLe(b, o, 3);
+}
+inline std::uint32_t ReadU32(ConstByteSpan b, std::size_t o) {
+  return ReadLe(b, o, 4);
+}
 inline std::int32_t ReadI32(ConstByteSpan b, std::size_t o) {
   return static_cast<std::int32_t>(ReadLe(b, o, 4));
 }
@@ -47,10 +51,18 @@ inline std::int16_t ReadI16(ConstByteSpan b, std::size_t o) {
   return static_cast<std::int16_t>(ReadLe(b, o, 2));
 }
 
-inline void WriteU8(ByteSpan b, std::size_t o, std::uint32_t v) { WriteLe(b, o, 1, v); }
-inline void WriteU16(ByteSpan b, std::size_t o, std::uint32_t v) { WriteLe(b, o, 2, v); }
-inline void WriteU24(ByteSpan b, std::size_t o, std::uint32_t v) { WriteLe(b, o, 3, v); }
-inline void WriteU32(ByteSpan b, std::size_t o, std::uint32_t v) { WriteLe(b, o, 4, v); }
+inline void WriteU8(ByteSpan b, std::size_t o, std::uint32_t v) {
+  WriteLe(b, o, 1, v);
+}
+inline void WriteU16(ByteSpan b, std::size_t o, std::uint32_t v) {
+  WriteLe(b, o, 2, v);
+}
+inline void WriteU24(ByteSpan b, std::size_t o, std::uint32_t v) {
+  WriteLe(b, o, 3, v);
+}
+inline void WriteU32(ByteSpan b, std::size_t o, std::uint32_t v) {
+  WriteLe(b, o, 4, v);
+}
 inline void WriteI32(ByteSpan b, std::size_t o, std::int32_t v) {
   WriteLe(b, o, 4, static_cast<std::uint32_t>(v));
 }

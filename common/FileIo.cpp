@@ -11,7 +11,9 @@
 namespace s9 {
 namespace {
 
-FileError SystemError() { return FileError{std::strerror(errno)}; }
+FileError SystemError() {
+  return FileError{std::strerror(errno)};
+}
 
 bool WriteAll(int fd, const std::uint8_t* data, std::size_t size) {
   while (size > 0) {
@@ -36,7 +38,8 @@ std::optional<Bytes> ReadWholeFile(const std::string& path, FileError* error) {
   }
   Bytes bytes;
   struct stat st {};
-  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) bytes.reserve(static_cast<std::size_t>(st.st_size));
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
+    bytes.reserve(static_cast<std::size_t>(st.st_size));
   std::uint8_t chunk[65536];
   for (;;) {
     ssize_t n = ::read(fd, chunk, sizeof chunk);

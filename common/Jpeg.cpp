@@ -46,7 +46,8 @@ std::optional<ui::Picture> DecodeJpeg(ConstByteSpan jpeg) {
   picture.height = static_cast<int>(info.output_height);
   picture.rgb.assign(static_cast<std::size_t>(picture.width) * picture.height * 3, 0);
   while (info.output_scanline < info.output_height) {
-    JSAMPROW row = picture.rgb.data() + static_cast<std::size_t>(info.output_scanline) * picture.width * 3;
+    JSAMPROW row =
+        picture.rgb.data() + static_cast<std::size_t>(info.output_scanline) * picture.width * 3;
     jpeg_read_scanlines(&info, &row, 1);
   }
   jpeg_finish_decompress(&info);

@@ -6,7 +6,7 @@
 namespace s9::ui {
 
 class Button : public Control {
-public:
+ public:
   Button(Control* parent, std::string name) : Control(parent, std::move(name), Kind::Button) {}
   bool CanFocus() const override { return true; }
   bool IsDefault() const { return default_; }
@@ -15,7 +15,7 @@ public:
   int CommandId() const { return commandId_; }
   void SetCommandId(int id) { commandId_ = id; }
 
-private:
+ private:
   bool default_ = false;
   int commandId_ = 0;
 };

@@ -7,15 +7,14 @@
 namespace s9::ui {
 
 class CheckBox : public Control {
-public:
-  CheckBox(Control* parent, std::string name)
-      : Control(parent, std::move(name), Kind::CheckBox) {}
+ public:
+  CheckBox(Control* parent, std::string name) : Control(parent, std::move(name), Kind::CheckBox) {}
   bool CanFocus() const override { return true; }
   bool Checked() const { return checked_; }
   void SetChecked(bool checked);
   void UserClick() override;
 
-private:
+ private:
   bool checked_ = false;
 };
 

@@ -11,7 +11,9 @@ void ComboBox::SetItems(std::vector<std::string> items) {
   Changed();
 }
 
-void ComboBox::Clear() { SetItems({}); }
+void ComboBox::Clear() {
+  SetItems({});
+}
 
 void ComboBox::Add(std::string item, std::optional<Color> color) {
   items_.push_back(std::move(item));
@@ -75,8 +77,10 @@ void ComboBox::UserChoose(int row) {
   SetItemIndex(row);
   if (changed) {
     if (OnClick) OnClick();
-    if (OnSelect) OnSelect();
-    else if (GetToolkit() == Toolkit::Vcl && OnChange) OnChange();
+    if (OnSelect)
+      OnSelect();
+    else if (GetToolkit() == Toolkit::Vcl && OnChange)
+      OnChange();
   }
   CloseUp();
 }

@@ -15,7 +15,7 @@
 namespace s9::ui {
 
 class ComboBox : public Control {
-public:
+ public:
   ComboBox(Control* parent, std::string name) : Control(parent, std::move(name), Kind::ComboBox) {}
   bool CanFocus() const override { return true; }
 
@@ -50,7 +50,7 @@ public:
   // Open and close the list without picking.
   void UserDropDown();
 
-private:
+ private:
   void Open();
   void CloseUp();
 

@@ -16,10 +16,36 @@ namespace s9::ui {
 enum class Toolkit { Vcl, Win32 };
 
 enum class Kind {
-  Form, Dialog, Label, Static, GroupBox, Panel, Button, CheckBox, RadioButton, RadioGroup,
-  Edit, Memo, MaskEdit, SpinEdit, UpDown, ListBox, ComboBox, StringGrid, SpeedButton,
-  PaintBox, Image, ImageBox, StatusBar, PageControl, TabSheet, TabControl, ListView,
-  TrackBar, MainMenu, MenuItem
+  Form,
+  Dialog,
+  Label,
+  Static,
+  GroupBox,
+  Panel,
+  Button,
+  CheckBox,
+  RadioButton,
+  RadioGroup,
+  Edit,
+  Memo,
+  MaskEdit,
+  SpinEdit,
+  UpDown,
+  ListBox,
+  ComboBox,
+  StringGrid,
+  SpeedButton,
+  PaintBox,
+  Image,
+  ImageBox,
+  StatusBar,
+  PageControl,
+  TabSheet,
+  TabControl,
+  ListView,
+  TrackBar,
+  MainMenu,
+  MenuItem
 };
 
 // Lower-case name of a kind as scripts print it ("listbox", "spinedit" ...).
@@ -33,8 +59,8 @@ struct Rect {
 using Color = std::uint32_t;
 
 struct Font {
-  std::string name;   // empty: the form's font
-  int pixels = 0;     // 0: the form's size
+  std::string name;  // empty: the form's font
+  int pixels = 0;    // 0: the form's size
   bool bold = false;
   Color color = 0x000000;
 };
@@ -42,7 +68,7 @@ struct Font {
 class Form;
 
 class Control {
-public:
+ public:
   Control(Control* parent, std::string name, Kind kind);
   virtual ~Control();
   Control(const Control&) = delete;
@@ -111,12 +137,12 @@ public:
   virtual void HandleEnter(Control* previous);
   virtual void HandleExit(Control* next);
 
-protected:
+ protected:
   void Changed();
   // The person's click on this control: the focus moves first when it can.
   void TakeFocusFromPerson();
 
-private:
+ private:
   void AddChild(Control* child);
   void RemoveChild(Control* child);
 

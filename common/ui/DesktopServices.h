@@ -17,7 +17,7 @@ constexpr int kIdOk = 1, kIdCancel = 2, kIdYes = 6, kIdNo = 7;
 
 struct FileDialogRequest {
   std::string title;
-  std::string filter;         // "Label (*.ext)|*.ext|..." pairs
+  std::string filter;  // "Label (*.ext)|*.ext|..." pairs
   std::string defaultExtension;
   std::string initialFolder;
   std::string initialName;
@@ -25,7 +25,7 @@ struct FileDialogRequest {
 };
 
 class DesktopServices {
-public:
+ public:
   virtual ~DesktopServices() = default;
   // Returns the number of the button pressed.
   virtual int MessageBox(const std::string& text, const std::string& caption,
@@ -45,13 +45,13 @@ public:
 
 // Shows the hourglass for the life of the object.
 class BusyCursor {
-public:
+ public:
   explicit BusyCursor(DesktopServices& services) : services_(services) { services_.SetBusy(true); }
   ~BusyCursor() { services_.SetBusy(false); }
   BusyCursor(const BusyCursor&) = delete;
   BusyCursor& operator=(const BusyCursor&) = delete;
 
-private:
+ private:
   DesktopServices& services_;
 };
 

@@ -13,7 +13,7 @@
 namespace s9::ui {
 
 class Edit : public Control {
-public:
+ public:
   Edit(Control* parent, std::string name, Kind kind = Kind::Edit)
       : Control(parent, std::move(name), kind) {}
   bool CanFocus() const override { return true; }
@@ -43,26 +43,26 @@ public:
   // handler rewrote the text the caret goes to its end.
   std::size_t UserTypeAt(std::size_t start, std::size_t length, std::string_view text);
 
-protected:
+ protected:
   // Whether the keyboard filter lets this character (one UTF-8 sequence) in.
   virtual bool AcceptsCharacter(std::string_view character) const;
   // Sets the text as a keystroke does and raises the change event.
   void TypedText(std::string text);
 
-private:
+ private:
   std::size_t maxLength_ = 0;
   bool digitsOnly_ = false;
   bool readOnly_ = false;
 };
 
 class Memo : public Edit {
-public:
+ public:
   Memo(Control* parent, std::string name) : Edit(parent, std::move(name), Kind::Memo) {}
 };
 
 // VCL TMaskEdit; the pages use it without a mask, as a plain edit.
 class MaskEdit : public Edit {
-public:
+ public:
   MaskEdit(Control* parent, std::string name) : Edit(parent, std::move(name), Kind::MaskEdit) {}
 };
 

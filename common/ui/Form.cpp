@@ -31,7 +31,9 @@ Control* FindBelow(Control* root, const std::string& name) {
 }
 }  // namespace
 
-Control* Form::FindControl(const std::string& name) { return FindBelow(this, name); }
+Control* Form::FindControl(const std::string& name) {
+  return FindBelow(this, name);
+}
 
 void Form::SetResizable(bool resizable) {
   if (resizable_ == resizable) return;
@@ -61,7 +63,9 @@ void Form::Show() {
   if (!wasVisible && OnShow) OnShow();
 }
 
-void Form::Hide() { SetVisible(false); }
+void Form::Hide() {
+  SetVisible(false);
+}
 
 void Form::Close() {
   Hide();

@@ -9,7 +9,7 @@
 namespace s9::ui {
 
 class Form : public Control {
-public:
+ public:
   Form(std::string name, Toolkit toolkit, Kind kind = Kind::Form);
 
   Toolkit FormToolkit() const { return toolkit_; }
@@ -49,7 +49,7 @@ public:
   std::function<void()> OnClose;
   std::function<void()> OnShow;
 
-private:
+ private:
   Toolkit toolkit_;
   Control* focused_ = nullptr;
   bool resizable_ = false;
@@ -59,7 +59,7 @@ private:
 // A dialog that runs modally through the desktop services: EndDialog ends
 // the loop with a result (1 OK, 2 Cancel, or a button's number).
 class Dialog : public Form {
-public:
+ public:
   Dialog(std::string name, Toolkit toolkit);
 
   bool Running() const { return running_; }
@@ -72,7 +72,7 @@ public:
   // ends the dialog with the button's number for 1 and 2.
   std::function<void(int button)> OnCommand;
 
-private:
+ private:
   bool running_ = false;
   int result_ = 0;
 };

@@ -6,18 +6,18 @@
 namespace s9::ui {
 
 class Image : public Control {
-public:
+ public:
   Image(Control* parent, std::string name) : Control(parent, std::move(name), Kind::Image) {}
   const Picture& GetPicture() const { return picture_; }
   void SetPicture(Picture picture);
 
-private:
+ private:
   Picture picture_;
 };
 
 // A Win32 image list: equally sized pictures addressed by index.
 class ImageList {
-public:
+ public:
   ImageList(int width, int height) : width_(width), height_(height) {}
   int Width() const { return width_; }
   int Height() const { return height_; }
@@ -28,21 +28,21 @@ public:
     return index >= 0 && index < Count() ? &images_[index] : nullptr;
   }
 
-private:
+ private:
   int width_, height_;
   std::vector<Picture> images_;
 };
 
 // A box that draws one picture of an image list (a portrait), or nothing at −1.
 class ImageBox : public Control {
-public:
+ public:
   ImageBox(Control* parent, std::string name) : Control(parent, std::move(name), Kind::ImageBox) {}
   const ImageList* List() const { return list_; }
   void SetList(const ImageList* list);
   int ImageIndex() const { return index_; }
   void SetImageIndex(int index);
 
-private:
+ private:
   const ImageList* list_ = nullptr;
   int index_ = -1;
 };

@@ -6,13 +6,13 @@
 namespace s9::ui {
 
 class Label : public Control {
-public:
+ public:
   Label(Control* parent, std::string name, Kind kind = Kind::Label)
       : Control(parent, std::move(name), kind) {}
 };
 
 class GroupBox : public Control {
-public:
+ public:
   GroupBox(Control* parent, std::string name, Kind kind = Kind::GroupBox)
       : Control(parent, std::move(name), kind) {}
 };

@@ -108,8 +108,9 @@ std::vector<int> ListView::SelectedRows() const {
 }
 
 int ListView::SelectedCount() const {
-  return static_cast<int>(std::count_if(items_.begin(), items_.end(),
-                                        [](const ListViewItem& i) { return i.state & kStateSelected; }));
+  return static_cast<int>(std::count_if(items_.begin(), items_.end(), [](const ListViewItem& i) {
+    return i.state & kStateSelected;
+  }));
 }
 
 int ListView::FocusedRow() const {
@@ -141,8 +142,7 @@ void ListView::UserDblClickRow(int row) {
 void ListView::UserSelectRows(const std::vector<int>& rows) {
   TakeFocusFromPerson();
   for (int r = 0; r < Count(); ++r)
-    if ((items_[r].state & kStateSelected) &&
-        std::find(rows.begin(), rows.end(), r) == rows.end())
+    if ((items_[r].state & kStateSelected) && std::find(rows.begin(), rows.end(), r) == rows.end())
       ChangeState(r, items_[r].state & ~kStateSelected);
   for (int row : rows) {
     SetItemState(row, kStateSelected | kStateFocused, kStateSelected | kStateFocused);

@@ -26,7 +26,7 @@ struct ListViewColumn {
 
 struct ListViewItem {
   std::vector<std::string> cells;
-  std::int64_t data = 0;   // the row's item data (LPARAM)
+  std::int64_t data = 0;  // the row's item data (LPARAM)
   int image = -1;
   unsigned state = 0;
 };
@@ -43,7 +43,7 @@ struct ListViewNotification {
 };
 
 class ListView : public Control {
-public:
+ public:
   ListView(Control* parent, std::string name) : Control(parent, std::move(name), Kind::ListView) {}
   bool CanFocus() const override { return true; }
 
@@ -90,7 +90,7 @@ public:
   void UserSelectRows(const std::vector<int>& rows);
   void UserColumnClick(int column);
 
-private:
+ private:
   void ChangeState(int row, unsigned state);
   void Notify(ListViewNotification n);
 

@@ -7,7 +7,7 @@
 namespace s9::ui {
 
 class MenuItem : public Control {
-public:
+ public:
   MenuItem(Control* parent, std::string name, std::string caption, int command = 0)
       : Control(parent, std::move(name), Kind::MenuItem), command_(command) {
     SetText(std::move(caption));
@@ -18,13 +18,13 @@ public:
   const std::string& Shortcut() const { return shortcut_; }
   void SetShortcut(std::string shortcut) { shortcut_ = std::move(shortcut); }
 
-private:
+ private:
   int command_;
   std::string shortcut_;
 };
 
 class MainMenu : public Control {
-public:
+ public:
   MainMenu(Control* parent, std::string name) : Control(parent, std::move(name), Kind::MainMenu) {}
 };
 

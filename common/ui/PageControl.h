@@ -10,12 +10,12 @@
 namespace s9::ui {
 
 class TabSheet : public Control {
-public:
+ public:
   TabSheet(Control* parent, std::string name) : Control(parent, std::move(name), Kind::TabSheet) {}
 };
 
 class PageControl : public Control {
-public:
+ public:
   PageControl(Control* parent, std::string name)
       : Control(parent, std::move(name), Kind::PageControl) {}
   bool CanFocus() const override { return true; }
@@ -28,7 +28,7 @@ public:
   std::function<void()> OnChange;
   void UserSelectPage(int index);
 
-private:
+ private:
   std::vector<TabSheet*> pages_;
   int active_ = -1;
 };

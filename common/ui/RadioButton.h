@@ -7,7 +7,7 @@
 namespace s9::ui {
 
 class RadioButton : public Control {
-public:
+ public:
   RadioButton(Control* parent, std::string name, int group = 0)
       : Control(parent, std::move(name), Kind::RadioButton), group_(group) {}
   bool CanFocus() const override { return true; }
@@ -17,7 +17,7 @@ public:
   int Group() const { return group_; }
   void UserClick() override;
 
-private:
+ private:
   int group_;
   bool checked_ = false;
 };

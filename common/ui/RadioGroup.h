@@ -10,7 +10,7 @@
 namespace s9::ui {
 
 class RadioGroup : public Control {
-public:
+ public:
   RadioGroup(Control* parent, std::string name)
       : Control(parent, std::move(name), Kind::RadioGroup) {}
   bool CanFocus() const override { return true; }
@@ -22,7 +22,7 @@ public:
   void SetColumns(int columns) { columns_ = columns; }
   void UserClickItem(int index);
 
-private:
+ private:
   std::vector<std::string> items_;
   int index_ = -1;
   int columns_ = 1;

@@ -12,10 +12,13 @@ int ScriptedServices::MessageBox(const std::string& text, const std::string& cap
     messageAnswers_.pop_front();
     return answer;
   }
-  return buttons == MessageButtons::YesNo || buttons == MessageButtons::YesNoCancel ? kIdYes : kIdOk;
+  return buttons == MessageButtons::YesNo || buttons == MessageButtons::YesNoCancel ? kIdYes
+                                                                                    : kIdOk;
 }
 
-void ScriptedServices::Beep() { log_ << "beep\n"; }
+void ScriptedServices::Beep() {
+  log_ << "beep\n";
+}
 
 std::optional<std::string> ScriptedServices::OpenFileDialog(const FileDialogRequest& request) {
   lastRequest_ = request;

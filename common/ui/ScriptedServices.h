@@ -13,7 +13,7 @@
 namespace s9::ui {
 
 class ScriptedServices : public DesktopServices {
-public:
+ public:
   explicit ScriptedServices(std::ostream& log) : log_(log) {}
 
   void QueueOpen(std::string path) { opens_.push_back(std::move(path)); }
@@ -49,7 +49,7 @@ public:
   const FileDialogRequest& LastFileRequest() const { return lastRequest_; }
   const std::string& LastFolderPrompt() const { return lastPrompt_; }
 
-private:
+ private:
   std::ostream& log_;
   std::deque<std::string> opens_, saves_, folders_;
   std::deque<ModalAnswer> modals_;

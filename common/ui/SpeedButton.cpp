@@ -21,8 +21,10 @@ void SpeedButton::SetDown(bool down) {
 
 void SpeedButton::UserClick() {
   if (groupIndex_ != 0) {
-    if (!down_) SetDown(true);
-    else if (allowAllUp_) SetDown(false);
+    if (!down_)
+      SetDown(true);
+    else if (allowAllUp_)
+      SetDown(false);
   }
   if (OnClick) OnClick();
 }

@@ -8,7 +8,7 @@
 namespace s9::ui {
 
 class SpeedButton : public Control {
-public:
+ public:
   SpeedButton(Control* parent, std::string name)
       : Control(parent, std::move(name), Kind::SpeedButton) {}
   bool Down() const { return down_; }
@@ -21,7 +21,7 @@ public:
   void SetFlat(bool flat) { flat_ = flat; }
   void UserClick() override;
 
-private:
+ private:
   bool down_ = false;
   int groupIndex_ = 0;
   bool allowAllUp_ = false;

@@ -40,7 +40,9 @@ int SpinEdit::Value() const {
   return Clamp(value);
 }
 
-void SpinEdit::SetValue(int value) { SetText(std::to_string(Clamp(value))); }
+void SpinEdit::SetValue(int value) {
+  SetText(std::to_string(Clamp(value)));
+}
 
 void SpinEdit::UserUp() {
   TakeFocusFromPerson();

@@ -11,7 +11,7 @@
 namespace s9::ui {
 
 class SpinEdit : public Edit {
-public:
+ public:
   SpinEdit(Control* parent, std::string name) : Edit(parent, std::move(name), Kind::SpinEdit) {}
 
   int MinValue() const { return min_; }
@@ -30,10 +30,10 @@ public:
 
   void HandleExit(Control* next) override;
 
-protected:
+ protected:
   bool AcceptsCharacter(std::string_view character) const override;
 
-private:
+ private:
   int min_ = 0;
   int max_ = 100;
   int increment_ = 1;

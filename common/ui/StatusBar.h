@@ -5,8 +5,9 @@
 namespace s9::ui {
 
 class StatusBar : public Control {
-public:
-  StatusBar(Control* parent, std::string name) : Control(parent, std::move(name), Kind::StatusBar) {}
+ public:
+  StatusBar(Control* parent, std::string name)
+      : Control(parent, std::move(name), Kind::StatusBar) {}
 };
 
 }  // namespace s9::ui

@@ -14,7 +14,8 @@ void StringGrid::SetSize(int cols, int rows) {
   std::vector<std::string> cells(static_cast<std::size_t>(cols) * rows);
   for (int r = 0; r < std::min(rows, rows_); ++r)
     for (int c = 0; c < std::min(cols, cols_); ++c)
-      cells[static_cast<std::size_t>(r) * cols + c] = std::move(cells_[static_cast<std::size_t>(r) * cols_ + c]);
+      cells[static_cast<std::size_t>(r) * cols + c] =
+          std::move(cells_[static_cast<std::size_t>(r) * cols_ + c]);
   cells_ = std::move(cells);
   cols_ = cols;
   rows_ = rows;

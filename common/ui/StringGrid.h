@@ -13,7 +13,7 @@
 namespace s9::ui {
 
 class StringGrid : public Control {
-public:
+ public:
   StringGrid(Control* parent, std::string name)
       : Control(parent, std::move(name), Kind::StringGrid) {}
   bool CanFocus() const override { return true; }
@@ -52,7 +52,7 @@ public:
   // afterwards (the end when OnSetEditText rewrote the cell).
   std::size_t UserTypeInCell(std::size_t start, std::size_t length, std::string_view text);
 
-private:
+ private:
   int cols_ = 0, rows_ = 0, fixedCols_ = 1, fixedRows_ = 1;
   int col_ = 1, row_ = 1;
   int rowHeight_ = 18;

@@ -11,7 +11,7 @@
 namespace s9::ui {
 
 class TabControl : public Control {
-public:
+ public:
   TabControl(Control* parent, std::string name)
       : Control(parent, std::move(name), Kind::TabControl) {}
   bool CanFocus() const override { return true; }
@@ -23,7 +23,7 @@ public:
   std::function<void()> OnSelChange;
   void UserSelectTab(int index);
 
-private:
+ private:
   std::vector<std::string> tabs_;
   int current_ = -1;
 };

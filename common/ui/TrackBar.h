@@ -12,7 +12,7 @@ namespace s9::ui {
 enum class TrackBarCode { ThumbTrack, ThumbPosition, EndTrack };
 
 class TrackBar : public Control {
-public:
+ public:
   TrackBar(Control* parent, std::string name) : Control(parent, std::move(name), Kind::TrackBar) {}
   bool CanFocus() const override { return true; }
   int Position() const { return position_; }
@@ -30,7 +30,7 @@ public:
   std::function<void(TrackBarCode, int position)> OnScroll;
   void UserRelease(int position);
 
-private:
+ private:
   int position_ = 0, min_ = 0, max_ = 100, tickFrequency_ = 1, pageSize_ = 10;
   std::vector<int> tics_;
 };

@@ -11,7 +11,7 @@ namespace s9::ui {
 enum class UpDownButton { Up, Down };
 
 class UpDown : public Control {
-public:
+ public:
   UpDown(Control* parent, std::string name) : Control(parent, std::move(name), Kind::UpDown) {}
   int Position() const { return position_; }
   void SetPosition(int position);
@@ -23,7 +23,7 @@ public:
   std::function<void(UpDownButton)> OnArrowClick;
   void UserArrow(UpDownButton button);
 
-private:
+ private:
   int position_ = 0;
   int min_ = 0;
   int max_ = 100;
