@@ -1,8 +1,14 @@
 #pragma once
-// The units page (dialog 134, tab "部队情报").
-//
-// Stub: the page exists in the host and hears the document-loaded
-// notification; its controls, fill and handlers come with the page itself.
+// The units page (dialog 134, tab "部队情报"): the active units of the save,
+// each named after its leader; one unit's status, order, target and object,
+// extra orders, arrival, numbers, formation and ships in the controls below
+// the list, written into its record by "确认修改".
+#include <string>
+#include <vector>
+
+#include "common/ui/ListView.h"
+#include "save/shell/DialogTemplate.h"
+#include "save/shell/ListSort.h"
 #include "save/shell/SavePage.h"
 
 namespace savewright {
@@ -13,7 +19,33 @@ class UnitsPage : public SavePage {
 
   explicit UnitsPage(PageContext& context);
 
+  // Message 1124: Fill.
   void OnDocumentLoaded() override;
+
+ private:
+  struct NamedUnit {
+    int unit;
+    std::string name;
+  };
+
+  void Fill();
+  void FillCombos();
+  void ListNotify(const s9::ui::ListViewNotification& notification);
+  void LoadFields();
+  void AllMaximum();
+  void Confirm();
+  // Columns 3-6 of a unit's row.
+  void WriteRow(int row, int unit);
+  // Rebuilds the target (1021) or object (1023) combo for a type, with
+  // nothing selected; types without numbers disable it.
+  void BuildTargetList(int comboId, int type);
+
+  s9::ui::ListView* List() const;
+
+  DialogItems items_;
+  ListSortMemory sort_;
+  // One entry per listed unit, in list order.
+  std::vector<NamedUnit> unitNames_;
 };
 
 }  // namespace savewright
