@@ -4,6 +4,10 @@
 // the portrait image list and active-force list the pages share. The tab
 // control starts disabled, so no tab can be chosen before a save is loaded;
 // the first document-loaded notification enables it.
+//
+// As in Win32, everything is one window tree: the main window holds the host
+// (a panel named "129"), the host the tab control "1000", and the tab control
+// the pages (panels "128", "131"...), of which one is visible at a time.
 #include <functional>
 #include <memory>
 #include <string>
