@@ -71,6 +71,14 @@ TEST_F(FileCommandsTest, RulePageSavesLeaveTheHeaderOwnersAlone) {
   form.Open1Click();
   form.SavePageDocument(false);
   EXPECT_EQ(Read(path)[header::kCityOwners + 4], 9);
+  form.SaveAsClick();  // cancelled: nothing written
+  const s9::ui::FileDialogRequest& save = services_.LastFileRequest();
+  EXPECT_EQ(save.title, "剧本文件另存为");
+  EXPECT_EQ(save.filter, "San9 Scenario File (*.s9)|*.s9|All Files (*.*)|*.*");
+  EXPECT_EQ(save.defaultExtension, "S9");
+  EXPECT_EQ(save.initialName, "D_Sce021.S9");
+  EXPECT_TRUE(save.overwritePrompt);
+  EXPECT_EQ(Read(path)[header::kCityOwners + 4], 9);
   form.SavePageDocument(true);
   EXPECT_EQ(Read(path)[header::kCityOwners + 4], 1);
 }

@@ -38,5 +38,22 @@ TEST(MainForm, StartsWithTwelvePagesInIndexOrderAndNoDocument) {
   EXPECT_EQ(form.Titles().ListBoxGW.Items()[94], " - 武卫校尉");
 }
 
+TEST(MainForm, FileDialogsAskWithTheirTitlesAndFilters) {
+  std::ostringstream log;
+  s9::ui::ScriptedServices services(log);
+  TForm1 form(services);
+  EXPECT_EQ(form.GetFont().name, "宋体");
+  EXPECT_EQ(form.GetFont().pixels, 12);
+  EXPECT_EQ(form.Bounds().width, 392);
+  EXPECT_EQ(form.Bounds().height, 424);
+  EXPECT_EQ(form.Caption(), "Scenwright");
+  form.Open1Click();
+  const s9::ui::FileDialogRequest& open = services.LastFileRequest();
+  EXPECT_EQ(open.title, "请选择剧本文件；");
+  EXPECT_EQ(open.filter, "San9 Scenario file (D_Sce***.s9)|D_Sce***.s9|All files (*.*)|*.*");
+  EXPECT_EQ(open.defaultExtension, ".s9");
+  EXPECT_EQ(log.str(), "cancelled open\n");
+}
+
 }  // namespace
 }  // namespace scenwright
