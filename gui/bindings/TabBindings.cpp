@@ -1,6 +1,7 @@
 // Tabs: VCL's page control with its sheets and Win32's tab control. Both are
 // a tab bar over a framed area whose children sit at their own bounds; the
 // control decides which sheet shows, Qt's tab bar only reports the click.
+#include <QProxyStyle>
 #include <QStyle>
 #include <QStyleOptionTabWidgetFrame>
 #include <QStylePainter>
@@ -14,8 +15,25 @@
 namespace s9::gui {
 namespace {
 
+// Tabs with less room beside their captions, so a row of many short
+// captions fits the control's width as the described tabs do.
+class TabSpacingStyle : public QProxyStyle {
+ public:
+  explicit TabSpacingStyle(int space) : space_(space) {}
+  int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                  const QWidget* widget) const override {
+    if (metric == PM_TabBarTabHSpace) return space_;
+    if (metric == PM_TabBarTabVSpace) return 4;
+    return QProxyStyle::pixelMetric(metric, option, widget);
+  }
+
+ private:
+  int space_;
+};
+
 class TabbedWidget : public QWidget {
  public:
+  static constexpr int kTabStrip = 22;
   explicit TabbedWidget(QWidget* host) : QWidget(host) {
     bar = new QTabBar(this);
     bar->setDrawBase(false);
@@ -31,11 +49,11 @@ class TabbedWidget : public QWidget {
     if (same) return;
     while (bar->count() > 0) bar->removeTab(0);
     for (const QString& tab : tabs) bar->addTab(tab);
-    Arrange();
+    FitTabs();
   }
 
  protected:
-  void resizeEvent(QResizeEvent*) override { Arrange(); }
+  void resizeEvent(QResizeEvent*) override { FitTabs(); }
   void paintEvent(QPaintEvent*) override {
     QStylePainter painter(this);
     QStyleOptionTabWidgetFrame frame;
@@ -47,9 +65,26 @@ class TabbedWidget : public QWidget {
   }
 
  private:
+  // The widest spacing at which every tab fits; the scroll arrows only when
+  // none does.
+  void FitTabs() {
+    int natural = style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, bar);
+    for (int space = natural; space >= 4; space -= 2) {
+      auto* spacing = new TabSpacingStyle(space);
+      spacing->setParent(bar);
+      QStyle* old = bar->style();
+      bar->setStyle(spacing);
+      if (old != style()) delete old;
+      if (bar->sizeHint().width() <= width() - 4) break;
+    }
+    Arrange();
+  }
+
   void Arrange() {
+    // The tabs keep to the strip above the sheets (22 pixels, as the
+    // described page controls draw them at this font size).
     QSize hint = bar->sizeHint();
-    bar->setGeometry(2, 0, std::min(width() - 4, hint.width()), hint.height());
+    bar->setGeometry(2, 0, std::min(width() - 4, hint.width()), std::min(hint.height(), kTabStrip));
     bar->raise();
   }
 };

@@ -1,9 +1,13 @@
 #include "tests/gui/GuiTesting.h"
 
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QSet>
 #include <QTest>
+#include <memory>
 
 namespace s9::gui::test {
 
@@ -18,20 +22,32 @@ void WhenModalOpens(std::function<void(QWidget*)> handle) {
   auto* timer = new QTimer;
   auto* clock = new QElapsedTimer;
   clock->start();
-  QObject::connect(timer, &QTimer::timeout, [timer, clock, handle] {
+  struct Answered {
+    bool once = false;
+    QPointer<QWidget> modal;
+  };
+  auto answered = std::make_shared<Answered>();
+  QObject::connect(timer, &QTimer::timeout, [timer, clock, handle, answered] {
     QWidget* modal = QApplication::activeModalWidget();
-    if (modal && modal->isVisible()) {
-      timer->stop();
-      timer->deleteLater();
-      delete clock;
+    bool done = answered->once &&
+                (!answered->modal || !answered->modal->isVisible() || modal != answered->modal);
+    if (!done && modal && modal->isVisible()) {
+      // A dialog may refuse an answer given while it is still loading (a
+      // file dialog reading its folder), so the answer is repeated until the
+      // dialog has gone.
+      answered->once = true;
+      answered->modal = modal;
       handle(modal);
-    } else if (clock->elapsed() > 5000) {
+      return;
+    }
+    if (done || clock->elapsed() > 5000) {
+      if (!done) ADD_FAILURE() << "no modal window opened";
       timer->stop();
       timer->deleteLater();
       delete clock;
     }
   });
-  timer->start(20);
+  timer->start(50);
 }
 
 void TypeKeys(QWidget* widget, const QString& text) {
