@@ -1,5 +1,19 @@
 #include "save/pages/forces/ForcesPage.h"
 
+#include <utility>
+
+#include "common/Format.h"
+#include "common/ui/CheckBox.h"
+#include "common/ui/ComboBox.h"
+#include "common/ui/Image.h"
+#include "common/ui/ListBox.h"
+#include "common/ui/RadioButton.h"
+#include "save/document/NameTables.h"
+#include "save/document/SaveDocument.h"
+#include "save/pages/forces/AttitudeText.h"
+#include "save/pages/forces/ForcesLayout.h"
+#include "save/pages/forces/ForcesTexts.h"
+#include "save/pages/forces/SaveColourTable.h"
 #include "save/shell/ActiveForceList.h"
 #include "save/shell/ControlUtilities.h"
 #include "save/shell/DialogUnits.h"
@@ -10,35 +24,281 @@ namespace savewright {
 namespace {
 
 constexpr s9::ui::Rect kPageSize = DialogRect(0, 0, 396, 313);
-constexpr s9::ui::Rect kForceList = DialogRect(7, 7, 80, 150);
-constexpr s9::ui::Rect kAttitudeText = DialogRect(266, 100, 60, 10);
+
+constexpr int kNoRequestTarget = 0xFFFF;
+constexpr int kNoForce = 255;
+
+// The radio button of each alliance state (bits 4-6 of byte 16).
+struct AllianceRadio {
+  int id;
+  int state;
+};
+constexpr AllianceRadio kAllianceRadios[] = {
+    {kAllianceNoneRadio, 0},
+    {kAllianceAllyRadio, 1},
+    {kAllianceLeaderRadio, 3},
+    {kAllianceTargetRadio, 4},
+};
 
 }  // namespace
 
 ForcesPage::ForcesPage(PageContext& context)
-    : SavePage(context, kDialogId, kPageSize.width, kPageSize.height),
-      forceList_(this, std::to_string(kForceListId)),
-      attitudeText_(this, std::to_string(kAttitudeTextId), s9::ui::Kind::Static) {
-  forceList_.SetBounds(kForceList);
-  attitudeText_.SetBounds(kAttitudeText);
+    : SavePage(context, kDialogId, kPageSize.width, kPageSize.height) {
+  items_.Create(*this, ForcesItems());
+  Combo(kColourCombo)->SetOwnerDrawn(true);
+  Portrait()->SetList(&context_.portraits);
 
   const s9::ui::Rect client = Bounds();
   if (client.width == 0 || client.height == 0) ReportWindowsError(context_.services, "Code2", 0);
-  attitude_ = CreatePercentTrackBar(*this, "attitude", DialogUnitsToPixelsX(266),
-                                    DialogUnitsToPixelsY(113), 100, 20);
-  attitude_->SetPosition(0);
+  attitude_ = CreatePercentTrackBar(*this, "attitude", DialogUnitsToPixelsX(kAttitudeSliderX),
+                                    DialogUnitsToPixelsY(kAttitudeSliderY), kAttitudeSliderWidth,
+                                    kAttitudeSliderHeight);
+  SetTrackBarPos(attitude_.get(), 0);
   attitude_->SetEnabled(false);
-  attitudeText_.SetText("选择势力");
-  attitudeText_.SetEnabled(false);
+  SetControlText(Item(kAttitudeText), kChooseForceText);
+  Item(kAttitudeText)->SetEnabled(false);
+  Item(kForceConfirmButton)->SetEnabled(false);
+
+  List(kForceList)->OnClick = [this] { ForceListSelect(); };
+  List(kDiplomacyList)->OnClick = [this] { DiplomacyListSelect(); };
+  Combo(kPolicyCombo)->OnSelect = [this] { PolicySelect(); };
+  Combo(kTargetTypeCombo)->OnSelect = [this] { TargetTypeSelect(); };
+  attitude_->OnScroll = [this](s9::ui::TrackBarCode code, int position) {
+    AttitudeScroll(code, position);
+  };
+  Item(kForceAllTacticsButton)->OnClick = [this] { AllTacticsClick(); };
+  Item(kForceConfirmButton)->OnClick = [this] { ConfirmClick(); };
+
   // The main window fits itself to this page.
   context_.frame.ResizeMainWindow(client.width + 20, client.height + 100);
 }
 
 void ForcesPage::OnDocumentLoaded() {
   context_.activeForces.Rebuild(context_.document);
-  ListClear(&forceList_);
-  for (const ActiveForce& entry : context_.activeForces.Entries())
-    ListAddEntry(&forceList_, forceList_.Count(), entry.force, entry.name);
+  Fill();
+}
+
+void ForcesPage::Fill() {
+  ListClear(List(kForceList));
+  ListClear(List(kDiplomacyList));
+  for (int id :
+       {kForceParentCombo, kColourCombo, kPolicyCombo, kTargetTypeCombo, kAttackTargetCombo,
+        kControlCombo, kRulerRankCombo, kCountryCombo, kRequestingForceCombo, kRequestTargetCombo})
+    ComboClear(Combo(id));
+  for (int id : {kMoneyEdit, kFoodEdit, kReputationEdit, kRequestTermEdit, kAllianceTermEdit})
+    SetControlText(Item(id), "");
+  SetControlText(Item(kRulerText), kNoForceChosenText);
+  force_ = -1;
+  // Nothing is selected until the first force is shown.
+  Item(kForceConfirmButton)->SetEnabled(false);
+
+  const SaveDocument& document = context_.document;
+  SetNumberText(Item(kAllianceTermEdit), document.World().AllianceTerm());
+
+  for (int i = 0; i < kSaveColourCount; ++i) {
+    s9::ui::ComboBox* colours = Combo(kColourCombo);
+    ComboAddEntry(colours, colours->Count(), i, s9::Format(kColourEntryFormat, i));
+    colours->SetItemColor(colours->Count() - 1, SaveColourTable()[i]);
+  }
+  for (const ActiveForce& entry : context_.activeForces.Entries()) {
+    ComboAddEntry(Combo(kForceParentCombo), Combo(kForceParentCombo)->Count(), entry.force,
+                  entry.name);
+    ListAddEntry(List(kForceList), List(kForceList)->Count(), entry.force, entry.name);
+    ComboAddEntry(Combo(kRequestingForceCombo), Combo(kRequestingForceCombo)->Count(), entry.force,
+                  entry.name);
+  }
+  AddFixedEntries();
+
+  if (List(kForceList)->Count() == 0) return;
+  ListSelect(List(kForceList), 0);
+  Show();
+}
+
+void ForcesPage::AddFixedEntries() {
+  s9::ui::ComboBox* requesting = Combo(kRequestingForceCombo);
+  ComboAddEntry(requesting, requesting->Count(), kNoForce, kForceNoneText);
+  AddComboEntries(Combo(kControlCombo), ControlEntries());
+  s9::ui::ComboBox* ranks = Combo(kRulerRankCombo);
+  for (std::size_t i = 0; i < RulerRankNameTable().Count(); ++i)
+    ComboAddEntry(ranks, ranks->Count(), static_cast<int>(i), RulerRankNameTable().Names()[i]);
+  s9::ui::ComboBox* countries = Combo(kCountryCombo);
+  for (std::size_t i = 0; i < CountryNameTable().Count(); ++i)
+    ComboAddEntry(countries, countries->Count(), static_cast<int>(i),
+                  CountryNameTable().Names()[i]);
+  ComboAddEntry(countries, countries->Count(), kNoForce, kForceNoneText);
+  AddComboEntries(Combo(kPolicyCombo), PolicyEntries());
+  AddComboEntries(Combo(kTargetTypeCombo), TargetTypeEntries());
+  s9::ui::ComboBox* places = Combo(kRequestTargetCombo);
+  for (int i = 0; i < kRequestCityEntries; ++i)
+    ComboAddEntry(places, places->Count(), i, std::string(CityNameTable().Name(i)));
+  for (int i = 0; i < kRequestDistrictEntries; ++i)
+    ComboAddEntry(places, places->Count(), kRequestCityEntries + i,
+                  std::string(DistrictNameTable().Name(i)));
+  ComboAddEntry(places, places->Count(), kNoRequestTarget, kForceNoneText);
+}
+
+void ForcesPage::ForceListSelect() {
+  Show();
+}
+
+void ForcesPage::Show() {
+  const int force = static_cast<int>(ListSelectedData(List(kForceList)));
+  if (force < 0 || force >= SaveForce::kForceCount) return;
+  force_ = force;
+  const ConstSaveForce record = std::as_const(context_.document).Force(force);
+  const ActiveForceList& forces = context_.activeForces;
+  const std::string* name = forces.NameOfForce(force);
+  SetControlText(Item(kRulerText), name ? *name : std::string());
+
+  // A stored value no entry carries leaves its combo without a selection.
+  ComboSelect(Combo(kForceParentCombo),
+              ComboFindData(Combo(kForceParentCombo), record.ParentForce()));
+  ComboSelect(Combo(kColourCombo), ComboFindData(Combo(kColourCombo), record.Colour()));
+  ComboSelect(Combo(kCountryCombo), ComboFindData(Combo(kCountryCombo), record.Country()));
+  ComboSelect(Combo(kRequestingForceCombo),
+              ComboFindData(Combo(kRequestingForceCombo), record.RequestingForce()));
+  ComboSelect(Combo(kControlCombo), record.PlayerControlled() ? 1 : 0);
+  const int rank = record.RulerRank();
+  ComboSelect(Combo(kRulerRankCombo), rank < Combo(kRulerRankCombo)->Count() ? rank : -1);
+  SetControlText(Item(kBarbarianText), record.Barbarian() ? kBarbarianWord : kCivilisedWord);
+  SetControlText(Item(kCorpsText), record.ParentForce() == force ? kMainCorpsText : kSubCorpsText);
+
+  Portrait()->SetImageIndex(context_.document.Officer(record.Ruler()).Portrait());
+  SetNumberText(Item(kMoneyEdit), record.Money());
+  SetNumberText(Item(kFoodEdit), record.Food());
+  SetNumberText(Item(kReputationEdit), record.Reputation());
+  for (int k = 0; k < kTacticFlagCount; ++k) TacticBox(k)->SetChecked(record.Tactic(k));
+
+  s9::ui::ListBox* diplomacy = List(kDiplomacyList);
+  ListClear(diplomacy);
+  for (const ActiveForce& entry : forces.Entries())
+    ListAddEntry(diplomacy, diplomacy->Count(), entry.force,
+                 AttitudeLine(entry.name, record.Attitude(entry.force)));
+
+  // An alliance state without a button of its own (2, 5-7) checks none.
+  for (const AllianceRadio& radio : kAllianceRadios)
+    static_cast<s9::ui::RadioButton*>(Item(radio.id))
+        ->SetChecked(record.AllianceState() == radio.state);
+
+  Item(kForceAllTacticsButton)->SetEnabled(true);
+  Item(kAttitudeText)->SetEnabled(true);
+  // The slider waits for a line of the diplomacy list.
+  SetControlText(Item(kAttitudeText), kChooseForceText);
+  SetTrackBarPos(attitude_.get(), 0);
+  attitude_->SetEnabled(false);
+
+  ShowDelegation();
+  ShowRequest();
+  Item(kForceConfirmButton)->SetEnabled(true);
+}
+
+void ForcesPage::ShowDelegation() {
+  const ConstSaveForce record = std::as_const(context_.document).Force(force_);
+  const int policy = record.DelegationPolicy();
+  ComboSelect(Combo(kPolicyCombo), policy < Combo(kPolicyCombo)->Count() ? policy : -1);
+  if (policy < kPolicyDefeatForce) {
+    SetTargetListsEnabled(false);
+    return;
+  }
+  SetTargetListsEnabled(true);
+  const int type = record.TargetType();
+  ComboSelect(Combo(kTargetTypeCombo), ComboFindData(Combo(kTargetTypeCombo), type));
+  FillTargetList(type);
+  const int target = record.AttackTarget();
+  s9::ui::ComboBox* targets = Combo(kAttackTargetCombo);
+  if (type == kTargetForce)
+    ComboSelect(targets, context_.activeForces.IndexOfForce(target));
+  else
+    ComboSelect(targets, target < targets->Count() ? target : -1);
+}
+
+void ForcesPage::ShowRequest() {
+  const ConstSaveForce record = std::as_const(context_.document).Force(force_);
+  SetNumberText(Item(kRequestTermEdit), record.RequestTerm());
+  const int type = record.RequestTargetType();
+  const int number = record.RequestTarget();
+  int entry = kRequestNoneEntry;
+  if (type == kTargetCity)
+    entry = number < kRequestCityEntries ? number : -1;
+  else if (type == kTargetDistrict)
+    entry = number < kRequestDistrictEntries ? kRequestCityEntries + number : -1;
+  ComboSelect(Combo(kRequestTargetCombo), entry);
+}
+
+void ForcesPage::FillTargetList(int type) {
+  s9::ui::ComboBox* targets = Combo(kAttackTargetCombo);
+  ComboClear(targets);
+  if (type == kTargetForce) {
+    for (const ActiveForce& entry : context_.activeForces.Entries())
+      ComboAddEntry(targets, targets->Count(), entry.force, entry.name);
+  } else if (type == kTargetDistrict) {
+    for (int i = 0; i < kRequestDistrictEntries; ++i)
+      ComboAddEntry(targets, targets->Count(), i, std::string(DistrictNameTable().Name(i)));
+  } else if (type == kTargetCity) {
+    for (int i = 0; i < kRequestCityEntries; ++i)
+      ComboAddEntry(targets, targets->Count(), i, std::string(CityNameTable().Name(i)));
+  } else {
+    targets->SetEnabled(false);
+  }
+}
+
+void ForcesPage::SetTargetListsEnabled(bool enabled) {
+  Item(kTargetTypeCombo)->SetEnabled(enabled);
+  Item(kAttackTargetCombo)->SetEnabled(enabled);
+}
+
+void ForcesPage::PolicySelect() {
+  const int policy = static_cast<int>(ComboSelectedData(Combo(kPolicyCombo)));
+  SetTargetListsEnabled(policy == kPolicyDefeatForce || policy == kPolicyAttackTarget);
+}
+
+void ForcesPage::TargetTypeSelect() {
+  const int type = static_cast<int>(ComboSelectedData(Combo(kTargetTypeCombo)));
+  Item(kAttackTargetCombo)->SetEnabled(true);
+  FillTargetList(type);
+}
+
+void ForcesPage::DiplomacyListSelect() {
+  const int other = static_cast<int>(ListSelectedData(List(kDiplomacyList)));
+  if (force_ < 0 || other < 0 || other >= SaveForce::kForceCount) return;
+  const int attitude = context_.document.Force(force_).Attitude(other);
+  SetTrackBarPos(attitude_.get(), attitude);
+  SetControlText(Item(kAttitudeText), AttitudeText(attitude));
+  attitude_->SetEnabled(true);
+}
+
+void ForcesPage::AttitudeScroll(s9::ui::TrackBarCode code, int position) {
+  // One write per release of the slider.
+  if (code != s9::ui::TrackBarCode::EndTrack) return;
+  s9::ui::ListBox* diplomacy = List(kDiplomacyList);
+  int row = -1;
+  const int other = static_cast<int>(ListSelectedData(diplomacy, &row));
+  if (force_ < 0 || other < 0 || other >= SaveForce::kForceCount) return;
+  SetControlText(Item(kAttitudeText), AttitudeText(position));
+  const std::string* name = context_.activeForces.NameOfForce(other);
+  ListDeleteEntry(diplomacy, row);
+  ListInsertEntry(diplomacy, row, other, AttitudeLine(name ? *name : std::string(), position));
+  ListSelect(diplomacy, row);
+  // Diplomacy is mutual: both forces' records change at once.
+  context_.document.Force(force_).SetAttitude(other, position);
+  context_.document.Force(other).SetAttitude(force_, position);
+}
+
+s9::ui::ListBox* ForcesPage::List(int id) const {
+  return items_.As<s9::ui::ListBox>(id);
+}
+s9::ui::ComboBox* ForcesPage::Combo(int id) const {
+  return items_.As<s9::ui::ComboBox>(id);
+}
+s9::ui::CheckBox* ForcesPage::TacticBox(int k) const {
+  return items_.As<s9::ui::CheckBox>(ForceTacticBoxes()[k]);
+}
+s9::ui::ImageBox* ForcesPage::Portrait() const {
+  return items_.As<s9::ui::ImageBox>(kForcePortraitBox);
+}
+bool ForcesPage::Writes(int id) const {
+  const s9::ui::Control* control = items_.Find(id);
+  return control && control->Enabled();
 }
 
 }  // namespace savewright

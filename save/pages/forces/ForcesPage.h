@@ -1,34 +1,68 @@
 #pragma once
 // The forces page (dialog 128, tab "势力情报"). It is the first tab, so it hears
 // the document-loaded notification first and rebuilds the active-force list
-// that every other page uses.
-//
-// Stub: so far the page rebuilds the active-force list, fills the force list
-// 1001 with it, and creates the attitude slider; its other controls and
-// handlers come with the page itself.
+// that every other page uses. It edits the 50 force records: a selection
+// loads one force into the controls, "确认修改" writes every enabled control
+// back, and the attitude slider writes at once, both ways.
 #include <memory>
 
-#include "common/ui/Label.h"
-#include "common/ui/ListBox.h"
 #include "common/ui/TrackBar.h"
+#include "save/shell/DialogTemplate.h"
 #include "save/shell/SavePage.h"
+
+namespace s9::ui {
+class CheckBox;
+class ComboBox;
+class ImageBox;
+class ListBox;
+}  // namespace s9::ui
 
 namespace savewright {
 
 class ForcesPage : public SavePage {
  public:
   static constexpr int kDialogId = 128;
-  static constexpr int kForceListId = 1001;
-  static constexpr int kAttitudeTextId = 1064;
 
   explicit ForcesPage(PageContext& context);
 
+  // Message 1124: the active-force list is rebuilt and the page refilled.
   void OnDocumentLoaded() override;
 
+  // The force whose record the controls show, -1 for none.
+  int SelectedForce() const { return force_; }
+
  private:
-  s9::ui::ListBox forceList_;
-  s9::ui::Label attitudeText_;
+  void Fill();
+  void AddFixedEntries();
+  // The selection in the force list changed.
+  void Show();
+  void ShowDelegation();
+  void ShowRequest();
+  // Combo 1015 for a target type: forces, districts or cities; disabled for
+  // any other type.
+  void FillTargetList(int type);
+  void SetTargetListsEnabled(bool enabled);
+
+  // Handlers.
+  void ForceListSelect();
+  void PolicySelect();
+  void TargetTypeSelect();
+  void DiplomacyListSelect();
+  void AttitudeScroll(s9::ui::TrackBarCode code, int position);
+  void AllTacticsClick();
+  void ConfirmClick();
+  void ConfirmRequestTarget();
+
+  s9::ui::ListBox* List(int id) const;
+  s9::ui::ComboBox* Combo(int id) const;
+  s9::ui::CheckBox* TacticBox(int k) const;
+  s9::ui::ImageBox* Portrait() const;
+  // Whether the control with this number is enabled for a confirm to write it.
+  bool Writes(int id) const;
+
+  DialogItems items_;
   std::unique_ptr<s9::ui::TrackBar> attitude_;
+  int force_ = -1;
 };
 
 }  // namespace savewright
