@@ -53,6 +53,8 @@ class Driver {
   int ExitCode() const { return refused_ == 0 && failed_ == 0 ? 0 : 1; }
 
   s9::ui::ScriptedServices& Services() { return services_; }
+  // The running program, or nullptr before `start` (for in-process drivers such as the fuzzers).
+  DrivenProgram* Program() const { return program_.get(); }
 
  private:
   using Words = std::vector<std::string>;

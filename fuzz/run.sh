@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Runs every fuzz target built in BUILD for a bounded time and reports the
+# executions and findings of each.
+#   fuzz/run.sh BUILD
+# FUZZ_SECONDS  seconds per target (default 20)
+# FUZZ_JOBS     targets run at once (default: half the cores)
+# FUZZ_TARGETS  the targets to run, separated by blanks (default: all)
+# Corpora grow run by run in BUILD/fuzz-corpus/TARGET; a finding is kept as
+# BUILD/fuzz-findings/TARGET/crash-... (or leak-, timeout-, oom-) with the
+# fuzzer's log beside it, and makes the script exit 1.
+set -euo pipefail
+build=${1:?usage: fuzz/run.sh BUILD}
+seconds=${FUZZ_SECONDS:-20}
+jobs=${FUZZ_JOBS:-$(( ($(nproc) + 1) / 2 ))}
+bin="$build/fuzz"
+seeds="$build/fuzz-seeds"
+
+"$bin/fuzz_seeds" "$seeds"
+if [ -n "${FUZZ_TARGETS:-}" ]; then
+  read -r -a targets <<< "$FUZZ_TARGETS"
+else
+  targets=()
+  for t in "$bin"/*_fuzz; do targets+=("$(basename "$t")"); done
+fi
+
+run_one() {
+  local t=$1 corpus="$build/fuzz-corpus/$1" findings="$build/fuzz-findings/$1"
+  mkdir -p "$corpus" "$findings"
+  local status=0
+  "$bin/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=60 -rss_limit_mb=4096 \
+    -artifact_prefix="$findings/" "$corpus" "$seeds/$t" > "$findings/last.log" 2>&1 || status=$?
+  echo "$status" > "$findings/last.status"
+}
+
+running=0
+for t in "${targets[@]}"; do
+  run_one "$t" &
+  running=$((running + 1))
+  if [ "$running" -ge "$jobs" ]; then wait -n || true; running=$((running - 1)); fi
+done
+wait
+
+failed=0
+printf '%-22s %14s %10s  %s\n' target executions exec/s result
+for t in "${targets[@]}"; do
+  findings="$build/fuzz-findings/$t"
+  log="$findings/last.log"
+  execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
+  rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -n 1)
+  status=$(cat "$findings/last.status")
+  artifact=$(sed -n 's/.*Test unit written to \(.*\)$/\1/p' "$log" | tail -n 1)
+  if [ "$status" = 0 ]; then
+    result="no finding"
+  else
+    result="FINDING (exit $status) ${artifact:-see $log}"
+    failed=1
+  fi
+  printf '%-22s %14s %10s  %s\n' "$t" "${execs:-?}" "${rate:-?}" "$result"
+done
+exit "$failed"

@@ -1,0 +1,16 @@
+#pragma once
+// Hostile scenario files from a few bytes: patches laid over a plausible
+// file, placed only where the pages read, so every patch reaches a fill.
+#include "common/Bytes.h"
+#include "fuzz/support/FuzzInput.h"
+
+namespace fuzz {
+
+// An offset where a page reads, in any of the blocks alike.
+std::size_t PickReadOffset(FuzzInput& input);
+
+// Patches from `input` until it ends: a block the pages read, an offset in
+// it, and 1-8 bytes to put there.
+void PatchScenario(s9::Bytes& file, FuzzInput& input);
+
+}  // namespace fuzz

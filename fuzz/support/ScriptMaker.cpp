@@ -1,0 +1,187 @@
+#include "fuzz/support/ScriptMaker.h"
+
+#include <array>
+
+#include "common/ui/Controls.h"
+#include "tools/uidrive/ScriptLine.h"
+
+namespace fuzz {
+namespace {
+
+using namespace s9::ui;
+
+void Collect(Control& control, const std::function<std::string(Control&)>& nameOf,
+             std::vector<NamedControl>& out) {
+  for (Control* child : control.Children()) {
+    std::string name = nameOf(*child);
+    if (!name.empty()) out.push_back({std::move(name), child});
+    Collect(*child, nameOf, out);
+  }
+}
+
+bool Reachable(const Control& control) {
+  return control.EffectivelyVisible() && control.EffectivelyEnabled();
+}
+
+// Kinds whose handlers do the work; labels, panels and sheets mostly do not.
+bool Interactive(Kind kind) {
+  switch (kind) {
+    case Kind::Label:
+    case Kind::Static:
+    case Kind::GroupBox:
+    case Kind::Panel:
+    case Kind::TabSheet:
+    case Kind::StatusBar:
+    case Kind::Image:
+    case Kind::ImageBox:
+    case Kind::Form:
+    case Kind::Dialog:
+      return false;
+    default:
+      return true;
+  }
+}
+
+std::string Number(int n) {
+  return std::to_string(n);
+}
+
+// Texts a player types or pastes into a number field or a name field.
+constexpr std::array<const char*, 16> kTexts = {"0",
+                                                "1",
+                                                "-1",
+                                                "255",
+                                                "256",
+                                                "65535",
+                                                "65536",
+                                                "2147483647",
+                                                "2147483648",
+                                                "-2147483649",
+                                                "99999999999999999999",
+                                                "1e3",
+                                                " 12",
+                                                "0x1F",
+                                                "",
+                                                "１２"};
+constexpr std::array<const char*, 8> kPieces = {"曹操", "关羽", "無", "a", "9", "·", "?", "\xA1"};
+
+}  // namespace
+
+std::vector<NamedControl> ListControls(Control& root,
+                                       const std::function<std::string(Control&)>& nameOf) {
+  std::vector<NamedControl> out;
+  Collect(root, nameOf, out);
+  return out;
+}
+
+std::string Line(const std::vector<std::string>& words) {
+  std::string line;
+  for (const std::string& word : words) {
+    if (!line.empty()) line += ' ';
+    line += uidrive::QuoteWord(word);
+  }
+  return line;
+}
+
+int ScriptMaker::Row(int count) {
+  if (count <= 0 || input_.Chance(3)) return count + static_cast<int>(input_.Below(3));
+  return static_cast<int>(input_.Below(static_cast<std::uint32_t>(count)));
+}
+
+std::string ScriptMaker::Text() {
+  switch (input_.Below(4)) {
+    case 0:
+      return kTexts[input_.Below(kTexts.size())];
+    case 1:
+      return std::to_string(input_.Below(100000));
+    case 2: {
+      std::string text;
+      for (std::uint32_t i = input_.Below(12); i > 0; --i) text += kPieces[input_.Below(8)];
+      return text;
+    }
+    default: {
+      // Raw bytes, but never a line break: a script line ends there.
+      std::string text = input_.TakeString(input_.Below(300));
+      for (char& c : text)
+        if (c == '\n' || c == '\r' || c == '\0') c = ' ';
+      return text;
+    }
+  }
+}
+
+std::string ScriptMaker::PersonLine(const std::vector<NamedControl>& controls) {
+  if (controls.empty()) return {};
+  // Mostly the controls a person works with, now and then any reachable one.
+  const bool anyKind = input_.Chance(15);
+  std::vector<const NamedControl*> reachable;
+  for (const NamedControl& c : controls)
+    if (Reachable(*c.control) && (anyKind || Interactive(c.control->GetKind())))
+      reachable.push_back(&c);
+  // Now and then a control a person cannot reach: the driver must refuse it.
+  if (reachable.empty() || input_.Chance(4))
+    return ActionFor(controls[input_.Below(static_cast<std::uint32_t>(controls.size()))]);
+  return ActionFor(*reachable[input_.Below(static_cast<std::uint32_t>(reachable.size()))]);
+}
+
+std::string ScriptMaker::ActionFor(const NamedControl& target) {
+  const std::string& name = target.name;
+  Control& control = *target.control;
+  const std::uint32_t pick = input_.Below(8);
+  if (pick == 7) return Line({input_.Chance(50) ? "hover" : "focus", name});
+  switch (control.GetKind()) {
+    case Kind::ListBox: {
+      const int count = static_cast<ListBox&>(control).Count();
+      return Line({pick % 2 ? "dblclick" : "click", name, Number(Row(count))});
+    }
+    case Kind::ListView: {
+      auto& view = static_cast<ListView&>(control);
+      if (pick == 0) return Line({"colclick", name, Number(Row(int(view.Columns().size())))});
+      if (pick == 1) {
+        std::vector<std::string> words = {"select", name};
+        for (std::uint32_t i = input_.Below(5); i > 0; --i)
+          words.push_back(Number(Row(view.Count())));
+        return Line(words);
+      }
+      return Line({pick % 2 ? "dblclick" : "click", name, Number(Row(view.Count()))});
+    }
+    case Kind::ComboBox:
+      if (pick == 0) return Line({"dropdown", name});
+      return Line({"choose", name, Number(Row(static_cast<ComboBox&>(control).Count()))});
+    case Kind::SpinEdit:
+      if (pick < 2) return Line({"updown", name, pick ? "up" : "down"});
+      [[fallthrough]];
+    case Kind::Edit:
+    case Kind::Memo:
+    case Kind::MaskEdit:
+      return Line({"type", name, Text()});
+    case Kind::CheckBox:
+    case Kind::RadioButton:
+      return Line({pick < 3 ? "click" : pick < 5 ? "check" : "uncheck", name});
+    case Kind::RadioGroup:
+      return Line(
+          {"click", name, Number(Row(int(static_cast<RadioGroup&>(control).Items().size())))});
+    case Kind::StringGrid: {
+      auto& grid = static_cast<StringGrid&>(control);
+      const std::string col = Number(Row(grid.ColCount())), row = Number(Row(grid.RowCount()));
+      if (pick < 3) return Line({"click", name, col, row});
+      return Line({"edit", name, col, row, Text()});
+    }
+    case Kind::TrackBar: {
+      auto& bar = static_cast<TrackBar&>(control);
+      const int span = bar.Max() - bar.Min() + 1;
+      return Line({"release", name, Number(bar.Min() + Row(span > 0 ? span : 1))});
+    }
+    case Kind::UpDown:
+      return Line({"updown", name, pick % 2 ? "up" : "down"});
+    case Kind::PageControl:
+      return Line(
+          {"click", name, Number(Row(int(static_cast<PageControl&>(control).Pages().size())))});
+    case Kind::TabControl:
+      return Line(
+          {"click", name, Number(Row(int(static_cast<TabControl&>(control).Tabs().size())))});
+    default:
+      return Line({pick % 3 ? "click" : "dblclick", name});
+  }
+}
+
+}  // namespace fuzz

@@ -1,0 +1,32 @@
+#pragma once
+// Runs generated script lines through the uidrive driver in this process
+// and turns what the driver reports into findings: a line that threw is a
+// crash the desktop program would have had.
+#include <sstream>
+#include <string>
+
+#include "tools/uidrive/Driver.h"
+
+namespace fuzz {
+
+class ScriptRun {
+ public:
+  ScriptRun();
+
+  // Runs one line and returns what it printed; `ended` tells whether the
+  // program has ended (later lines then do nothing). A line that throws is a
+  // finding.
+  std::string Run(const std::string& line, bool* ended = nullptr);
+  uidrive::Driver& Driver() { return driver_; }
+  // Every line run so far, for the report of a finding.
+  const std::string& Script() const { return script_; }
+
+ private:
+  std::ostringstream out_;
+  uidrive::Driver driver_;
+  std::string script_;
+  int line_ = 0;
+  bool ended_ = false;
+};
+
+}  // namespace fuzz

@@ -1,0 +1,98 @@
+// Scenario files of any bytes, opened through the main window as a person
+// opens them: a file of the wrong size is refused with its message, any
+// file of the right size fills every page without touching the document,
+// and reload and save keep every byte no command changes.
+#include <cstdint>
+#include <cstring>
+#include <sstream>
+
+#include "common/FileIo.h"
+#include "common/ui/ScriptedServices.h"
+#include "fuzz/support/FuzzFiles.h"
+#include "fuzz/support/FuzzInput.h"
+#include "fuzz/support/ScenarioPatches.h"
+#include "scenario/document/ScenarioLayout.h"
+#include "scenario/pages/MainForm.h"
+#include "tools/fixtures/ScenarioFileBuilder.h"
+#include "tools/fixtures/ScenarioSample.h"
+
+namespace {
+
+using fuzz::Finding;
+using scenwright::kScenarioFileSize;
+
+const s9::Bytes& Sample() {
+  static const s9::Bytes sample = scenwright::fixtures::SampleScenario().Bytes();
+  return sample;
+}
+const s9::Bytes& Neutral() {
+  static const s9::Bytes neutral = scenwright::fixtures::ScenarioFileBuilder().Bytes();
+  return neutral;
+}
+
+// Only the header's owner table may differ after a save.
+bool SameOutsideOwners(const s9::Bytes& a, const s9::Bytes& b) {
+  const std::size_t owners = scenwright::header::kCityOwners;
+  const std::size_t end = owners + scenwright::kCityCount;
+  return a.size() == b.size() && a.size() >= end && std::memcmp(a.data(), b.data(), owners) == 0 &&
+         std::memcmp(a.data() + end, b.data() + end, a.size() - end) == 0;
+}
+
+void OpenAndUse(const s9::Bytes& file, fuzz::FuzzInput& input) {
+  const std::string path = fuzz::FuzzPath("D_Sce001.s9");
+  fuzz::WriteFuzzFile(path, file);
+  std::ostringstream log;
+  s9::ui::ScriptedServices services(log);
+  scenwright::TForm1 form(services);
+  services.QueueOpen(path);
+  form.Open1Click();
+
+  if (file.size() != kScenarioFileSize) {
+    if (!form.Closed() || log.str() != "box 错误 | 错误：剧本文件无效或已损坏。\n")
+      Finding("a file of " + std::to_string(file.size()) + " bytes was not refused: " + log.str());
+    return;
+  }
+  if (form.Closed() || !form.Document().Usable()) Finding("a full-size file did not open");
+  if (form.Document().Buffer() != file) Finding("filling the pages changed the document");
+
+  // The file changes behind the editor's back, then Reload and Save.
+  const std::uint8_t change = input.Byte();
+  s9::Bytes changed = file;
+  if (change % 4 == 1) changed.resize(input.Below(kScenarioFileSize + 2));
+  if (change % 4 == 2) fuzz::PatchScenario(changed, input);
+  if (change % 4 == 3) {
+    std::remove(path.c_str());
+  } else {
+    fuzz::WriteFuzzFile(path, changed);
+  }
+  const bool reloads = change % 4 != 3 && changed.size() == kScenarioFileSize;
+  form.Reload1Click();
+  const s9::Bytes& expected = reloads ? changed : file;
+  if (form.Document().Buffer() != expected)
+    Finding(reloads ? "reload did not read the file" : "a refused reload changed the document");
+
+  form.Save1Click();
+  const auto saved = s9::ReadWholeFile(path);
+  if (!saved || !SameOutsideOwners(*saved, expected)) Finding("save changed bytes it does not own");
+  if (*saved != form.Document().Buffer()) Finding("the saved file is not the document");
+}
+
+}  // namespace
+
+// The first byte picks the case: the rest as the whole file (any size), or
+// patches over the sample or the neutral scenario.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  fuzz::FuzzInput input(data, size);
+  const std::uint8_t mode = input.Byte();
+  if (mode % 4 == 0) {
+    fuzz::FuzzInput none(nullptr, 0);
+    const s9::ConstByteSpan rest = input.Rest();
+    OpenAndUse(s9::Bytes(rest.begin(), rest.end()), none);
+    return 0;
+  }
+  s9::Bytes file = mode % 2 ? Sample() : Neutral();
+  fuzz::FuzzInput patches(input.Take(input.Below(512)));
+  fuzz::PatchScenario(file, patches);
+  OpenAndUse(file, input);
+  return 0;
+}
