@@ -3,34 +3,35 @@
 namespace scenwright::layout {
 namespace {
 
-// Bounds inside the parent (the sheet or a group box). The editors of the
-// general group sit in rows 20 pixels apart beside the words of LabelCS1;
-// income, harvest and durability show the current value left, the limit right.
+// Bounds inside the parent (the sheet or a group box). The editors sit in
+// rows 20 pixels apart beside the words of LabelCS1 and LabelCS2, which break
+// into one word a line; income, harvest and durability show the current
+// value left, the limit right.
 const ControlEntry kControls[] = {
     {"Label37", {2, 2, 380, 12}, "城市 州域 所属      人口   士兵  收益 收获 耐久 特 性"},
     {"ListBoxCS", {0, 16, 384, 148}, nullptr, "双击切换到地图模式；"},
 
-    {"GroupBoxCSYB", {0, 166, 186, 188}, "一般属性"},
-    {"LabelCS1", {6, 18, 26, 164}, "势力    平民    兵役    士兵    民心    收益    收获    耐久"},
-    {"CbbCSSL", {34, 14, 110, 20}},
-    {"SeCSPM", {34, 36, 70, 20}},
-    {"SeCSBY", {34, 56, 70, 20}},
-    {"SeCSSB", {34, 76, 70, 20}},
-    {"SeCSMX", {34, 96, 70, 20}},
-    {"SeCSSYnow", {34, 116, 70, 20}},
-    {"SeCSSYmax", {108, 116, 70, 20}},
-    {"SeCSSHnow", {34, 136, 70, 20}},
-    {"SeCSSHmax", {108, 136, 70, 20}},
-    {"SeCSNJnow", {34, 156, 70, 20}},
-    {"SeCSNJmax", {108, 156, 70, 20}},
+    {"GroupBoxCSYB", {0, 166, 186, 184}, "一般属性"},
+    {"LabelCS1", {6, 16, 40, 160}, "势力    平民    兵役    士兵    民心    收益    收获    耐久"},
+    {"CbbCSSL", {44, 16, 110, 20}},
+    {"SeCSPM", {44, 36, 70, 20}},
+    {"SeCSBY", {44, 56, 70, 20}},
+    {"SeCSSB", {44, 76, 70, 20}},
+    {"SeCSMX", {44, 96, 70, 20}},
+    {"SeCSSYnow", {44, 116, 66, 20}},
+    {"SeCSSYmax", {114, 116, 66, 20}},
+    {"SeCSSHnow", {44, 136, 66, 20}},
+    {"SeCSSHmax", {114, 136, 66, 20}},
+    {"SeCSNJnow", {44, 156, 66, 20}},
+    {"SeCSNJmax", {114, 156, 66, 20}},
 
     {"GroupBoxCSTS", {188, 166, 196, 100}, "特殊属性"},
-    {"LabelCS2", {6, 18, 26, 40}, "州域    坐标"},
-    {"CbbCSZY", {34, 14, 60, 20}},
-    {"Label39", {100, 18, 26, 12}, "地势"},
-    {"secszbz", {128, 14, 40, 20}},
-    {"SeCSZBx", {34, 36, 52, 20}},
-    {"SeCSZBy", {90, 36, 52, 20}},
+    {"LabelCS2", {6, 16, 40, 40}, "州域    坐标"},
+    {"CbbCSZY", {44, 16, 60, 20}},
+    {"Label39", {110, 20, 26, 12}, "地势"},
+    {"secszbz", {138, 16, 40, 20}},
+    {"SeCSZBx", {44, 36, 52, 20}},
+    {"SeCSZBy", {100, 36, 52, 20}},
     {"CheckBoxCSSr", {6, 58, 52, 18}, "商人"},
     {"CheckBoxCSLS", {62, 58, 52, 18}, "落石"},
     {"CheckBoxCSST", {118, 58, 52, 18}, "射台"},

@@ -26,6 +26,8 @@ constexpr std::uint8_t kRockfallYes = 0x80;
 CitiesPage::CitiesPage(TForm1& form, s9::ui::TabSheet& sheet) : form_(form), sheet_(sheet) {
   layout::ApplyControlLayout(sheet_, layout::CitiesControls());
   layout::ApplySpinLayout(sheet_, layout::CitiesSpins());
+  LabelCS1.SetFont({"", layout::kFieldColumnFontPixels});
+  LabelCS2.SetFont({"", layout::kFieldColumnFontPixels});
   for (s9::ui::SpeedButton* button : {&SpdbtnCSall, &SpdbtnCSmap, &SpdbtnCSSav, &SpdBTnCSRel})
     button->SetFlat(true);
   ConnectHandlers();
