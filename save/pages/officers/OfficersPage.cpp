@@ -1,28 +1,299 @@
 #include "save/pages/officers/OfficersPage.h"
 
-#include "common/ui/DesktopServices.h"
-#include "common/ui/Form.h"
+#include "common/Format.h"
+#include "common/ui/CheckBox.h"
+#include "common/ui/ComboBox.h"
+#include "common/ui/Edit.h"
+#include "common/ui/Image.h"
+#include "common/ui/ListBox.h"
+#include "common/ui/ListView.h"
+#include "save/document/NameTables.h"
+#include "save/document/OfficerDisplayName.h"
+#include "save/document/SaveDocument.h"
+#include "save/pages/officers/OfficerPlace.h"
+#include "save/pages/officers/OfficerRow.h"
+#include "save/pages/officers/OfficersLayout.h"
+#include "save/pages/officers/OfficersTexts.h"
+#include "save/pages/officers/TrainingViewer.h"
+#include "save/pages/officers/WoundText.h"
+#include "save/shell/ActiveForceList.h"
+#include "save/shell/ControlUtilities.h"
 #include "save/shell/DialogUnits.h"
+#include "save/shell/Portraits.h"
+#include "save/shell/TrackBars.h"
 
 namespace savewright {
 namespace {
 
 constexpr s9::ui::Rect kPageSize = DialogRect(0, 0, 396, 313);
 
+constexpr int kCityEntryCount = 50;
+constexpr int kDistrictEntryCount = 137;
+constexpr int kNoTitle = 255;
+// Titles from 76 on have no name and show as "无".
+constexpr int kTitleCount = 76;
+
+constexpr int kDigitEdits[] = {
+    kWarEdit,      kReasonEdit,     kIntelligenceEdit, kPoliticsEdit,    kAmbitionEdit,
+    kPortraitEdit, kLeadershipEdit, kBirthYearEdit,    kServiceYearEdit, kCompatibilityEdit,
+};
+
 }  // namespace
 
 OfficersPage::OfficersPage(PageContext& context)
-    : SavePage(context, kDialogId, kPageSize.width, kPageSize.height) {}
+    : SavePage(context, kDialogId, kPageSize.width, kPageSize.height) {
+  items_.Create(*this, OfficersItems());
+  for (int id : kDigitEdits) items_.As<s9::ui::Edit>(id)->SetDigitsOnly(true);
+  Item(kLifespanEdit)->SetHint("最大为7");
+  Portrait()->SetList(&context_.portraits);
 
-void OfficersPage::OnDocumentLoaded() {}
+  const s9::ui::Rect client = Bounds();
+  if (client.width == 0 || client.height == 0) ReportWindowsError(context_.services, "Code2", 0);
+  wound_ = CreateNibbleTrackBar(*this, "wound", DialogUnitsToPixelsX(kWoundSliderX),
+                                DialogUnitsToPixelsY(kWoundSliderY), kWoundSliderWidth,
+                                kWoundSliderHeight);
+  loyalty_ = CreateByteTrackBar(*this, "loyalty", DialogUnitsToPixelsX(kLoyaltySliderX),
+                                DialogUnitsToPixelsY(kLoyaltySliderY), kLoyaltySliderWidth,
+                                kLoyaltySliderHeight);
+  for (s9::ui::TrackBar* slider : {wound_.get(), loyalty_.get()}) {
+    SetTrackBarPos(slider, 0);
+    slider->SetEnabled(false);
+  }
+  for (int id : {kWoundText, kLoyaltyText}) {
+    SetControlText(Item(id), kChooseOfficerText);
+    Item(id)->SetEnabled(false);
+  }
+  for (int id :
+       {kOfficerAllTacticsButton, kAllMaximumButton, kOfficerConfirmButton, kMultiEditButton})
+    Item(id)->SetEnabled(false);
+
+  s9::ui::ListView* list = Officers();
+  list->SetSingleSelection(false);
+  list->SetFullRowSelect(true);
+  AddListColumns(list, OfficerColumns());
+
+  list->OnNotify = [this](const s9::ui::ListViewNotification& n) { OfficerListNotify(n); };
+  Loyalties()->OnClick = [this] { LoyaltyListSelect(); };
+  wound_->OnScroll = [this](s9::ui::TrackBarCode code, int position) {
+    WoundScroll(code, position);
+  };
+  loyalty_->OnScroll = [this](s9::ui::TrackBarCode code, int position) {
+    LoyaltyScroll(code, position);
+  };
+  Item(kOfficerConfirmButton)->OnClick = [this] { ConfirmClick(); };
+  Item(kAllMaximumButton)->OnClick = [this] { AllMaximumClick(); };
+  Item(kOfficerAllTacticsButton)->OnClick = [this] { AllTacticsClick(); };
+  Item(kSelectAllButton)->OnClick = [this] { SelectAllClick(); };
+  Item(kMultiEditButton)->OnClick = [this] { MultiEditClick(); };
+  Item(kPortraitDownButton)->OnClick = [this] { PortraitStepClick(-1); };
+  Item(kPortraitUpButton)->OnClick = [this] { PortraitStepClick(1); };
+  Item(kPortraitGoButton)->OnClick = [this] { PortraitGoClick(); };
+  Item(kWidenButton)->OnClick = [this] { WidenClick(); };
+}
+
+void OfficersPage::OnDocumentLoaded() {
+  Fill();
+}
+
+void OfficersPage::Fill() {
+  s9::ui::ListView* list = Officers();
+  ClearList(list);
+  ListClear(Loyalties());
+  for (int id : {kOfficerParentCombo, kFamilyCombo, kPersonalityCombo, kStatusCombo, kTitleCombo,
+                 kPlaceCombo})
+    ComboClear(Combo(id));
+  for (int id :
+       {kWarEdit, kReasonEdit, kIntelligenceEdit, kPoliticsEdit, kAmbitionEdit, kPortraitEdit,
+        kLeadershipEdit, kBirthYearEdit, kServiceYearEdit, kCompatibilityEdit, kLifespanEdit})
+    SetControlText(Item(id), "");
+  SetControlText(Item(kNameText), kNoOfficerChosenText);
+  FillFixedEntries();
+
+  const SaveDocument& document = context_.document;
+  s9::ui::ComboBox* parents = Combo(kOfficerParentCombo);
+  s9::ui::ComboBox* families = Combo(kFamilyCombo);
+  int row = 0;
+  for (int n = 0; n < document.OfficerCount(); ++n) {
+    const bool empty = document.Officer(n).IsEmptySlot();
+    // An empty new-officer slot is skipped; the first empty soldier slot
+    // ends the list.
+    if (n >= kFirstSoldier && empty) break;
+    if (n >= kFirstNewOfficer && empty) continue;
+    SetRowCells(row, n, 0);
+    const std::string& name = list->CellText(row, 0);
+    ComboAddEntry(parents, parents->Count(), n, name);
+    ComboAddEntry(families, families->Count(), n, name);
+    ++row;
+  }
+  ComboAddEntry(parents, parents->Count(), kNoOfficer, kNoneText);
+  ComboAddEntry(families, families->Count(), kNoOfficer, kClanHeadText);
+  rowCount_ = row;
+
+  officer_ = -1;
+  shownRow_ = -1;
+  if (rowCount_ == 0) return;
+  SelectRow(list, 0);
+  FocusRow(list, 0);
+  Show();
+}
+
+void OfficersPage::FillFixedEntries() {
+  const auto addAll = [](s9::ui::ComboBox* combo, const NameTable& table) {
+    for (std::size_t i = 0; i < table.Count(); ++i)
+      ComboAddEntry(combo, combo->Count(), static_cast<int>(i), table.Names()[i]);
+  };
+  addAll(Combo(kPersonalityCombo), PersonalityNameTable());
+  addAll(Combo(kStatusCombo), StatusNameTable());
+  addAll(Combo(kTitleCombo), TitleNameTable());
+  ComboAddEntry(Combo(kTitleCombo), Combo(kTitleCombo)->Count(), kNoTitle, kNoneText);
+  s9::ui::ComboBox* places = Combo(kPlaceCombo);
+  for (int i = 0; i < kCityEntryCount; ++i)
+    ComboAddEntry(places, places->Count(), i, std::string(CityNameTable().Name(i)));
+  for (int i = 0; i < kDistrictEntryCount; ++i)
+    ComboAddEntry(places, places->Count(), kCityEntryCount + i,
+                  std::string(DistrictNameTable().Name(i)));
+  ComboAddEntry(places, places->Count(), kPlaceEntryMoving, kPlaceMovingText);
+  ComboAddEntry(places, places->Count(), kPlaceEntryInUnit, kPlaceInUnitText);
+  ComboAddEntry(places, places->Count(), kPlaceEntryUnknown, kUnknownText);
+}
+
+void OfficersPage::SetRowCells(int row, int officer, int firstColumn) {
+  s9::ui::ListView* list = Officers();
+  OfficerCells cells = OfficerRowCells(context_.document, context_.activeForces, officer);
+  if (firstColumn == 0) SetListCell(list, row, std::move(cells[0]), 0, officer);
+  for (int column = std::max(firstColumn, 1); column < kOfficerColumnCount; ++column)
+    SetListCell(list, row, std::move(cells[column]), column);
+}
+
+void OfficersPage::OfficerListNotify(const s9::ui::ListViewNotification& notification) {
+  s9::ui::ListView* list = Officers();
+  const int kind = ClassifyListNotification(list, notification);
+  if (kind > 0) {
+    const int column = kind - 1;
+    SortOnColumnClick(list, sort_, column, OfficerColumnIsNumeric(column));
+  } else if (kind < 0) {
+    Show();
+  }
+}
+
+void OfficersPage::Show() {
+  s9::ui::ListView* list = Officers();
+  // Several officers at once: the options dialog decides what a confirm writes.
+  const bool several = SelectedRowCount(list) >= 2;
+  for (const GovernedControl& control : GovernedControls()) Item(control.id)->SetEnabled(!several);
+  Item(kMultiEditButton)->SetEnabled(several);
+
+  const int row = NextFocusedRow(list, -1);
+  if (row < 0 || row == shownRow_) return;
+  shownRow_ = row;
+  officer_ = static_cast<int>(ListRowData(list, row));
+  ShowRecord();
+  ShowLoyalty();
+  for (int id : {kOfficerAllTacticsButton, kAllMaximumButton, kOfficerConfirmButton})
+    Item(id)->SetEnabled(true);
+}
+
+void OfficersPage::ShowRecord() {
+  const SaveDocument& document = context_.document;
+  const ConstSaveOfficer record = document.Officer(officer_);
+  DrawPortrait(record.Portrait());
+  SetControlText(Item(kNameText), GetFirstCellText(Officers(), shownRow_));
+  SetControlText(Item(kSexText), record.Female() ? kFemaleWord : kMaleWord);
+  SetControlText(Item(kWoundText), WoundText(record.Wound()));
+
+  SetNumberText(Item(kPortraitEdit), record.Portrait());
+  SetNumberText(Item(kWarEdit), record.War());
+  SetNumberText(Item(kIntelligenceEdit), record.Intelligence());
+  SetNumberText(Item(kPoliticsEdit), record.Politics());
+  SetNumberText(Item(kLeadershipEdit), record.Leadership());
+  SetNumberText(Item(kCompatibilityEdit), record.Compatibility());
+  SetNumberText(Item(kLifespanEdit), record.Lifespan());
+  SetNumberText(Item(kReasonEdit), record.Reason());
+  SetNumberText(Item(kAmbitionEdit), record.Ambition());
+  SetNumberText(Item(kBirthYearEdit), record.BirthYear() + kYearBase);
+  SetNumberText(Item(kServiceYearEdit), record.ServiceYear() + kYearBase);
+  for (int k = 0; k < kExperienceEditCount; ++k)
+    SetNumberText(Item(ExperienceEdits()[k]), record.Experience(k));
+  for (int k = 0; k < kTacticFlagCount; ++k) TacticBox(k)->SetChecked(record.Tactic(k));
+
+  // A stored value no entry carries leaves its combo without a selection.
+  ComboSelect(Combo(kOfficerParentCombo),
+              ComboFindData(Combo(kOfficerParentCombo), record.Parent()));
+  ComboSelect(Combo(kFamilyCombo), ComboFindData(Combo(kFamilyCombo), record.Family()));
+  ComboSelect(Combo(kPersonalityCombo),
+              ComboFindData(Combo(kPersonalityCombo), record.Personality()));
+  ComboSelect(Combo(kStatusCombo), ComboFindData(Combo(kStatusCombo), record.Status()));
+  const int title = record.Title() < kTitleCount ? record.Title() : kNoTitle;
+  ComboSelect(Combo(kTitleCombo), ComboFindData(Combo(kTitleCombo), title));
+  ComboSelect(Combo(kPlaceCombo), PlaceOf(document, record.Place()).comboEntry);
+}
+
+void OfficersPage::ShowLoyalty() {
+  const SaveDocument& document = context_.document;
+  const ConstSaveOfficer record = document.Officer(officer_);
+  const ActiveForceList& forces = context_.activeForces;
+  s9::ui::ListBox* lines = Loyalties();
+  ListClear(lines);
+  for (const ActiveForce& entry : forces.Entries())
+    ListAddEntry(lines, lines->Count(), entry.force,
+                 s9::Format(kLoyaltyLineFormat, entry.name.c_str(), record.Loyalty(entry.force)));
+
+  // The loyalty that matters is toward the main corps of the force that owns
+  // the officer's place.
+  const OfficerPlace place = PlaceOf(document, record.Place());
+  int corps = -1;
+  if (place.owner >= 0) {
+    const int parent = document.Force(place.owner).ParentForce();
+    if (parent < SaveForce::kForceCount) corps = parent;
+  }
+  const int line = corps >= 0 ? forces.IndexOfForce(corps) : -1;
+  ListSelect(lines, line);
+  SetControlText(Item(kLoyaltyForceText), line >= 0 ? forces.At(line).name : std::string());
+  SetTrackBarPos(loyalty_.get(), corps >= 0 ? record.Loyalty(corps) : 0);
+  SetControlText(Item(kLoyaltyText),
+                 corps >= 0 ? s9::Format("%d", record.Loyalty(corps)) : std::string());
+  // The slider writes toward the selected line's force, so it waits for one.
+  loyalty_->SetEnabled(line >= 0);
+  Item(kLoyaltyText)->SetEnabled(true);
+
+  SetTrackBarPos(wound_.get(), record.Wound());
+  wound_->SetEnabled(true);
+  Item(kWoundText)->SetEnabled(true);
+  SetControlText(Item(kGeneralText), record.IsGeneral() ? kGeneralWord : "");
+}
+
+void OfficersPage::DrawPortrait(int portrait) {
+  Portrait()->SetImageIndex(portrait);
+}
+
+int OfficersPage::MaxPortrait() const {
+  // The faces of the base game, and the expansion's after them.
+  const bool extended = context_.document.Variant() == SaveVariant::Extended;
+  return kBaseFaceCount - 1 + (extended ? kExpansionFaceCount : 0);
+}
 
 void OfficersPage::ShowTrainingViewer() {
-  s9::ui::Dialog viewer(std::to_string(kTrainingViewerId), s9::ui::Toolkit::Win32);
-  viewer.SetCaption("训练过程中的武将");
-  viewer.OnCommand = [&viewer](int button) {
-    if (button == s9::ui::kIdOk || button == s9::ui::kIdCancel) viewer.EndDialog(button);
-  };
-  context_.services.RunModal(viewer);
+  RunTrainingViewer(context_.services, context_.document);
+}
+
+s9::ui::ListView* OfficersPage::Officers() const {
+  return items_.As<s9::ui::ListView>(kOfficerList);
+}
+s9::ui::ListBox* OfficersPage::Loyalties() const {
+  return items_.As<s9::ui::ListBox>(kLoyaltyList);
+}
+s9::ui::ComboBox* OfficersPage::Combo(int id) const {
+  return items_.As<s9::ui::ComboBox>(id);
+}
+s9::ui::CheckBox* OfficersPage::TacticBox(int k) const {
+  return items_.As<s9::ui::CheckBox>(OfficerTacticBoxes()[k]);
+}
+s9::ui::ImageBox* OfficersPage::Portrait() const {
+  return items_.As<s9::ui::ImageBox>(kOfficerPortraitBox);
+}
+bool OfficersPage::Writes(int id) const {
+  const s9::ui::Control* control = items_.Find(id);
+  return control && control->Enabled();
 }
 
 }  // namespace savewright

@@ -1,0 +1,27 @@
+#pragma once
+// The fifteen cells of an officer's line in the officers list (1066).
+#include <array>
+#include <string>
+
+namespace savewright {
+
+class ActiveForceList;
+class SaveDocument;
+
+// Years are stored as year - 130, modulo 256.
+inline constexpr int kYearBase = 130;
+
+inline constexpr int kOfficerColumnCount = 15;
+using OfficerCells = std::array<std::string, kOfficerColumnCount>;
+
+// 0 name, 1 place, 2 the owning force's name, 3-6 leadership, war,
+// intelligence, politics, 7 their sum, 8 status, 9 birth year, 10 year of
+// service, 11 parent, 12 clan head, 13 compatibility, 14 title.
+OfficerCells OfficerRowCells(const SaveDocument& document, const ActiveForceList& forces,
+                             int officer);
+
+// An officer reference as the list shows it: "无" at or above the officer
+// count (0xFFFF among them), else the officer's display name.
+std::string OfficerReferenceName(const SaveDocument& document, int officer);
+
+}  // namespace savewright
