@@ -108,6 +108,9 @@ void CitiesPage::FillCities() {
   FillCityIndex(form_.Document(), tables);
   // A new document: no city is shown until one is clicked.
   current_ = -1;
+  DisableCityEditors();
+  ListBoxCSWJ.Clear();
+  tables.CityOfficerRows.clear();
   for (int c = 0; c < kCityCount; ++c) {
     FormatCityLine(c);
     districtCities.Add(CityItemText(tables, c));

@@ -85,6 +85,9 @@ void DistrictsPage::FillDistricts() {
   FillDistrictIndex(form_.Document(), form_.Tables());
   // A new document: no district is shown until one is clicked.
   selected_ = -1;
+  DisableDistrictEditors();
+  ListBoxDYWJ.Clear();
+  officerRows_.clear();
   for (int d = 0; d < kDistrictCount; ++d) FormatDistrictLine(d);
   // The officers page's place list holds its 137 district rows from the
   // start, once, so there is nothing to add to it here.
