@@ -1,8 +1,13 @@
 #pragma once
-// The treasures page (dialog 135, tab "宝物情报").
-//
-// Stub: the page exists in the host and hears the document-loaded
-// notification; its controls, fill and handlers come with the page itself.
+// The treasures page (dialog 135, tab "宝物情报"): the 120 treasures of the save
+// in a list, one treasure's owner, kind, ability, unearthing, loyalty,
+// tactic, place and picture beside it, the texts of the 20 new treasures,
+// giving treasures to one officer at once, and the new-treasure file.
+#include <string>
+
+#include "common/ui/ListView.h"
+#include "save/shell/DialogTemplate.h"
+#include "save/shell/ListSort.h"
 #include "save/shell/SavePage.h"
 
 namespace savewright {
@@ -13,7 +18,32 @@ class TreasuresPage : public SavePage {
 
   explicit TreasuresPage(PageContext& context);
 
+  // Message 1124: Fill.
   void OnDocumentLoaded() override;
+
+ private:
+  void Fill();
+  void FillCombos();
+  void ListNotify(const s9::ui::ListViewNotification& notification);
+  void LoadFields();
+  void Confirm();
+  // Gives the owner combo's officer every treasure, or only those that have
+  // no owner, and marks them unearthed.
+  void GiveTreasures(bool ownerlessOnly);
+  void Export();
+  void Import();
+
+  // The row of a treasure, -1 when the list has none.
+  int RowOfTreasure(int treasure) const;
+  // Columns 1-3 of a treasure's row, and column 0 when `withName`.
+  void WriteRow(int row, int treasure, bool withName);
+  std::string TreasureName(int treasure) const;
+  std::string OwnerText(int owner) const;
+
+  s9::ui::ListView* List() const;
+
+  DialogItems items_;
+  ListSortMemory sort_;
 };
 
 }  // namespace savewright

@@ -1,0 +1,32 @@
+#pragma once
+// The game's new-treasure file D_TItem.s9: a signature and one record of 126
+// bytes for each new treasure 100-119, plain little-endian (no substitution).
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "common/Bytes.h"
+
+namespace savewright {
+
+class SaveDocument;
+
+inline constexpr std::size_t kNewTreasureFileSize = 2'524;
+inline constexpr std::size_t kNewTreasureFileRecordSize = 126;
+inline constexpr int kNewTreasureFileRecords = 20;
+inline constexpr unsigned char kNewTreasureFileSignature[4] = {0x11, 0x09, 0x72, 0x39};
+
+// The file's bytes for the document's treasures 100-119 and their texts.
+s9::Bytes ExportNewTreasures(const SaveDocument& document);
+
+// Reads the records the file holds whole into treasures 100-119 (the
+// signature is skipped unread); treasures past the file's end stay as they
+// were. Returns the number of records read.
+int ImportNewTreasures(SaveDocument& document, s9::ConstByteSpan file);
+
+// The file's place by the save folder's: its last 9 characters (the
+// "\SaveData" beside "\TItem") become "\TItem\D_TItem.s9"; a folder of 9
+// characters or fewer gives "D_TItem.s9" in the current folder.
+std::string DefaultNewTreasurePath(std::string_view saveFolder);
+
+}  // namespace savewright
