@@ -27,7 +27,7 @@ const DialogItem kItems[] = {
     {K::Static, kNoItemId, DialogRect(144, 35, 20, 10), "操作"},
     {K::ComboBox, kControlCombo, DialogRect(166, 33, 60, 12)},
     {K::Static, kNoItemId, DialogRect(144, 50, 20, 10), "颜色"},
-    {K::ComboBox, kColourCombo, DialogRect(166, 48, 60, 12)},
+    {K::ComboBox, kColourCombo, DialogRect(166, 48, 70, 12)},
 
     {K::Static, kNoItemId, DialogRect(92, 73, 40, 10), "军团金钱"},
     {K::Edit, kMoneyEdit, DialogRect(134, 71, 60, 12)},
@@ -63,12 +63,12 @@ const DialogItem kItems[] = {
 
     {K::GroupBox, kNoItemId, DialogRect(7, 192, 255, 30), "请求"},
     {K::Static, kNoItemId, DialogRect(12, 206, 34, 10), "请求势力"},
-    {K::ComboBox, kRequestingForceCombo, DialogRect(48, 204, 58, 12)},
-    {K::Static, kNoItemId, DialogRect(110, 206, 18, 10), "目标"},
-    {K::ComboBox, kRequestTargetCombo, DialogRect(130, 204, 58, 12)},
-    {K::Static, kNoItemId, DialogRect(192, 206, 18, 10), "期限"},
-    {K::Edit, kRequestTermEdit, DialogRect(212, 204, 22, 12)},
-    {K::Static, kNoItemId, DialogRect(236, 206, 24, 10), "×10天"},
+    {K::ComboBox, kRequestingForceCombo, DialogRect(48, 204, 52, 12)},
+    {K::Static, kNoItemId, DialogRect(104, 206, 18, 10), "目标"},
+    {K::ComboBox, kRequestTargetCombo, DialogRect(122, 204, 52, 12)},
+    {K::Static, kNoItemId, DialogRect(178, 206, 18, 10), "期限"},
+    {K::Edit, kRequestTermEdit, DialogRect(196, 204, 20, 12)},
+    {K::Static, kNoItemId, DialogRect(218, 206, 32, 10), "×10天"},
 
     {K::GroupBox, kNoItemId, DialogRect(7, 226, 382, 60), "兵法"},
     {K::Button, kForceAllTacticsButton, DialogRect(7, 292, 60, 14), "兵法全会"},

@@ -47,6 +47,8 @@ ForcesPage::ForcesPage(PageContext& context)
   items_.Create(*this, ForcesItems());
   Combo(kColourCombo)->SetOwnerDrawn(true);
   Portrait()->SetList(&context_.portraits);
+  Item(kRequestTermEdit)->SetHint(kTermHint);
+  Item(kAllianceTermEdit)->SetHint(kTermHint);
 
   const s9::ui::Rect client = Bounds();
   if (client.width == 0 || client.height == 0) ReportWindowsError(context_.services, "Code2", 0);

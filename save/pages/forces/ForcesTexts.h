@@ -10,5 +10,7 @@ inline constexpr const char* kMainCorpsText = "主军团";
 inline constexpr const char* kSubCorpsText = "副军团";
 inline constexpr const char* kForceNoneText = "无";
 inline constexpr const char* kColourEntryFormat = "颜色%02d";
+// Terms are counted in ten-day periods.
+inline constexpr const char* kTermHint = "×10天";
 
 }  // namespace savewright
