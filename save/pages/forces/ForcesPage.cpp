@@ -59,7 +59,9 @@ ForcesPage::ForcesPage(PageContext& context)
   attitude_->SetEnabled(false);
   SetControlText(Item(kAttitudeText), kChooseForceText);
   Item(kAttitudeText)->SetEnabled(false);
+  // Nothing to confirm or preset before a force is shown.
   Item(kForceConfirmButton)->SetEnabled(false);
+  Item(kForceAllTacticsButton)->SetEnabled(false);
 
   List(kForceList)->OnClick = [this] { ForceListSelect(); };
   List(kDiplomacyList)->OnClick = [this] { DiplomacyListSelect(); };
@@ -93,6 +95,7 @@ void ForcesPage::Fill() {
   force_ = -1;
   // Nothing is selected until the first force is shown.
   Item(kForceConfirmButton)->SetEnabled(false);
+  Portrait()->SetImageIndex(-1);
 
   const SaveDocument& document = context_.document;
   SetNumberText(Item(kAllianceTermEdit), document.World().AllianceTerm());
