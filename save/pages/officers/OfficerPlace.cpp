@@ -7,9 +7,6 @@
 namespace savewright {
 namespace {
 
-constexpr int kCityCount = 50;
-constexpr int kNamedDistrictCount = 137;
-
 int ForceOrNone(int owner) {
   return owner >= 0 && owner < SaveForce::kForceCount ? owner : -1;
 }
@@ -18,7 +15,7 @@ int ForceOrNone(int owner) {
 
 OfficerPlace PlaceOf(const SaveDocument& document, int placeNumber) {
   if (placeNumber < 0) return {};
-  if (placeNumber < kCityCount)
+  if (placeNumber < kPlaceCityCount)
     return {PlaceKind::City, placeNumber, ForceOrNone(document.City(placeNumber).Owner())};
   if (placeNumber < kFirstDistrictPlace + kNamedDistrictCount) {
     const int district = placeNumber - kFirstDistrictPlace;

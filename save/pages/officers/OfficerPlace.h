@@ -8,7 +8,10 @@ namespace savewright {
 
 class SaveDocument;
 
-// Entries of the place combo after the 50 cities and 137 districts.
+// The place combo: the 50 cities (entry = city), the 137 named districts
+// (entry = place number 50-186), then these three.
+inline constexpr int kPlaceCityCount = 50;
+inline constexpr int kNamedDistrictCount = 137;
 inline constexpr int kPlaceEntryMoving = 187;   // "移动中"
 inline constexpr int kPlaceEntryInUnit = 188;   // "部队中"
 inline constexpr int kPlaceEntryUnknown = 189;  // "未知"

@@ -72,9 +72,8 @@ void OfficersPage::LoyaltyScroll(s9::ui::TrackBarCode code, int position) {
   SetControlText(Item(kLoyaltyText), s9::Format("%d", position));
   const std::string* name = context_.activeForces.NameOfForce(force);
   ListDeleteEntry(lines, line);
-  ListInsertEntry(
-      lines, line, force,
-      s9::Format("%-12s\t%s", name ? name->c_str() : "", s9::Format("%d", position).c_str()));
+  ListInsertEntry(lines, line, force,
+                  s9::Format(kLoyaltyLineFormat, name ? name->c_str() : "", position));
   ListSelect(lines, line);
   s9::ui::ListView* list = Officers();
   for (int row = NextSelectedRow(list, -1); row >= 0; row = NextSelectedRow(list, row))

@@ -27,8 +27,6 @@ namespace {
 
 constexpr s9::ui::Rect kPageSize = DialogRect(0, 0, 396, 313);
 
-constexpr int kCityEntryCount = 50;
-constexpr int kDistrictEntryCount = 137;
 constexpr int kNoTitle = 255;
 // Titles from 76 on have no name and show as "无".
 constexpr int kTitleCount = 76;
@@ -44,7 +42,7 @@ OfficersPage::OfficersPage(PageContext& context)
     : SavePage(context, kDialogId, kPageSize.width, kPageSize.height) {
   items_.Create(*this, OfficersItems());
   for (int id : kDigitEdits) items_.As<s9::ui::Edit>(id)->SetDigitsOnly(true);
-  Item(kLifespanEdit)->SetHint("最大为7");
+  Item(kLifespanEdit)->SetHint(kLifespanHint);
   Portrait()->SetList(&context_.portraits);
 
   const s9::ui::Rect client = Bounds();
@@ -147,10 +145,10 @@ void OfficersPage::FillFixedEntries() {
   addAll(Combo(kTitleCombo), TitleNameTable());
   ComboAddEntry(Combo(kTitleCombo), Combo(kTitleCombo)->Count(), kNoTitle, kNoneText);
   s9::ui::ComboBox* places = Combo(kPlaceCombo);
-  for (int i = 0; i < kCityEntryCount; ++i)
+  for (int i = 0; i < kPlaceCityCount; ++i)
     ComboAddEntry(places, places->Count(), i, std::string(CityNameTable().Name(i)));
-  for (int i = 0; i < kDistrictEntryCount; ++i)
-    ComboAddEntry(places, places->Count(), kCityEntryCount + i,
+  for (int i = 0; i < kNamedDistrictCount; ++i)
+    ComboAddEntry(places, places->Count(), kPlaceCityCount + i,
                   std::string(DistrictNameTable().Name(i)));
   ComboAddEntry(places, places->Count(), kPlaceEntryMoving, kPlaceMovingText);
   ComboAddEntry(places, places->Count(), kPlaceEntryInUnit, kPlaceInUnitText);

@@ -12,6 +12,7 @@ inline constexpr const char* kNoOfficerChosenText = "未选择";
 inline constexpr const char* kMaleWord = "男";
 inline constexpr const char* kFemaleWord = "女";
 inline constexpr const char* kGeneralWord = "大将";
+inline constexpr const char* kLifespanHint = "最大为7";
 
 // Numbers in the list's cells.
 inline constexpr const char* kCellNumberFormat = "%2d";
