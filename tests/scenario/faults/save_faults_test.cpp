@@ -1,0 +1,148 @@
+// Saving a scenario where the file system refuses the write: the old file
+// keeps every byte, the error box gives the system's reason, the status line
+// and the document stay as they were, and the next save that can be written
+// writes the edit.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sstream>
+#include <string>
+
+#include "common/ui/ScriptedServices.h"
+#include "scenario/pages/MainForm.h"
+#include "tests/common/faults/FileSystemFaults.h"
+#include "tools/fixtures/ScenarioSample.h"
+
+namespace scenwright {
+namespace {
+
+using s9::testing::FaultFolder;
+
+// A fault in two steps: the folder the scenario goes into, made ready before
+// the file is written ("" where this machine cannot make it), and the
+// refusal, turned on once the file is open (false where it cannot be).
+struct ScenarioFault {
+  const char* name;
+  std::function<std::string(FaultFolder&)> folder;
+  std::function<bool(FaultFolder&, const std::string& folder, const std::string& path)> refuse;
+  const char* reason;  // the system's words, where they are fixed
+};
+
+std::string PlainFolder(FaultFolder& f) {
+  std::filesystem::create_directories(f.File("disk"));
+  return f.File("disk");
+}
+
+const ScenarioFault kFaults[] = {
+    {"full file system", [](FaultFolder& f) { return f.MountSmall("disk", 1024 * 1024); },
+     [](FaultFolder&, const std::string& folder, const std::string&) {
+       s9::testing::FillUp(folder);
+       return true;
+     },
+     "No space left on device"},
+    {"read-only file", PlainFolder,
+     [](FaultFolder& f, const std::string&, const std::string& path) {
+       return f.MakeReadOnly(path);
+     },
+     nullptr},
+    {"locked folder", PlainFolder,
+     [](FaultFolder& f, const std::string& folder, const std::string&) {
+       return f.LockFolder(folder);
+     },
+     nullptr},
+};
+
+struct Editor {
+  std::ostringstream log;
+  s9::ui::ScriptedServices services{log};
+  TForm1 form{services};
+
+  void Open(const std::string& path) {
+    services.QueueOpen(path);
+    form.Open1Click();
+    ASSERT_TRUE(form.Document().Usable());
+    log.str("");
+  }
+};
+
+constexpr std::size_t kGold = kForceBlock.first + force::kGold;
+
+TEST(ScenarioSaveFaults, ARefusedSaveKeepsTheOldFileAndTheDocument) {
+  const s9::Bytes sample = fixtures::SampleScenario().Bytes();
+  std::string skipped;
+  for (const ScenarioFault& fault : kFaults) {
+    SCOPED_TRACE(fault.name);
+    FaultFolder f;
+    const std::string folder = fault.folder(f);
+    const std::string path = folder + "/D_Sce001.s9";
+    if (folder.empty()) {
+      skipped += std::string(fault.name) + ": cannot be made here; ";
+      continue;
+    }
+    ASSERT_FALSE(s9::WriteFileSafely(path, sample));
+    Editor editor;
+    editor.Open(path);
+    if (!fault.refuse(f, folder, path)) {
+      skipped += std::string(fault.name) + ": cannot be made here; ";
+      continue;
+    }
+    editor.form.Document().SetU32(kGold, 4321);
+    const s9::Bytes edited = editor.form.Document().Buffer();
+    const std::string status = editor.form.StaBar.Text();
+    const auto names = FaultFolder::Names(folder);
+
+    editor.form.Save1Click();
+    const std::string box = editor.log.str();
+    EXPECT_EQ(box.rfind("box 错误 | 无法保存文件 D_Sce001.s9：", 0), 0u) << box;
+    if (fault.reason) {
+      EXPECT_NE(box.find(fault.reason), std::string::npos) << box;
+    }
+    EXPECT_EQ(s9::testing::ReadBytes(path), sample);
+    EXPECT_EQ(editor.form.StaBar.Text(), status);
+    EXPECT_EQ(editor.form.Document().Buffer(), edited);
+    EXPECT_EQ(FaultFolder::Names(folder), names);  // no temporary file left behind
+  }
+  if (!skipped.empty()) GTEST_SKIP() << skipped;
+}
+
+TEST(ScenarioSaveFaults, AWriteThatStopsPartWayKeepsTheOldFileAndTheNextSaveWritesTheEdit) {
+  FaultFolder f;
+  const s9::Bytes sample = fixtures::SampleScenario().Bytes();
+  const std::string path = f.File("D_Sce001.s9");
+  ASSERT_FALSE(s9::WriteFileSafely(path, sample));
+  Editor editor;
+  editor.Open(path);
+  editor.form.Document().SetU32(kGold, 4321);
+  {
+    s9::testing::WriteLimit limit(100'000);
+    editor.form.Save1Click();
+  }
+  EXPECT_EQ(editor.log.str(), "box 错误 | 无法保存文件 D_Sce001.s9：File too large\n");
+  EXPECT_EQ(s9::testing::ReadBytes(path), sample);
+  EXPECT_EQ(FaultFolder::Names(f.Path()), std::vector<std::string>{"D_Sce001.s9"});
+
+  editor.log.str("");
+  editor.form.Save1Click();
+  EXPECT_EQ(editor.log.str(), "");
+  EXPECT_EQ(s9::testing::ReadBytes(path), editor.form.Document().Buffer());
+  EXPECT_EQ(s9::ReadU32(s9::testing::ReadBytes(path), kGold), 4321u);
+}
+
+TEST(ScenarioSaveFaults, SaveAsOntoAFullFileSystemCreatesNothingAndKeepsThePath) {
+  FaultFolder f;
+  const std::string disk = f.MountSmall("disk", 64 * 1024);
+  if (disk.empty()) GTEST_SKIP() << "cannot mount a small file system";
+  const std::string path = f.File("D_Sce001.s9");
+  ASSERT_FALSE(s9::WriteFileSafely(path, fixtures::SampleScenario().Bytes()));
+  Editor editor;
+  editor.Open(path);
+  editor.services.QueueSave(disk + "/D_Sce021.S9");
+  editor.form.SaveAsClick();
+  EXPECT_NE(editor.log.str().find("No space left on device"), std::string::npos)
+      << editor.log.str();
+  EXPECT_TRUE(FaultFolder::Names(disk).empty());
+  EXPECT_EQ(editor.form.Document().Path(), "D_Sce001.s9");
+}
+
+}  // namespace
+}  // namespace scenwright
