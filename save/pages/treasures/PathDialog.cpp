@@ -37,6 +37,9 @@ std::optional<std::string> ConfirmPath(s9::ui::DesktopServices& services, const 
     if (button == s9::ui::kIdOk) chosen = GetControlText(items.Find(kPathEdit));
     if (button == s9::ui::kIdOk || button == s9::ui::kIdCancel) dialog.EndDialog(button);
   };
+  // A press reaches the dialog as WM_COMMAND with the button's number.
+  for (int button : {s9::ui::kIdOk, s9::ui::kIdCancel})
+    items.Find(button)->OnClick = [&dialog, button] { dialog.OnCommand(button); };
   if (services.RunModal(dialog) != s9::ui::kIdOk) return std::nullopt;
   return chosen;
 }
