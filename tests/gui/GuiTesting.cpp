@@ -38,7 +38,10 @@ void WhenModalOpens(std::function<void(QWidget*)> handle) {
       answered->once = true;
       answered->modal = modal;
       handle(modal);
-      return;
+      // Answered at once (the usual case): the same window opening again
+      // later is another question.
+      if (answered->modal && answered->modal->isVisible()) return;
+      done = true;
     }
     if (done || clock->elapsed() > 5000) {
       if (!done) ADD_FAILURE() << "no modal window opened";

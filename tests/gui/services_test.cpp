@@ -128,7 +128,7 @@ TEST_F(ServicesTest, FileDialogsShowTheRequest) {
     title = dialog->windowTitle();
     filters = dialog->nameFilters();
     directory = dialog->directory().absolutePath();
-    dialog->selectFile(folder.filePath("D_Sce001.s9"));
+    dialog->findChild<QLineEdit*>("fileNameEdit")->setText(folder.filePath("D_Sce001.s9"));
     static_cast<QDialog*>(dialog)->accept();
   });
   auto chosen = services.OpenFileDialog(request);
