@@ -7,6 +7,7 @@
 
 APP ?= scenwright
 BUILD ?= build
+BENCH_BUILD ?= build-bench
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
@@ -37,8 +38,11 @@ test: build
 run: build
 	@./tools/run-app.sh $(BUILD) $(APP)
 
-bench: build
-	@$(BUILD)/bench/wright_bench
+# Benchmarks measure the optimised program, in a build folder of their own.
+bench: deps
+	@cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(BENCH_BUILD) -j $(JOBS) --target wright_bench
+	@$(BENCH_BUILD)/bench/wright_bench
 
 test-sanitize:
 	@$(MAKE) --no-print-directory test BUILD=build-sanitize CMAKE_FLAGS="-DWRIGHT_SANITIZE=ON -DWRIGHT_BENCH=OFF"

@@ -1,47 +1,40 @@
-// A sort button's click on the officers page: the sort of the 800 rows and
-// the rebuild of the 800 list lines, which a person waits for. It must stay
-// well within one display frame (16 ms).
+// A sort button's click on the officers page, with the sample scenario open:
+// the sort of the 800 rows and the rebuild of the 800 list lines, which a
+// person waits for. Each click reverses the order of the one before.
 #include <benchmark/benchmark.h>
 
 #include <sstream>
 
+#include "bench/scenario/ScenarioFile.h"
 #include "common/ui/ScriptedServices.h"
-#include "scenario/document/TableFills.h"
 #include "scenario/pages/MainForm.h"
 #include "scenario/pages/officers/OfficersPage.h"
 
-namespace scenwright {
+namespace scenwright::bench {
 namespace {
 
-void FillWithVariedOfficers(TForm1& form) {
-  ScenarioDocument& doc = form.Document();
-  doc.MutableBuffer().assign(kScenarioFileSize, 0);
-  for (int o = 0; o < kOfficerCount; ++o) {
-    const std::size_t e = kOfficerBlock.Entry(o);
-    doc.SetU8(e + officer::kLeadership, (o * 37) % 101);
-    doc.SetU8(e + officer::kStatus, o % 10);
-    doc.SetU8(e + officer::kLocation, (o * 13) % 187);
-  }
-  FillCityIndex(doc, form.Tables());
-  FillDistrictIndex(doc, form.Tables());
-  FillForceIndex(doc, form.Tables());
-  form.Officers().FillOfficers();
-}
-
-void BM_OfficerSortButton(benchmark::State& state) {
-  std::ostringstream log;
-  s9::ui::ScriptedServices services(log);
+void BM_SortOfficerList(benchmark::State& state) {
+  std::ostringstream shown;
+  s9::ui::ScriptedServices services(shown);
   TForm1 form(services);
-  FillWithVariedOfficers(form);
+  services.QueueOpen(BuiltScenarioPath());
+  form.Open1Click();
   OfficersPage& page = form.Officers();
+  if (!form.Document().Usable() || page.ListBoxWJ.Items().size() != kOfficerCount) {
+    state.SkipWithError("the sample scenario did not open");
+    return;
+  }
+  const auto key = static_cast<OfficerSortKey>(state.range(0));
   for (auto _ : state) {
-    page.SpdBtnWJtClick();
-    page.SpdBtnWJstatClick();
+    page.SortOfficerList(key);
     benchmark::DoNotOptimize(page.ListBoxWJ.Items().data());
   }
-  state.SetLabel("two sorts per iteration");
 }
-BENCHMARK(BM_OfficerSortButton)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SortOfficerList)
+    ->ArgName("key")
+    ->Arg(static_cast<int>(OfficerSortKey::Leadership))
+    ->Arg(static_cast<int>(OfficerSortKey::Location))
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
-}  // namespace scenwright
+}  // namespace scenwright::bench
