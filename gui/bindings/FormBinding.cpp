@@ -60,15 +60,16 @@ void FormBinding::Update() {
     if (!form_.Visible() && window->isVisible()) dialog_->done(0);
     return;
   }
-  if (form_.Visible() && !window->isVisible()) {
-    if (!placed_) {
-      // Centred on the screen, as the described windows open.
-      if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect area = screen->availableGeometry();
-        window->move(area.center() - QPoint(window->width() / 2, window->height() / 2));
-      }
-      placed_ = true;
+  if (!placed_) {
+    // Centred on the screen, as the described windows open; a program that
+    // wants another place moves the window once it has it.
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+      QRect area = screen->availableGeometry();
+      window->move(area.center() - QPoint(window->width() / 2, window->height() / 2));
     }
+    placed_ = true;
+  }
+  if (form_.Visible() && !window->isVisible()) {
     window->show();
   } else if (!form_.Visible() && window->isVisible()) {
     window->hide();

@@ -99,20 +99,27 @@ class GroupBoxBinding : public Binding {
   }
 };
 
+// A VCL panel is a raised box with a centred caption; a Win32 child dialog
+// (the pages of a tab control) is a plain area.
 class PanelBinding : public Binding {
  public:
   PanelBinding(Renderer& renderer, ui::Control& control, QWidget* host)
       : Binding(renderer, control, new QLabel(host)) {
     auto* panel = static_cast<QLabel*>(Widget());
-    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    panel->setLineWidth(1);
+    if (control.GetToolkit() == ui::Toolkit::Vcl) {
+      panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+      panel->setLineWidth(1);
+    }
     panel->setAlignment(Qt::AlignCenter);
     panel->setTextFormat(Qt::PlainText);
     WatchClicks(panel);
   }
 
  protected:
-  void Update() override { static_cast<QLabel*>(Widget())->setText(ShownText(Control().Text())); }
+  void Update() override {
+    if (Control().GetToolkit() == ui::Toolkit::Vcl)
+      static_cast<QLabel*>(Widget())->setText(ShownText(Control().Text()));
+  }
 };
 
 class StatusBarBinding : public Binding {

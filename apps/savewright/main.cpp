@@ -1,0 +1,57 @@
+// Savewright: the save editor's headless main window, shown by the Qt
+// renderer with the Qt desktop services.
+#include <QApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QShortcut>
+#include <QWidget>
+#include <memory>
+
+#include "gui/AppIcon.h"
+#include "gui/QtServices.h"
+#include "gui/Renderer.h"
+#include "save/pages/SavePages.h"
+#include "save/shell/MainMenuLayout.h"
+#include "save/shell/ShellTexts.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Savewright"));
+  QApplication::setWindowIcon(
+      s9::gui::LetterIcon(QString::fromUtf8("存"), QColor(0x2e, 0x8b, 0x57)));
+
+  auto renderer = std::make_unique<s9::gui::Renderer>();
+  s9::gui::QtServices services(*renderer);
+  services.SetApplicationTitle(QString::fromUtf8(savewright::kTitleText));
+  // Without a save folder in the settings the open dialog starts in the
+  // folder the program runs in, where the sample files are.
+  services.SetDefaultFolder(QDir::currentPath());
+
+  std::unique_ptr<savewright::MainWindow> program = savewright::CreateSavewright(services);
+  s9::ui::Form& form = program->Window();
+  QWidget* window = renderer->Window(form);
+  // Default horizontal position, vertical position 0.
+  if (QScreen* screen = QGuiApplication::primaryScreen())
+    window->move(screen->availableGeometry().center().x() - window->width() / 2,
+                 screen->availableGeometry().top());
+  // Accelerator table 109: each key issues its command to the window.
+  for (const savewright::Accelerator& accelerator : savewright::kAccelerators) {
+    auto* shortcut = new QShortcut(QKeySequence(QString::fromUtf8(accelerator.keys)), window);
+    shortcut->setContext(Qt::ApplicationShortcut);
+    int command = accelerator.command;
+    QObject::connect(shortcut, &QShortcut::activated, window, [&program, &renderer, command] {
+      program->Command(command);
+      renderer->Flush();
+    });
+  }
+  // The program ends when its main window is destroyed (exit, close box).
+  form.AddObserver([&program](s9::ui::Control& control) {
+    if (!control.Destroying() && program->Ended()) QApplication::quit();
+  });
+  form.Show();
+  int code = QApplication::exec();
+  renderer.reset();
+  program.reset();
+  return code;
+}

@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "common/Bytes.h"
+#include "gui/QtServices.h"
+#include "gui/Renderer.h"
+#include "save/document/SaveDocument.h"
+#include "save/pages/SavePages.h"
+#include "tests/gui/GuiTesting.h"
+
+namespace s9::gui::test {
+namespace {
+
+// Savewright started in a folder of its own holding the samples (the saves,
+// the game's face files and the palette) and a settings file naming them.
+class SavewrightWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(folder.isValid());
+    QDir samples(QStringLiteral(WRIGHT_SOURCE_DIR "/samples"));
+    QDir(folder.path()).mkdir("game");
+    for (const char* name : {"game/G_FaceS.s9", "game/G_FacSPK.s9", "game/image.inf", "D_Sav01.S9"})
+      ASSERT_TRUE(QFile::copy(samples.filePath(name), folder.filePath(name))) << name;
+    ASSERT_TRUE(QFile::copy(samples.filePath("game/image.inf"), folder.filePath("image.inf")));
+    QFile settings(folder.filePath("SAVEWRIGHT.INI"));
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write((folder.filePath("game") + "\r\n" + folder.path()).toUtf8());
+    settings.close();
+    previous = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+
+    services.SetUseQtDialogs(true);
+    program = savewright::CreateSavewright(services);
+    window = renderer->Window(program->Window());
+    program->Window().Show();
+    Settle();
+  }
+  void TearDown() override {
+    renderer.reset();
+    program.reset();
+    QDir::setCurrent(previous);
+  }
+
+  QAction* MenuAction(const QString& item) {
+    for (QAction* top : window->findChild<QMenuBar*>()->actions())
+      if (top->menu())
+        for (QAction* action : top->menu()->actions())
+          if (action->text() == item) return action;
+    return nullptr;
+  }
+
+  void OpenSample() {
+    WhenModalOpens([this](QWidget* modal) {
+      auto* dialog = qobject_cast<QFileDialog*>(modal);
+      ASSERT_NE(dialog, nullptr);
+      dialog->findChild<QLineEdit*>("fileNameEdit")->setText(folder.filePath("D_Sav01.S9"));
+      static_cast<QDialog*>(dialog)->accept();
+    });
+    QAction* open = MenuAction(QString::fromUtf8("读取存档..."));
+    ASSERT_NE(open, nullptr);
+    open->trigger();
+    Settle();
+  }
+
+  QTabBar* Tabs() { return renderer->WidgetFor(program->Host().Tabs())->findChild<QTabBar*>(); }
+
+  QTemporaryDir folder;
+  QString previous;
+  std::unique_ptr<Renderer> renderer = std::make_unique<Renderer>();
+  QtServices services{*renderer};
+  std::unique_ptr<savewright::MainWindow> program;
+  QWidget* window = nullptr;
+};
+
+TEST_F(SavewrightWindow, StartsWithItsTitleMenuAndDisabledTabs) {
+  EXPECT_EQ(window->windowTitle(), QString::fromUtf8("SavewrightV1.08(加强版1.01兼容)"));
+  EXPECT_NE(MenuAction(QString::fromUtf8("退出(&X)")), nullptr);
+  ASSERT_NE(Tabs(), nullptr);
+  EXPECT_EQ(Tabs()->count(), 6);
+  EXPECT_FALSE(Tabs()->isEnabled());
+  QWidget* client = renderer->WidgetFor(program->Host())->parentWidget();
+  EXPECT_EQ(client->width(), program->Window().Bounds().width);
+  EXPECT_EQ(client->height(), program->Window().Bounds().height);
+}
+
+TEST_F(SavewrightWindow, EveryPageShowsTheOpenedSave) {
+  OpenSample();
+  ASSERT_TRUE(program->Document().IsLoaded());
+  QTabBar* tabs = Tabs();
+  ASSERT_TRUE(tabs->isEnabled());
+  for (int page = 0; page < tabs->count(); ++page) {
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(page).center());
+    Settle();
+    EXPECT_EQ(program->Host().Tabs().CurSel(), page);
+    EXPECT_TRUE(renderer->WidgetFor(program->Host().Page(page))->isVisible()) << page;
+    QImage shot = Screenshot(window, QStringLiteral("savewright-%1").arg(page));
+    EXPECT_GT(DistinctColours(shot), 30) << page;
+  }
+}
+
+TEST_F(SavewrightWindow, ConfirmedCityNumberReachesTheDocumentAndTheFile) {
+  OpenSample();
+  QTabBar* tabs = Tabs();
+  QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(2).center());
+  Settle();
+  savewright::SavePage* cities = program->Host().FindPage(132);
+  ASSERT_NE(cities, nullptr);
+  auto* list = qobject_cast<QTableWidget*>(renderer->WidgetFor(*cities->Item(1066)));
+  ASSERT_NE(list, nullptr);
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                    list->visualRect(list->model()->index(0, 0)).center());
+  // Edit 1025 holds the city's field at offset 8; 1071 is 确认修改.
+  auto* edit = qobject_cast<QLineEdit*>(renderer->WidgetFor(*cities->Item(1025)));
+  ASSERT_NE(edit, nullptr);
+  QTest::mouseClick(edit, Qt::LeftButton);
+  edit->selectAll();
+  TypeKeys(edit, "777");
+  auto* confirm = qobject_cast<QPushButton*>(renderer->WidgetFor(*cities->Item(1071)));
+  ASSERT_NE(confirm, nullptr);
+  QTest::mouseClick(confirm, Qt::LeftButton);
+  EXPECT_EQ(ReadLe(program->Document().Record(savewright::SaveArea::Cities, 0), 8, 4), 777u);
+
+  QString saved;
+  WhenModalOpens([&](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    ASSERT_NE(box, nullptr);
+    saved = box->text();
+    box->button(QMessageBox::Ok)->click();
+  });
+  MenuAction(QString::fromUtf8("保存存档..."))->trigger();
+  Settle();
+  EXPECT_EQ(saved, QString::fromUtf8("存档完毕!"));
+  savewright::SaveDocument reread;
+  ASSERT_TRUE(reread.Load(folder.filePath("D_Sav01.S9").toStdString()));
+  EXPECT_EQ(ReadLe(reread.Record(savewright::SaveArea::Cities, 0), 8, 4), 777u);
+}
+
+}  // namespace
+}  // namespace s9::gui::test
