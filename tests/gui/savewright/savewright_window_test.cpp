@@ -93,6 +93,24 @@ TEST_F(SavewrightWindow, StartsWithItsTitleMenuAndDisabledTabs) {
   EXPECT_EQ(client->height(), program->Window().Bounds().height);
 }
 
+TEST_F(SavewrightWindow, SizingBorderLetsThePersonResizeAndTheHostFollows) {
+  QWidget* client = renderer->WidgetFor(program->Host())->parentWidget();
+  QSize before = window->size();
+  window->resize(before + QSize(100, 50));
+  Settle();
+  EXPECT_EQ(window->size(), before);  // a fixed border does not give way
+
+  program->Command(143);
+  Settle();
+  window->resize(before + QSize(100, 50));
+  Settle();
+  EXPECT_EQ(program->Window().Bounds().width, client->width());
+  EXPECT_EQ(program->Window().Bounds().height, client->height());
+  EXPECT_EQ(client->width(), before.width() + 100);
+  EXPECT_EQ(program->Host().Bounds().width, client->width());
+  EXPECT_EQ(renderer->WidgetFor(program->Host().Tabs())->width(), client->width() - 2);
+}
+
 TEST_F(SavewrightWindow, EveryPageShowsTheOpenedSave) {
   OpenSample();
   ASSERT_TRUE(program->Document().IsLoaded());
