@@ -21,6 +21,10 @@ inline constexpr std::uint8_t kStoredFill = 0x9E;
 std::size_t Decode(std::uint8_t* bytes, std::size_t count);
 std::size_t Encode(std::uint8_t* bytes, std::size_t count);
 
+// The same from `from` into `to`, which either do not overlap or are the same.
+std::size_t DecodeCopy(const std::uint8_t* from, std::uint8_t* to, std::size_t count);
+std::size_t EncodeCopy(const std::uint8_t* from, std::uint8_t* to, std::size_t count);
+
 inline std::size_t Decode(s9::ByteSpan bytes) {
   return Decode(bytes.data(), bytes.size());
 }
