@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <stdexcept>
+#include <vector>
 
 #include "save/document/SaveArea.h"
 #include "save/document/Substitution.h"
@@ -167,104 +168,151 @@ s9::Bytes EncodeBase(s9::ConstByteSpan document) {
   return out;
 }
 
-// The areas the stream fills, in stream order, for a layout; cities apart.
-struct StreamPiece {
-  SaveArea area;
-  std::size_t streamOffset;
+// Where the stream's bytes lie in the document: runs contiguous in both, in
+// stream order, covering the whole stream. Substituted runs hold plain bytes
+// in the document; the others keep the stored form (units 800-849, which the
+// game keeps so).
+struct StreamRun {
+  std::size_t stream;
+  std::size_t document;
   std::size_t size;
+  bool substituted = true;
 };
-std::array<StreamPiece, 11> StreamPieces(const StreamLayout& l) {
-  return {{{SaveArea::Area0, 0, 1'024},
-           {SaveArea::World, 1'024, 82},
-           {SaveArea::Districts, 1'106, 9'600},
-           {SaveArea::Forces, l.Forces(), 4'600},
-           {SaveArea::Treasures, l.Treasures(), 1'200},
-           {SaveArea::Officers, l.Officers(), 95'200},
-           {SaveArea::Units, l.Units(), 37'400},
-           {SaveArea::NewOfficers, l.NewOfficers(), 17'800},
-           {SaveArea::NewTreasures, l.NewTreasures(), 2'360},
-           {SaveArea::Training, l.Training(), 7'600},
-           {SaveArea::Area12, l.Area12(), l.Area12Size()}}};
+
+std::vector<StreamRun> StreamRuns(const StreamLayout& l) {
+  const auto at = [](SaveArea area) { return AreaOffset(area); };
+  std::vector<StreamRun> runs = {{0, at(SaveArea::Area0), 1'024},
+                                 {1'024, at(SaveArea::World), 82},
+                                 {1'106, at(SaveArea::Districts), 9'600}};
+  const std::size_t cities = at(SaveArea::Cities);
+  if (l.citiesSize == ShapeOf(SaveArea::Cities).Capacity()) {
+    runs.push_back({l.cities, cities, l.citiesSize});
+  } else {
+    // A compact record lacks the four bytes after its first kCityKept.
+    for (std::size_t i = 0; i < std::size_t{kCityCount}; ++i) {
+      const std::size_t from = l.cities + i * kCityCompact, to = cities + i * kCityFull;
+      runs.push_back({from, to, kCityKept});
+      runs.push_back({from + kCityKept, to + kCityKept + 4, kCityCompact - kCityKept});
+    }
+  }
+  const std::size_t decodedUnits = l.StoredUnitsBegin() - l.Units();
+  runs.insert(runs.end(), {{l.Forces(), at(SaveArea::Forces), 4'600},
+                           {l.Treasures(), at(SaveArea::Treasures), 1'200},
+                           {l.Officers(), at(SaveArea::Officers), 95'200},
+                           {l.Units(), at(SaveArea::Units), decodedUnits},
+                           {l.StoredUnitsBegin(), at(SaveArea::Units) + decodedUnits,
+                            l.StoredUnitsEnd() - l.StoredUnitsBegin(), false},
+                           {l.NewOfficers(), at(SaveArea::NewOfficers), 17'800},
+                           {l.NewTreasures(), at(SaveArea::NewTreasures), 2'360},
+                           {l.Training(), at(SaveArea::Training), 7'600},
+                           {l.Area12(), at(SaveArea::Area12), l.Area12Size()}});
+  return runs;
 }
 
-// Substitutes the whole stream but the units kept in stored form. Cutting
-// copies bytes unchanged, so this equals substituting each area after the cut.
-template <class Substitute>
-void SubstituteStream(s9::ByteSpan stream, const StreamLayout& l, Substitute substitute) {
-  substitute(stream.first(l.StoredUnitsBegin()));
-  substitute(stream.subspan(l.StoredUnitsEnd()));
-}
+// Where the stream's bytes lie in an extended file: section s carries the
+// next Length(s) bytes of the stream, after its head.
+class Sections {
+ public:
+  // The lengths of a file's heads, each head following the bytes of the
+  // section before it; false when they do not add up to the stream exactly.
+  bool ReadFile(s9::ConstByteSpan file) {
+    std::size_t filled = 0;
+    for (int s = 0; s < kSectionCount; ++s) {
+      const std::uint32_t length = s9::ReadU32(file, HeadInFile(s, filled) + 4);
+      // Lengths that overrun the stream cannot be placed at its fixed offsets.
+      if (length > kStreamSize - filled) return false;
+      filled += length;
+      end_[s] = filled;
+    }
+    return filled == kStreamSize;
+  }
+  // The same for the heads a document holds.
+  bool ReadDocument(s9::ConstByteSpan document) {
+    std::uint64_t filled = 0;
+    for (int s = 0; s < kSectionCount; ++s) {
+      filled += s9::ReadU32(HeadOf(document, s), 4);
+      end_[s] = filled;
+    }
+    return filled == kStreamSize;
+  }
+
+  std::size_t HeadInFile(int s) const { return HeadInFile(s, s == 0 ? 0 : end_[s - 1]); }
+
+  // Calls f(fileOffset, n) for the pieces of the stream's bytes
+  // [from, from + count) as the sections cut them, in order.
+  template <class F>
+  void ForEachPiece(std::size_t from, std::size_t count, F f) const {
+    s9::CheckRange(kStreamSize, from, count);
+    for (int s = 0; count > 0; ++s) {
+      if (from >= end_[s]) continue;
+      const std::size_t n = std::min<std::size_t>(count, end_[s] - from);
+      f(HeadInFile(s, from) + kSectionHeadSize, n);
+      from += n;
+      count -= n;
+    }
+  }
+
+ private:
+  static std::size_t HeadInFile(int s, std::size_t streamOffset) {
+    return kHeaderSize + static_cast<std::size_t>(s) * kSectionHeadSize + streamOffset;
+  }
+
+  std::array<std::uint64_t, kSectionCount> end_{};
+};
 
 bool DecodeExtended(s9::ConstByteSpan file, s9::ByteSpan document) {
-  Cursor in(file);
-  auto header = in.Take(kHeaderSize);
-  std::array<s9::ConstByteSpan, kSectionCount> heads;
-  s9::Bytes stream(kStreamSize);
-  std::size_t filled = 0;
-  for (int s = 0; s < kSectionCount; ++s) {
-    heads[s] = in.Take(kSectionHeadSize);
-    const std::uint32_t length = s9::ReadU32(heads[s], 4);
-    // Lengths that overrun the stream cannot be placed at its fixed offsets.
-    if (length > kStreamSize - filled) return false;
-    Put(stream, filled, in.Take(length));
-    filled += length;
-  }
-  if (filled != kStreamSize) return false;
+  // Everything is checked before the document is touched.
+  Sections sections;
+  if (!sections.ReadFile(file)) return false;
 
+  const auto header = file.first(kHeaderSize);
   Put(Member(document, SaveArea::Header), 0, header);
-  for (int s = 0; s < kSectionCount; ++s) Put(HeadOf(document, s), 0, heads[s]);
+  for (int s = 0; s < kSectionCount; ++s)
+    Put(HeadOf(document, s), 0, file.subspan(sections.HeadInFile(s), kSectionHeadSize));
 
   const StreamLayout l = LayoutFor(header[kHeaderRevisionByte]);
-  SubstituteStream(stream, l, [](s9::ByteSpan b) { Decode(b); });
-  s9::ConstByteSpan plain(stream);
-  for (const StreamPiece& p : StreamPieces(l))
-    Put(Member(document, p.area), 0, plain.subspan(p.streamOffset, p.size));
-
-  auto cities = Member(document, SaveArea::Cities);
-  if (l.citiesSize == cities.size()) {
-    Put(cities, 0, plain.subspan(l.cities, l.citiesSize));
-  } else {
-    for (int i = 0; i < kCityCount; ++i) {
-      auto record = cities.subspan(i * kCityFull, kCityFull);
-      Spread(plain.subspan(l.cities + i * kCityCompact, kCityCompact), record, kCityKept);
-      // The bytes the compact form lacks hold the fill, as the game reads it.
-      std::fill(record.begin() + kCityKept, record.begin() + kCityKept + 4,
-                kDecodeTable[kStoredFill]);
-    }
+  for (const StreamRun& run : StreamRuns(l)) {
+    s9::CheckRange(document.size(), run.document, run.size);
+    std::uint8_t* to = document.data() + run.document;
+    sections.ForEachPiece(run.stream, run.size, [&](std::size_t at, std::size_t n) {
+      s9::CheckRange(file.size(), at, n);
+      if (run.substituted)
+        DecodeCopy(file.data() + at, to, n);
+      else
+        std::copy_n(file.data() + at, n, to);
+      to += n;
+    });
+  }
+  if (l.citiesSize != ShapeOf(SaveArea::Cities).Capacity()) {
+    // The bytes the compact form lacks hold the fill, as the game reads it.
+    auto cities = Member(document, SaveArea::Cities);
+    for (int i = 0; i < kCityCount; ++i)
+      std::fill_n(cities.begin() + i * kCityFull + kCityKept, 4, kDecodeTable[kStoredFill]);
   }
   return true;
 }
 
 s9::Bytes EncodeExtended(s9::ConstByteSpan document) {
-  std::uint64_t total = 0;
-  for (int s = 0; s < kSectionCount; ++s) total += s9::ReadU32(HeadOf(document, s), 4);
-  if (total != kStreamSize) return {};
+  Sections sections;
+  if (!sections.ReadDocument(document)) return {};
 
   const auto header = Member(document, SaveArea::Header);
-  const StreamLayout l = LayoutFor(header[kHeaderRevisionByte]);
-  s9::Bytes stream(kStreamSize);  // the working copy
-  for (const StreamPiece& p : StreamPieces(l))
-    Put(stream, p.streamOffset, Member(document, p.area).first(p.size));
-  auto cities = Member(document, SaveArea::Cities);
-  if (l.citiesSize == cities.size()) {
-    Put(stream, l.cities, cities);
-  } else {
-    s9::Bytes packed;
-    packed.reserve(l.citiesSize);
-    for (int i = 0; i < kCityCount; ++i)
-      Pack(cities.subspan(i * kCityFull, kCityFull), packed, kCityCompact, kCityKept);
-    Put(stream, l.cities, packed);
-  }
-  SubstituteStream(stream, l, [](s9::ByteSpan b) { Encode(b); });
+  s9::Bytes out(kExtendedFileSize);
+  Put(out, 0, header);
+  for (int s = 0; s < kSectionCount; ++s) Put(out, sections.HeadInFile(s), HeadOf(document, s));
 
-  s9::Bytes out;
-  out.reserve(kExtendedFileSize);
-  Append(out, header);
-  Cursor pieces(stream);
-  for (int s = 0; s < kSectionCount; ++s) {
-    auto head = HeadOf(document, s);
-    Append(out, head);
-    Append(out, pieces.Take(s9::ReadU32(head, 4)));
+  const StreamLayout l = LayoutFor(header[kHeaderRevisionByte]);
+  for (const StreamRun& run : StreamRuns(l)) {
+    s9::CheckRange(document.size(), run.document, run.size);
+    const std::uint8_t* from = document.data() + run.document;
+    sections.ForEachPiece(run.stream, run.size, [&](std::size_t at, std::size_t n) {
+      s9::CheckRange(out.size(), at, n);
+      if (run.substituted)
+        EncodeCopy(from, out.data() + at, n);
+      else
+        std::copy_n(from, n, out.data() + at);
+      from += n;
+    });
   }
   return out;
 }

@@ -16,7 +16,7 @@ inline constexpr std::size_t kStreamSize =
 // Decodes `file` into `document` (kDocumentSize bytes). Members the file's
 // variant does not carry keep what `document` held. On failure (a size that is
 // neither variant's, section lengths that do not add up to the stream) returns
-// nullopt; `document` may then be partly written, so callers pass a copy.
+// nullopt before anything is written, so `document` is as it was.
 std::optional<SaveVariant> DecodeSaveFile(s9::ConstByteSpan file, s9::ByteSpan document);
 
 // The file bytes of `document` in `variant`; empty when the document's

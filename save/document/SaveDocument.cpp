@@ -15,12 +15,10 @@ bool SaveDocument::Load(const std::string& path) {
 }
 
 bool SaveDocument::LoadFromBytes(s9::ConstByteSpan file, const std::string& path) {
-  // Decode into a copy: members the variant lacks keep their bytes, and a
-  // refused file leaves the document as it was.
-  s9::Bytes next = data_;
-  const auto variant = DecodeSaveFile(file, next);
+  // Members the variant lacks keep their bytes; a refused file is refused
+  // before the codec writes anything, so the document stays as it was.
+  const auto variant = DecodeSaveFile(file, data_);
   if (!variant) return false;
-  data_ = std::move(next);
   variant_ = *variant;
   path_ = path;
   loaded_ = true;
