@@ -1,5 +1,6 @@
 #include "common/Format.h"
 
+#include <charconv>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -27,6 +28,25 @@ void AppendPrintf(std::string& out, const char* spec, ...) {
   std::vsnprintf(big.data(), big.size(), spec, args);
   va_end(args);
   out.append(big.data(), static_cast<std::size_t>(n));
+}
+
+// The integer conversions the list lines use ("%3d", "%-4d", "%02d", "%6u"),
+// written directly as printf writes them: a vsnprintf call per number costs
+// more than the rest of a line.
+template <class Integer>
+void AppendInt(std::string& out, Integer value, int width, bool left, bool zero) {
+  char digits[16];
+  const std::size_t n =
+      static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, value).ptr - digits);
+  const std::size_t pad = width > 0 && static_cast<std::size_t>(width) > n ? width - n : 0;
+  if (left) {
+    out.append(digits, n).append(pad, ' ');
+  } else if (zero) {
+    const std::size_t sign = digits[0] == '-' ? 1 : 0;  // the zeros go after the sign
+    out.append(digits, sign).append(pad, '0').append(digits + sign, n - sign);
+  } else {
+    out.append(pad, ' ').append(digits, n);
+  }
 }
 
 }  // namespace
@@ -80,6 +100,15 @@ std::string Format(const char* format, ...) {
     std::string length;
     while (*p && std::strchr("hlLzjt", *p)) length += *p++;
     char conversion = *p ? *p++ : '\0';
+    if ((conversion == 'd' || conversion == 'i' || conversion == 'u') && length.empty() &&
+        precision < 0 && flags.find_first_not_of("-0") == std::string::npos) {
+      const bool zero = flags.find('0') != std::string::npos;
+      if (conversion == 'u')
+        AppendInt(out, va_arg(args, unsigned), width, left, zero);
+      else
+        AppendInt(out, va_arg(args, int), width, left, zero);
+      continue;
+    }
     // The specification rebuilt with the width and precision already read.
     std::string spec = "%" + flags;
     if (width >= 0) spec += std::to_string(width);

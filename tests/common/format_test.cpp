@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdio>
+
 namespace s9 {
 namespace {
 
@@ -22,6 +25,23 @@ TEST(Format, OtherConversionsAreTheCLibrarys) {
   EXPECT_EQ(Format("%s%d", "[士兵", 5), "[士兵5");
   std::string longText(500, 'x');
   EXPECT_EQ(Format("%s!", longText.c_str()), longText + "!");
+}
+
+TEST(Format, IntegersWithWidthAndFlagsMatchTheCLibrary) {
+  const char* specs[] = {"%d", "%i", "%3d", "%-3d|", "%03d", "%-03d|", "%0-5d|", "%1d", "%12d"};
+  for (const char* spec : specs)
+    for (int value : {0, 7, -7, 42, -42, 999, -1000, 123456, INT_MAX, INT_MIN}) {
+      char expected[64];
+      std::snprintf(expected, sizeof expected, spec, value);
+      EXPECT_EQ(Format(spec, value), expected) << spec << " " << value;
+    }
+  for (const char* spec : {"%u", "%6u", "%-4u|", "%04u"})
+    for (unsigned value : {0u, 5u, 65535u, 4000000000u, UINT_MAX}) {
+      char expected[64];
+      std::snprintf(expected, sizeof expected, spec, value);
+      EXPECT_EQ(Format(spec, value), expected) << spec << " " << value;
+    }
+  EXPECT_EQ(Format("%*d|%-*d|%0*d", 4, -3, 4, 5, -4, 6), "  -3|5   |6   ");
 }
 
 }  // namespace
