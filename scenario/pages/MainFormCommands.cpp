@@ -12,11 +12,11 @@ using LoadStatus = ScenarioDocument::LoadStatus;
 void TForm1::Open1Click() {
   std::optional<std::string> chosen = services_.OpenFileDialog(layout::OpenDialogRequest());
   if (!chosen) return;
+  const ScenarioDocument::PathState previousPath = document_.SavedPathState();
+  const std::string previousStatus = StaBar.Text();
   ForEachPage([](auto& page) { page.ClearForOpen(); });
   s9::ui::BusyCursor busy(services_);
 
-  const ScenarioDocument::PathState previousPath = document_.SavedPathState();
-  const std::string previousStatus = StaBar.Text();
   document_.SetOpenedPath(*chosen);
   StaBar.SetText("Opening file...");
   const ScenarioDocument::LoadResult result = document_.LoadScenarioFile();
@@ -27,9 +27,12 @@ void TForm1::Open1Click() {
       EnterNoDocument();
       return;
     case LoadStatus::ReadFailed:
-      // The buffer was left as it was; so are the path and the status line.
+      // The buffer was left as it was; so are the path and the status line,
+      // and the lists and grids the reset before reading disabled are
+      // enabled again as after the open that loaded it.
       document_.RestorePathState(previousPath);
       StaBar.SetText(previousStatus);
+      if (document_.Usable()) ForEachPage([](auto& page) { page.EnableAfterOpen(); });
       ShowError("读取文件 " + *chosen + " 失败：" + result.reason);
       return;
     case LoadStatus::Loaded:
