@@ -25,7 +25,6 @@ DistrictsPage::DistrictsPage(TForm1& form, s9::ui::TabSheet& sheet) : form_(form
   ConnectHandlers();
   DisableDistrictEditors();
   ListBoxDY.SetEnabled(false);
-  LabelDYList.SetEnabled(false);
 }
 
 void DistrictsPage::ConnectHandlers() {
@@ -62,14 +61,14 @@ void DistrictsPage::DisableAll() {
   ListBoxDYWJ.Clear();
   officerRows_.clear();
   ListBoxDY.SetEnabled(false);
-  LabelDYList.SetEnabled(false);
 }
 
 std::vector<s9::ui::Control*> DistrictsPage::EditorControls() {
   // The apply-to-all button comes with the other editors, so it can be reached.
-  return {&SbDYSav,      &SbDYRel,     &GroupBoxDYSX,    &GroupBoxDYJZ, &CheckBoxDyLS,
-          &CheckBoxDYST, &LabelDYSX,   &LabelDYJZ,       &LabelDYZB,    &LabelDYNJ,
-          &LabelDYWJ,    &ListBoxDYWJ, &spdbtnDyApllyall};
+  // The list's heading is one of the page's labels: it lights up with them.
+  return {&SbDYSav,      &SbDYRel,     &GroupBoxDYSX, &GroupBoxDYJZ,    &CheckBoxDyLS,
+          &CheckBoxDYST, &LabelDYList, &LabelDYSX,    &LabelDYJZ,       &LabelDYZB,
+          &LabelDYNJ,    &LabelDYWJ,   &ListBoxDYWJ,  &spdbtnDyApllyall};
 }
 
 void DistrictsPage::EnableDistrictEditors() {
@@ -92,7 +91,6 @@ void DistrictsPage::FillDistricts() {
   // The officers page's place list holds its 137 district rows from the
   // start, once, so there is nothing to add to it here.
   ListBoxDY.SetEnabled(true);
-  LabelDYList.SetEnabled(true);
 }
 
 void DistrictsPage::FormatDistrictLine(int district) {
