@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -31,6 +33,10 @@ bool WriteAll(int fd, const std::uint8_t* data, std::size_t size) {
 }  // namespace
 
 std::optional<Bytes> ReadWholeFile(const std::string& path, FileError* error) {
+  return ReadFileUpTo(path, SIZE_MAX, error);
+}
+
+std::optional<Bytes> ReadFileUpTo(const std::string& path, std::size_t limit, FileError* error) {
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
     if (error) *error = SystemError();
@@ -39,10 +45,10 @@ std::optional<Bytes> ReadWholeFile(const std::string& path, FileError* error) {
   Bytes bytes;
   struct stat st {};
   if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
-    bytes.reserve(static_cast<std::size_t>(st.st_size));
+    bytes.reserve(std::min(static_cast<std::size_t>(st.st_size), limit));
   std::uint8_t chunk[65536];
-  for (;;) {
-    ssize_t n = ::read(fd, chunk, sizeof chunk);
+  while (bytes.size() < limit) {
+    ssize_t n = ::read(fd, chunk, std::min(sizeof chunk, limit - bytes.size()));
     if (n < 0) {
       if (errno == EINTR) continue;
       if (error) *error = SystemError();

@@ -16,6 +16,11 @@ struct FileError {
 // Reads the whole file; nullopt with the reason in `error` when it cannot be read.
 std::optional<Bytes> ReadWholeFile(const std::string& path, FileError* error = nullptr);
 
+// The same, but stops after `limit` bytes: for readers that refuse any file
+// longer than that, so a huge file is never taken into memory.
+std::optional<Bytes> ReadFileUpTo(const std::string& path, std::size_t limit,
+                                  FileError* error = nullptr);
+
 // Writes `bytes` safely to `path`; returns the failure, or nullopt on success.
 std::optional<FileError> WriteFileSafely(const std::string& path, ConstByteSpan bytes);
 

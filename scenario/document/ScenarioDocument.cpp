@@ -51,8 +51,10 @@ ScenarioDocument::LoadResult ScenarioDocument::ReadScenarioFile(s9::Bytes& into)
   const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return {LoadStatus::CannotOpen, std::strerror(errno)};
   ::close(fd);
+  // Every use refuses a file of another size, so nothing past one byte more
+  // than a scenario is read: a huge file picked by mistake would not fit in memory.
   s9::FileError error;
-  std::optional<s9::Bytes> bytes = s9::ReadWholeFile(file, &error);
+  std::optional<s9::Bytes> bytes = s9::ReadFileUpTo(file, kScenarioFileSize + 1, &error);
   if (!bytes) return {LoadStatus::ReadFailed, error.reason};
   into = std::move(*bytes);
   return {LoadStatus::Loaded, {}};

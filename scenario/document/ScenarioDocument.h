@@ -50,6 +50,8 @@ class ScenarioDocument {
   void RestorePathState(const PathState& state);
 
   // Replaces the buffer by the file's contents; a missing file empties it.
+  // Of a file longer than a scenario only one byte more than a scenario is
+  // read: enough to refuse it.
   // On CannotOpen the buffer is emptied; on ReadFailed it is left as it was.
   LoadResult LoadScenarioFile();
   // Reads the file without touching the buffer (for a reload that checks first).
