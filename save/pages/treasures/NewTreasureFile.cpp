@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/FileIo.h"
 #include "common/Gbk.h"
 #include "save/document/SaveDocument.h"
 
@@ -45,6 +46,10 @@ s9::Bytes ExportNewTreasures(const SaveDocument& document) {
                 out.begin() + kDescription);
   }
   return file;
+}
+
+std::optional<s9::Bytes> ReadNewTreasureFile(const std::string& path) {
+  return s9::ReadFileUpTo(path, kNewTreasureFileSize);
 }
 
 int ImportNewTreasures(SaveDocument& document, s9::ConstByteSpan file) {

@@ -2,6 +2,7 @@
 // The game's new-treasure file D_TItem.s9: a signature and one record of 126
 // bytes for each new treasure 100-119, plain little-endian (no substitution).
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,11 @@ inline constexpr unsigned char kNewTreasureFileSignature[4] = {0x11, 0x09, 0x72,
 
 // The file's bytes for the document's treasures 100-119 and their texts.
 s9::Bytes ExportNewTreasures(const SaveDocument& document);
+
+// The file's bytes as the import reads them: at most the layout's 2,524, so
+// an overlong or endless file (a device) is never taken in whole; nullopt when
+// it cannot be opened or read.
+std::optional<s9::Bytes> ReadNewTreasureFile(const std::string& path);
 
 // Reads the records the file holds whole into treasures 100-119 (the
 // signature is skipped unread); treasures past the file's end stay as they

@@ -54,7 +54,7 @@ void TreasuresPage::Import() {
   const auto path =
       ConfirmPath(context_.services, DefaultNewTreasurePath(context_.frame.SaveFolder()));
   if (!path) return;
-  const auto file = s9::ReadWholeFile(NativePath(*path));
+  const auto file = ReadNewTreasureFile(NativePath(*path));
   if (!file) {
     context_.services.MessageBox("导入文件无法打开,请确认路径是否正确或文件是否存在", "错误");
     return;

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "save/document/SaveDocument.h"
+#include "tests/save/shell/TempFolder.h"
 #include "tools/fixtures/SaveFileBuilder.h"
 
 namespace savewright {
@@ -83,6 +85,21 @@ TEST(NewTreasureFile, AShortFileImportsItsWholeRecordsOnly) {
   EXPECT_EQ(document.NewTreasure(1).Bytes()[0], 8);
   EXPECT_EQ(AreaBytes(document, SaveArea::Treasures, 102, 18), untouched);
   EXPECT_EQ(ImportNewTreasures(document, s9::Bytes(3, 0xFF)), 0);
+}
+
+TEST(NewTreasureFile, TheImportReadsNoMoreThanTheLayout) {
+  testing::TempFolder folder;
+  folder.Write("long.s9", std::string(5'000, 'x'));
+  const auto file = ReadNewTreasureFile(folder.File("long.s9"));
+  ASSERT_TRUE(file);
+  EXPECT_EQ(file->size(), kNewTreasureFileSize);
+  // An endless source ends at the layout's size too.
+  if (std::filesystem::exists("/dev/zero")) {
+    const auto zeros = ReadNewTreasureFile("/dev/zero");
+    ASSERT_TRUE(zeros);
+    EXPECT_EQ(zeros->size(), kNewTreasureFileSize);
+  }
+  EXPECT_FALSE(ReadNewTreasureFile(folder.File("missing.s9")));
 }
 
 TEST(NewTreasureFile, DefaultPathFollowsTheSaveFolder) {
