@@ -30,10 +30,11 @@ const std::array<MenuEntry, 8> kMenu = {{
 
 // The program name runs top to bottom in a column one character wide.
 const std::array<LabelEntry, 4> kCredits = {{
-    {"Scenwright", {348, 8, 24, 250}, 24},
-    {"v1.0", {344, 264, 36, 14}, 0},
-    {"By", {352, 282, 20, 14}, 0},
-    {"Wright 工作室", {312, 300, 68, 28}, 0},
+    // One letter a line, so the name reads top to bottom in its narrow column.
+    {"S\nc\ne\nn\nw\nr\ni\ng\nh\nt", {348, 2, 24, 262}, 24},
+    {"v1.0", {344, 268, 36, 14}, 0},
+    {"By", {352, 284, 20, 14}, 0},
+    {"Wright 工作室", {304, 300, 80, 28}, 0},
 }};
 
 s9::ui::FileDialogRequest OpenDialogRequest() {
