@@ -7,6 +7,27 @@ void Image::SetPicture(Picture picture) {
   Changed();
 }
 
+void ImageList::AddIndexed(std::vector<std::uint8_t> indices,
+                           std::shared_ptr<const Palette> palette) {
+  images_.push_back({{}, std::move(indices), std::move(palette)});
+}
+
+std::optional<Picture> ImageList::At(int index) const {
+  if (index < 0 || index >= Count()) return std::nullopt;
+  const Entry& entry = images_[static_cast<std::size_t>(index)];
+  if (!entry.palette) return entry.rgb;
+  Picture picture{width_, height_, {}};
+  picture.rgb.resize(entry.indices.size() * 3);
+  std::uint8_t* out = picture.rgb.data();
+  for (std::uint8_t i : entry.indices) {
+    const Color color = (*entry.palette)[i];
+    *out++ = static_cast<std::uint8_t>(color >> 16);
+    *out++ = static_cast<std::uint8_t>(color >> 8);
+    *out++ = static_cast<std::uint8_t>(color);
+  }
+  return picture;
+}
+
 void ImageBox::SetList(const ImageList* list) {
   list_ = list;
   Changed();

@@ -1,5 +1,10 @@
 #pragma once
 // A picture control (VCL TImage / TJpgImage). It never takes the focus.
+#include <array>
+#include <memory>
+#include <optional>
+#include <vector>
+
 #include "common/ui/Control.h"
 #include "common/ui/Picture.h"
 
@@ -15,22 +20,32 @@ class Image : public Control {
   Picture picture_;
 };
 
-// A Win32 image list: equally sized pictures addressed by index.
+// A Win32 image list: equally sized pictures addressed by index. Pictures
+// given as palette indices are kept at a byte a pixel (the officers' 836
+// faces take 4 MB so, three times that as RGB) and turned into RGB when asked for.
+using Palette = std::array<Color, 256>;  // 0xRRGGBB by index
+
 class ImageList {
  public:
   ImageList(int width, int height) : width_(width), height_(height) {}
   int Width() const { return width_; }
   int Height() const { return height_; }
   int Count() const { return static_cast<int>(images_.size()); }
-  void Add(Picture picture) { images_.push_back(std::move(picture)); }
+  void Add(Picture picture) { images_.push_back({std::move(picture), {}, nullptr}); }
+  // Width() x Height() indices into `palette`, rows top to bottom.
+  void AddIndexed(std::vector<std::uint8_t> indices, std::shared_ptr<const Palette> palette);
   void Clear() { images_.clear(); }
-  const Picture* At(int index) const {
-    return index >= 0 && index < Count() ? &images_[index] : nullptr;
-  }
+  // The picture at `index` in RGB, or nullopt when there is none.
+  std::optional<Picture> At(int index) const;
 
  private:
+  struct Entry {
+    Picture rgb;
+    std::vector<std::uint8_t> indices;
+    std::shared_ptr<const Palette> palette;  // set for an indexed picture
+  };
   int width_, height_;
-  std::vector<Picture> images_;
+  std::vector<Entry> images_;
 };
 
 // A box that draws one picture of an image list (a portrait), or nothing at −1.

@@ -147,7 +147,8 @@ class ImageBoxBinding : public Binding {
  protected:
   void Update() override {
     const auto& box = static_cast<const ui::ImageBox&>(Control());
-    const ui::Picture* picture = box.List() ? box.List()->At(box.ImageIndex()) : nullptr;
+    const std::optional<ui::Picture> picture =
+        box.List() ? box.List()->At(box.ImageIndex()) : std::nullopt;
     static_cast<PictureWidget*>(Widget())->SetImage(picture ? ToQImage(*picture) : QImage());
   }
 };

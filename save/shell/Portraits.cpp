@@ -12,19 +12,46 @@
 namespace savewright {
 namespace {
 
-// Reads at most `count` bytes from `offset`; nullopt when the file cannot be opened.
-std::optional<s9::Bytes> ReadPart(const std::string& path, std::size_t offset, std::size_t count) {
-  const auto size = s9::FileSize(path);
-  if (!size) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  s9::Bytes bytes;
-  if (*size <= offset) return bytes;
-  bytes.resize(static_cast<std::size_t>(std::min<std::uintmax_t>(count, *size - offset)));
-  in.seekg(static_cast<std::streamoff>(offset));
-  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
-  return bytes;
+// A face file, read a strip of faces at a time so the whole file (4 MB)
+// never sits in memory beside the faces.
+class FaceFile {
+ public:
+  // False when the file cannot be opened.
+  bool Open(const std::string& path) {
+    const auto size = s9::FileSize(path);
+    if (!size) return false;
+    size_ = *size;
+    in_.open(path, std::ios::binary);
+    return static_cast<bool>(in_);
+  }
+  // At most `count` bytes from `offset`; fewer where the file ends.
+  s9::Bytes Read(std::size_t offset, std::size_t count) {
+    s9::Bytes bytes;
+    if (size_ <= offset) return bytes;
+    bytes.resize(static_cast<std::size_t>(std::min<std::uintmax_t>(count, size_ - offset)));
+    in_.seekg(static_cast<std::streamoff>(offset));
+    in_.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(in_.gcount(), 0)));
+    in_.clear();
+    return bytes;
+  }
+
+ private:
+  std::ifstream in_;
+  std::uintmax_t size_ = 0;
+};
+
+// A face the file cuts short, as RGB, for a full colour table without black.
+s9::ui::Picture BlackPadded(const std::vector<std::uint8_t>& indices,
+                            const s9::ui::Palette& palette) {
+  s9::ui::Picture face{kFaceWidth, kFaceHeight, std::vector<std::uint8_t>(kFaceBytes * 3, 0)};
+  for (std::size_t i = 0; i < indices.size(); ++i) {
+    const s9::ui::Color color = palette[indices[i]];
+    face.rgb[3 * i] = static_cast<std::uint8_t>(color >> 16);
+    face.rgb[3 * i + 1] = static_cast<std::uint8_t>(color >> 8);
+    face.rgb[3 * i + 2] = static_cast<std::uint8_t>(color);
+  }
+  return face;
 }
 
 }  // namespace
@@ -56,38 +83,34 @@ void LoadFaceFile(s9::ui::ImageList& list, PortraitFolders folders,
   }
 
   const std::string facePath = FaceFilePath(folders.gameFolder, count);
-  auto faces = ReadPart(NativePath(facePath), kFaceFileStart, kFaceStride * count);
-  if (!faces) {
+  FaceFile file;
+  if (!file.Open(NativePath(facePath))) {
     folders.gameFolder.clear();
     services.MessageBox(facePath, "bb");
     return;
   }
 
+  // Faces are kept as palette indices; an index beyond the colour table and
+  // a pixel beyond the end of the file are black.
+  auto palette = std::make_shared<s9::ui::Palette>();
+  palette->fill(0);
+  std::copy(info->colors.begin(), info->colors.end(), palette->begin());
+  const auto black = std::find(palette->begin(), palette->end(), s9::ui::Color{0});
   for (int first = 0; first < count; first += kFacesPerStrip) {
     const int n = std::min(kFacesPerStrip, count - first);
-    const int stripWidth = kFaceWidth * n;
-    SetBitmapSize(*info, stripWidth, kFaceHeight);
-    // Bottom row first, as the bitmap format stores it, so each face stands upright.
-    std::vector<std::uint16_t> block(std::size_t(stripWidth) * kFaceHeight, kNoPixel);
+    const s9::Bytes strip =
+        file.Read(kFaceFileStart + kFaceStride * static_cast<std::size_t>(first), kFaceStride * n);
     for (int j = 0; j < n; ++j) {
-      const std::size_t face = kFaceStride * static_cast<std::size_t>(first + j);
-      for (int r = 0; r < kFaceHeight; ++r) {
-        const std::size_t row = face + kFaceWidth * static_cast<std::size_t>(kFaceHeight - 1 - r);
-        for (int x = 0; x < kFaceWidth; ++x) {
-          if (row + x >= faces->size()) break;
-          block[std::size_t(r) * stripWidth + kFaceWidth * j + x] = (*faces)[row + x];
-        }
+      const std::size_t face = std::min(kFaceStride * static_cast<std::size_t>(j), strip.size());
+      const std::size_t present = std::min(strip.size() - face, kFaceBytes);
+      std::vector<std::uint8_t> indices(strip.begin() + face, strip.begin() + face + present);
+      if (present < kFaceBytes && black == palette->end()) {
+        // A full table without black cannot stand for the missing pixels.
+        list.Add(BlackPadded(indices, *palette));
+        continue;
       }
-    }
-    const s9::ui::Picture strip = BitmapToPicture(*info, block);
-    for (int j = 0; j < n; ++j) {
-      s9::ui::Picture face{kFaceWidth, kFaceHeight, {}};
-      face.rgb.reserve(kFaceBytes * 3);
-      for (int y = 0; y < kFaceHeight; ++y) {
-        auto from = strip.rgb.begin() + (std::ptrdiff_t(y) * stripWidth + kFaceWidth * j) * 3;
-        face.rgb.insert(face.rgb.end(), from, from + kFaceWidth * 3);
-      }
-      list.Add(std::move(face));
+      indices.resize(kFaceBytes, static_cast<std::uint8_t>(black - palette->begin()));
+      list.AddIndexed(std::move(indices), palette);
     }
   }
 }

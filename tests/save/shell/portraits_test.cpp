@@ -54,7 +54,7 @@ TEST(Portraits, BothFilesGive836FacesInOrderStandingUpright) {
   EXPECT_EQ(list.At(786)->rgb, Expected(DrawFace(kExpansionSeed)).rgb);
   EXPECT_EQ(list.At(835)->rgb, Expected(DrawFace(kExpansionSeed + 49)).rgb);
   EXPECT_NE(list.At(786)->rgb, list.At(0)->rgb);
-  EXPECT_EQ(list.At(836), nullptr);
+  EXPECT_FALSE(list.At(836).has_value());
 }
 
 TEST(Portraits, AMissingExpansionFileLeaves786FacesAndClearsTheGameFolder) {
@@ -99,12 +99,34 @@ TEST(Portraits, FacesBeyondTheEndOfAShortFileAreBlack) {
   const s9::ui::ImageList list = f.Load();
   ASSERT_EQ(list.Count(), 836);
   EXPECT_EQ(list.At(698)->rgb, Expected(DrawFace(698)).rgb);
-  const auto& partial = list.At(699)->rgb;
+  const auto partial = list.At(699)->rgb;
   const auto whole = Expected(DrawFace(699)).rgb;
   EXPECT_TRUE(std::equal(partial.begin(), partial.begin() + 640 * 3, whole.begin()));
   EXPECT_TRUE(std::all_of(partial.begin() + 640 * 3, partial.end(), [](auto b) { return b == 0; }));
-  EXPECT_TRUE(std::all_of(list.At(785)->rgb.begin(), list.At(785)->rgb.end(),
-                          [](auto b) { return b == 0; }));
+  const auto last = list.At(785)->rgb;
+  EXPECT_TRUE(std::all_of(last.begin(), last.end(), [](auto b) { return b == 0; }));
+}
+
+TEST(Portraits, AShortFileIsBlackBeyondItsEndEvenWithAFullPaletteWithoutBlack) {
+  PortraitFixture f;
+  ASSERT_TRUE(fixtures::WriteFaceFiles(f.start.File("game"), 700));
+  std::filesystem::resize_file(f.start.File("game/G_FaceS.s9"), 20 + 5136 * 699 + 640);
+  s9::Bytes inf = fixtures::MakeImageInf();
+  s9::WriteU32(inf, 32, 256);
+  for (std::size_t at = 40; at < 40 + 4 * 256; at += 4)
+    if (inf[at] == 0 && inf[at + 1] == 0 && inf[at + 2] == 0) inf[at] = 1;
+  ASSERT_FALSE(s9::WriteFileSafely(f.start.File("image.inf"), inf));
+  const s9::ui::ImageList list = f.Load();
+  ASSERT_EQ(list.Count(), 836);
+  const auto colors = ParseBitmapInfo(inf)->colors;
+  const s9::Bytes drawn = DrawFace(699);
+  const auto partial = list.At(699)->rgb;
+  ASSERT_EQ(partial.size(), std::size_t{kFaceBytes * 3});
+  for (std::size_t i = 0; i < kFaceBytes; ++i) {
+    const s9::ui::Color c = i < 640 ? colors[drawn[i]] : 0;
+    ASSERT_EQ(partial[3 * i], std::uint8_t(c >> 16)) << i;
+    ASSERT_EQ(partial[3 * i + 2], std::uint8_t(c)) << i;
+  }
 }
 
 TEST(FacePalette, TheCommittedPaletteFilesAreTheGeneratorsOutput) {
