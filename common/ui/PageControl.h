@@ -1,7 +1,10 @@
 #pragma once
 // VCL TPageControl with its tab sheets. Only the active sheet is visible.
-// Setting the active page in code raises nothing; a person's click on a tab
-// raises OnChanging (which may refuse) and then OnChange.
+// Setting the active page in code raises nothing of its own, but a focused
+// control on the sheet that goes out of sight loses the focus to the new
+// sheet's first focusable control (or the page control), as in VCL; a
+// person's click on a tab raises OnChanging (which may refuse) and then
+// OnChange.
 #include <functional>
 #include <vector>
 
