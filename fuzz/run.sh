@@ -5,6 +5,7 @@
 # FUZZ_SECONDS  seconds per target (default 20)
 # FUZZ_JOBS     targets run at once (default: half the cores)
 # FUZZ_TARGETS  the targets to run, separated by blanks (default: all)
+# FUZZ_WORKERS  processes per target, sharing its corpus (default 1)
 # Corpora grow run by run in BUILD/fuzz-corpus/TARGET; a finding is kept as
 # BUILD/fuzz-findings/TARGET/crash-... (or leak-, timeout-, oom-) with the
 # fuzzer's log beside it, and makes the script exit 1.
@@ -24,19 +25,24 @@ else
 fi
 
 run_one() {
-  local t=$1 corpus="$build/fuzz-corpus/$1" findings="$build/fuzz-findings/$1"
-  mkdir -p "$corpus" "$findings"
+  local t=$1 worker=$2 corpus="$build/fuzz-corpus/$1" findings="$build/fuzz-findings/$1"
   local status=0
   "$bin/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=60 -rss_limit_mb=4096 \
-    -artifact_prefix="$findings/" "$corpus" "$seeds/$t" > "$findings/last.log" 2>&1 || status=$?
-  echo "$status" > "$findings/last.status"
+    -artifact_prefix="$findings/" "$corpus" "$seeds/$t" > "$findings/last-$worker.log" 2>&1 ||
+    status=$?
+  echo "$status" > "$findings/last-$worker.status"
 }
 
+workers=${FUZZ_WORKERS:-1}
 running=0
 for t in "${targets[@]}"; do
-  run_one "$t" &
-  running=$((running + 1))
-  if [ "$running" -ge "$jobs" ]; then wait -n || true; running=$((running - 1)); fi
+  mkdir -p "$build/fuzz-corpus/$t" "$build/fuzz-findings/$t"
+  rm -f "$build/fuzz-findings/$t"/last-*
+  for ((w = 1; w <= workers; w++)); do
+    run_one "$t" "$w" &
+    running=$((running + 1))
+    if [ "$running" -ge "$jobs" ]; then wait -n || true; running=$((running - 1)); fi
+  done
 done
 wait
 
@@ -44,17 +50,19 @@ failed=0
 printf '%-22s %14s %10s  %s\n' target executions exec/s result
 for t in "${targets[@]}"; do
   findings="$build/fuzz-findings/$t"
-  log="$findings/last.log"
-  execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
-  rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -n 1)
-  status=$(cat "$findings/last.status")
-  artifact=$(sed -n 's/.*Test unit written to \(.*\)$/\1/p' "$log" | tail -n 1)
-  if [ "$status" = 0 ]; then
-    result="no finding"
-  else
-    result="FINDING (exit $status) ${artifact:-see $log}"
-    failed=1
-  fi
-  printf '%-22s %14s %10s  %s\n' "$t" "${execs:-?}" "${rate:-?}" "$result"
+  execs=0 rate=0 result="no finding"
+  for log in "$findings"/last-*.log; do
+    n=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
+    r=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -n 1)
+    execs=$((execs + ${n:-0}))
+    rate=$((rate + ${r:-0}))
+    status=$(cat "${log%.log}.status")
+    if [ "$status" != 0 ]; then
+      artifact=$(sed -n 's/.*Test unit written to \(.*\)$/\1/p' "$log" | tail -n 1)
+      result="FINDING (exit $status) ${artifact:-see $log}"
+      failed=1
+    fi
+  done
+  printf '%-22s %14s %10s  %s\n' "$t" "$execs" "$rate" "$result"
 done
 exit "$failed"

@@ -8,6 +8,7 @@
 #include "common/Gbk.h"
 #include "fuzz/support/FuzzFiles.h"
 #include "save/document/TextConversion.h"
+#include "save/pages/treasures/NewTreasureFile.h"
 #include "tools/fixtures/FaceFiles.h"
 #include "tools/fixtures/FacePalette.h"
 #include "tools/fixtures/SaveFileBuilder.h"
@@ -88,6 +89,19 @@ std::vector<s9::Bytes> TextSeeds() {
           Of(std::string("a\0b", 3)), Noise(64, 13)};
 }
 
+std::vector<s9::Bytes> TreasureFileSeeds() {
+  savewright::fixtures::SaveFileBuilder builder(SaveVariant::Extended);
+  for (int n = 0; n < 20; ++n) {
+    builder.Set(SaveArea::Treasures, 100 + n, 0, 4, 0x0201FFFF - n);
+    builder.SetBytes(SaveArea::NewTreasures, n, 0,
+                     savewright::GbkToBig5(s9::Utf8ToGbk("新宝物")) + std::string(1, '\0'));
+  }
+  savewright::SaveDocument document;
+  document.LoadFromBytes(builder.Build(), "seed");
+  const s9::Bytes file = savewright::ExportNewTreasures(document);
+  return {file, s9::Bytes(file.begin(), file.begin() + 4 + 126 * 3 + 50), Of("\x11\x09\x72\x39")};
+}
+
 std::vector<s9::Bytes> ScriptSeeds() {
   return {Noise(200, 17), Noise(1000, 19), Noise(3000, 23)};
 }
@@ -107,6 +121,7 @@ int main(int argc, char** argv) {
       {"text_fuzz", TextSeeds()},
       {"scenwright_ui_fuzz", ScriptSeeds()},
       {"savewright_ui_fuzz", ScriptSeeds()},
+      {"treasure_import_fuzz", TreasureFileSeeds()},
   };
   for (const auto& [target, seeds] : corpora) {
     const fs::path folder = fs::path(argv[1]) / target;

@@ -45,6 +45,7 @@ struct Folders {
   std::string saves = fuzz::FuzzPath("saves");
   std::string save = fuzz::FuzzPath("saves/D_Sav01.S9");
   std::string other = fuzz::FuzzPath("saves/D_Sav02.S9");
+  std::string treasureFile = fuzz::FuzzPath("D_TItem.s9");
 };
 
 const Folders& Made() {
@@ -120,12 +121,13 @@ s9::Bytes MakeSave(fuzz::FuzzInput& input) {
 struct OpenFile {
   std::string path;
   std::string answer;  // what the next open dialog returns
+  s9::ui::Control* window;
 };
 
 std::string ProgramLine(fuzz::ScriptMaker& maker, fuzz::ScriptRun& run, const Folders& f,
                         OpenFile& open) {
   fuzz::FuzzInput& input = maker.Input();
-  switch (input.Below(9)) {
+  switch (input.Below(11)) {
     case 0:
       return Line({"page", std::to_string(maker.Row(6))});
     case 1: {
@@ -159,6 +161,25 @@ std::string ProgramLine(fuzz::ScriptMaker& maker, fuzz::ScriptRun& run, const Fo
       return Line({"delete", input.Chance(50) ? f.save : f.other});
     case 7:
       return Line({"resize", std::to_string(input.Below(2000)), std::to_string(input.Below(2000))});
+    case 8: {
+      // The new-treasure file, from the input's own bytes, in and out.
+      const s9::ConstByteSpan bytes = input.Take(input.Below(2600));
+      fuzz::WriteFuzzFile(f.treasureFile, bytes);
+      const char* paths[] = {f.treasureFile.c_str(), f.saves.c_str(), "/nonexistent/D_TItem.s9",
+                             "/proc/version"};
+      run.Run(Line({"page", "5"}));
+      if (input.Below(4))
+        run.Run(
+            Line({"answer", "modal", "150", "type", "1007", paths[input.Below(4)], "press", "1"}));
+      return Line({"click", input.Chance(70) ? "135:1069" : "135:1068"});
+    }
+    case 9: {
+      // The modal dialogs the pages open, answered before the person acts.
+      const char* dialogs[] = {"136", "147", "150", "103"};
+      run.Run(Line(
+          {"answer", "modal", dialogs[input.Below(4)], "press", input.Chance(50) ? "1" : "2"}));
+      return maker.PersonLine(fuzz::ListControls(*open.window, NameOf));
+    }
     default:
       return Line({"close"});
   }
@@ -181,7 +202,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!window) Finding("no main window");
   run.Run(Line({"answer", "open", f.save}));
   run.Run("menu 138");
-  OpenFile open{f.save, {}};
+  OpenFile open{f.save, {}, window};
 
   fuzz::ScriptMaker maker(input);
   bool ended = false;
