@@ -160,13 +160,11 @@ class ComboWidget : public QComboBox {
   void wheelEvent(QWheelEvent* event) override { event->ignore(); }
 };
 
+// The owner-drawn colour list paints a plain 16-pixel swatch before each text.
 QIcon Swatch(ui::Color color, QSize size) {
   QPixmap pixmap(size);
   pixmap.fill(QColor(static_cast<int>((color >> 16) & 0xFF), static_cast<int>((color >> 8) & 0xFF),
                      static_cast<int>(color & 0xFF)));
-  QPainter painter(&pixmap);
-  painter.setPen(Qt::black);
-  painter.drawRect(0, 0, size.width() - 1, size.height() - 1);
   return QIcon(pixmap);
 }
 
@@ -195,7 +193,7 @@ class ComboBoxBinding : public Binding {
     for (int i = 0; i < box.Count(); ++i) colors.push_back(box.ItemColor(i));
     if (items != shown_ || colors != colors_ || box.OwnerDrawn() != ownerDrawn_) {
       combo_->clear();
-      QSize swatch(24, std::max(8, combo_->fontMetrics().height() - 4));
+      QSize swatch(16, std::max(8, combo_->fontMetrics().height() - 2));
       combo_->setIconSize(swatch);
       for (std::size_t i = 0; i < items.size(); ++i) {
         QString text = QString::fromStdString(items[i]);
