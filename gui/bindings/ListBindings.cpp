@@ -6,7 +6,6 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPixmap>
 #include <QScrollBar>
 #include <QTimer>
