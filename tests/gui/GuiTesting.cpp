@@ -19,15 +19,17 @@ void Settle() {
 }
 
 void WhenModalOpens(std::function<void(QWidget*)> handle) {
-  auto* timer = new QTimer;
-  auto* clock = new QElapsedTimer;
-  clock->start();
+  // The application owns the timer, so one still waiting when the test
+  // program ends is released with it rather than leaked.
+  auto* timer = new QTimer(qApp);
   struct Answered {
     bool once = false;
     QPointer<QWidget> modal;
+    QElapsedTimer clock;
   };
   auto answered = std::make_shared<Answered>();
-  QObject::connect(timer, &QTimer::timeout, [timer, clock, handle, answered] {
+  answered->clock.start();
+  QObject::connect(timer, &QTimer::timeout, [timer, handle, answered] {
     QWidget* modal = QApplication::activeModalWidget();
     bool done = answered->once &&
                 (!answered->modal || !answered->modal->isVisible() || modal != answered->modal);
@@ -43,11 +45,10 @@ void WhenModalOpens(std::function<void(QWidget*)> handle) {
       if (answered->modal && answered->modal->isVisible()) return;
       done = true;
     }
-    if (done || clock->elapsed() > 5000) {
+    if (done || answered->clock.elapsed() > 5000) {
       if (!done) ADD_FAILURE() << "no modal window opened";
       timer->stop();
       timer->deleteLater();
-      delete clock;
     }
   });
   timer->start(50);
