@@ -33,6 +33,10 @@ long long GetControlNumber(const s9::ui::Control* control) {
   return static_cast<long long>(negative ? 0 - value : value);
 }
 
+std::uint32_t GetControlBits(const s9::ui::Control* control) {
+  return static_cast<std::uint32_t>(GetControlNumber(control));
+}
+
 void ListAddEntry(s9::ui::ListBox* list, int index, std::int64_t data, std::string text) {
   if (!list) return;
   list->Add(std::move(text));
@@ -85,6 +89,12 @@ std::int64_t ComboSelectedData(const s9::ui::ComboBox* combo, int* index) {
   const int selected = combo ? combo->ItemIndex() : -1;
   if (index) *index = selected;
   return selected < 0 ? -1 : combo->ItemData(selected);
+}
+
+std::optional<std::uint32_t> ComboChosenData(const s9::ui::ComboBox* combo) {
+  const std::int64_t data = ComboSelectedData(combo);
+  if (data < 0) return std::nullopt;
+  return static_cast<std::uint32_t>(data);
 }
 
 void ComboSelect(s9::ui::ComboBox* combo, int index) {

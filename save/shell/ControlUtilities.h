@@ -4,6 +4,7 @@
 // enabling groups of controls, and the box for a failed Windows call. A
 // utility handed a missing control (nullptr) does nothing and reads as empty.
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -33,6 +34,9 @@ std::string GetControlText(const s9::ui::Control* control);
 // The low 64 bits are exact for any number of digits, so a caller storing the
 // low bits of its field stores the number modulo the field's width.
 long long GetControlNumber(const s9::ui::Control* control);
+// GetControlNumber's low 32 bits: what a record setter that keeps its
+// field's low bits is handed.
+std::uint32_t GetControlBits(const s9::ui::Control* control);
 
 // Appends the text and gives the entry at position `index` the data.
 void ListAddEntry(s9::ui::ListBox* list, int index, std::int64_t data, std::string text);
@@ -50,6 +54,9 @@ void ComboClear(s9::ui::ComboBox* combo);
 // The first entry from the top whose data equals `data`, or -1.
 int ComboFindData(const s9::ui::ComboBox* combo, std::int64_t data);
 std::int64_t ComboSelectedData(const s9::ui::ComboBox* combo, int* index = nullptr);
+// The selected entry's data, or nothing when no entry is selected: a field
+// whose combo shows no value keeps what it holds.
+std::optional<std::uint32_t> ComboChosenData(const s9::ui::ComboBox* combo);
 void ComboSelect(s9::ui::ComboBox* combo, int index);
 // Selects the first entry whose data equals `data`; nothing when none does.
 void ComboSelectData(s9::ui::ComboBox* combo, std::int64_t data);

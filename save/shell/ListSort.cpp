@@ -5,6 +5,7 @@
 
 #include "common/Gbk.h"
 #include "common/ui/ListView.h"
+#include "save/shell/ControlUtilities.h"
 
 namespace savewright {
 namespace {
@@ -85,6 +86,13 @@ void SortOnColumnClick(s9::ui::ListView* list, ListSortMemory& memory, int colum
   const bool ascending = column == memory.column && !memory.ascending;
   SortListByColumn(list, column, ascending, 0, -1, numeric);
   memory = {column, ascending};
+}
+
+bool SortOrSelectionChange(s9::ui::ListView* list, const s9::ui::ListViewNotification& notification,
+                           ListSortMemory& memory, bool (*isNumeric)(int column)) {
+  const int kind = ClassifyListNotification(list, notification);
+  if (kind > 0) SortOnColumnClick(list, memory, kind - 1, isNumeric(kind - 1));
+  return kind < 0;
 }
 
 }  // namespace savewright

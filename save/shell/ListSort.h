@@ -6,7 +6,8 @@
 
 namespace s9::ui {
 class ListView;
-}
+struct ListViewNotification;
+}  // namespace s9::ui
 
 namespace savewright {
 
@@ -34,5 +35,11 @@ struct ListSortMemory {
 // the first click on column 0 sorts ascending); the whole list is sorted and
 // the choice remembered.
 void SortOnColumnClick(s9::ui::ListView* list, ListSortMemory& memory, int column, bool numeric);
+
+// A page list's notification: a header click sorts by that column
+// (`isNumeric` says how its cells compare); true for a selection or focus
+// change, which the page answers by showing the focused row.
+bool SortOrSelectionChange(s9::ui::ListView* list, const s9::ui::ListViewNotification& notification,
+                           ListSortMemory& memory, bool (*isNumeric)(int column));
 
 }  // namespace savewright

@@ -13,6 +13,7 @@
 #include "save/shell/ActiveForceList.h"
 #include "save/shell/ControlUtilities.h"
 #include "save/shell/DialogUnits.h"
+#include "save/shell/ForceEntries.h"
 
 namespace savewright {
 namespace {
@@ -100,10 +101,8 @@ void CitiesPage::Fill() {
   AddComboEntries(items_.As<s9::ui::ComboBox>(kCityStateCombo), CityStateEntries());
   AddComboEntries(items_.As<s9::ui::ComboBox>(kCityFeatureCombo), CityFeatureEntries());
   AddComboEntries(items_.As<s9::ui::ComboBox>(kCityTacticCombo), CityTacticEntries());
-  auto* owner = items_.As<s9::ui::ComboBox>(kCityOwnerCombo);
-  for (const ActiveForce& force : context_.activeForces.Entries())
-    ComboAddEntry(owner, owner->Count(), force.force, force.name);
-  ComboAddEntry(owner, owner->Count(), kNoForce, "无");
+  AddForceEntriesAndNone(items_.As<s9::ui::ComboBox>(kCityOwnerCombo), context_.activeForces,
+                         kNoForce);
 
   for (int city = 0; city < kCityCount; ++city) {
     SetListCell(List(), city, ProvinceOfCity(city), 0, city);
@@ -124,9 +123,7 @@ void CitiesPage::WriteRow(int row, int city) {
 }
 
 void CitiesPage::ListNotify(const s9::ui::ListViewNotification& notification) {
-  const int kind = ClassifyListNotification(List(), notification);
-  if (kind == -1) LoadFields();
-  if (kind > 0) SortOnColumnClick(List(), sort_, kind - 1, CityColumnIsNumeric(kind - 1));
+  if (SortOrSelectionChange(List(), notification, sort_, CityColumnIsNumeric)) LoadFields();
 }
 
 void CitiesPage::LoadFields() {
@@ -177,9 +174,7 @@ void CitiesPage::Confirm() {
   // A disabled control leaves its field as it is.
   auto enabled = [this](int id) { return items_.Find(id)->Enabled(); };
   auto combo = [this](int id) { return ComboSelectedData(items_.As<s9::ui::ComboBox>(id)); };
-  auto number = [this](int id) {
-    return static_cast<std::uint32_t>(GetControlNumber(items_.Find(id)));
-  };
+  auto number = [this](int id) { return GetControlBits(items_.Find(id)); };
 
   if (enabled(kCityMerchantCombo))
     record.SetMerchant(static_cast<std::uint32_t>(combo(kCityMerchantCombo)));

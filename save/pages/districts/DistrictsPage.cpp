@@ -12,6 +12,7 @@
 #include "save/shell/ActiveForceList.h"
 #include "save/shell/ControlUtilities.h"
 #include "save/shell/DialogUnits.h"
+#include "save/shell/ForceEntries.h"
 
 namespace savewright {
 namespace {
@@ -76,10 +77,8 @@ void DistrictsPage::Fill() {
 
   AddComboEntries(items_.As<s9::ui::ComboBox>(kDistrictStateCombo), DistrictStateEntries());
   AddComboEntries(items_.As<s9::ui::ComboBox>(kDistrictFeatureCombo), DistrictFeatureEntries());
-  auto* owner = items_.As<s9::ui::ComboBox>(kDistrictOwnerCombo);
-  for (const ActiveForce& force : context_.activeForces.Entries())
-    ComboAddEntry(owner, owner->Count(), force.force, force.name);
-  ComboAddEntry(owner, owner->Count(), kNoForce, "无");
+  AddForceEntriesAndNone(items_.As<s9::ui::ComboBox>(kDistrictOwnerCombo), context_.activeForces,
+                         kNoForce);
   auto* facility = items_.As<s9::ui::ComboBox>(kDistrictFacilityCombo);
   const NameTable& facilities = FacilityNameTable();
   for (std::size_t code = 0; code < facilities.Count(); ++code)
@@ -109,9 +108,7 @@ void DistrictsPage::WriteRow(int row, int district) {
 }
 
 void DistrictsPage::ListNotify(const s9::ui::ListViewNotification& notification) {
-  const int kind = ClassifyListNotification(List(), notification);
-  if (kind == -1) LoadFields();
-  if (kind > 0) SortOnColumnClick(List(), sort_, kind - 1, DistrictColumnIsNumeric(kind - 1));
+  if (SortOrSelectionChange(List(), notification, sort_, DistrictColumnIsNumeric)) LoadFields();
 }
 
 void DistrictsPage::LoadFields() {
@@ -163,9 +160,7 @@ void DistrictsPage::Confirm() {
   auto combo = [this](int id) {
     return static_cast<int>(ComboSelectedData(items_.As<s9::ui::ComboBox>(id)));
   };
-  auto number = [this](int id) {
-    return static_cast<std::uint32_t>(GetControlNumber(items_.Find(id)));
-  };
+  auto number = [this](int id) { return GetControlBits(items_.Find(id)); };
 
   if (enabled(kDistrictStateCombo))
     StoreState(record, context_.document.Variant(), combo(kDistrictStateCombo));

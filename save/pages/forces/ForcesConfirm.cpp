@@ -8,22 +8,6 @@
 #include "save/shell/ControlUtilities.h"
 
 namespace savewright {
-namespace {
-
-// A combo's selected data, or nothing when no entry is selected: a field
-// whose combo shows no value keeps what it holds.
-std::optional<std::uint32_t> Chosen(const s9::ui::ComboBox* combo) {
-  const std::int64_t data = ComboSelectedData(combo);
-  if (data < 0) return std::nullopt;
-  return static_cast<std::uint32_t>(data);
-}
-
-// The edit's text as typed; the record's setter keeps the field's low bits.
-std::uint32_t Typed(const s9::ui::Control* edit) {
-  return static_cast<std::uint32_t>(GetControlNumber(edit));
-}
-
-}  // namespace
 
 void ForcesPage::ConfirmClick() {
   if (force_ < 0) return;
@@ -41,29 +25,32 @@ void ForcesPage::ConfirmClick() {
   else if (checked(kAllianceTargetRadio))
     alliance = 4;
   record.SetAllianceState(alliance);
-  if (Writes(kAllianceTermEdit)) document.World().SetAllianceTerm(Typed(Item(kAllianceTermEdit)));
+  if (Writes(kAllianceTermEdit))
+    document.World().SetAllianceTerm(GetControlBits(Item(kAllianceTermEdit)));
 
-  if (auto v = Chosen(Combo(kForceParentCombo)); v && Writes(kForceParentCombo))
+  if (auto v = ComboChosenData(Combo(kForceParentCombo)); v && Writes(kForceParentCombo))
     record.SetParentForce(*v);
-  if (Writes(kMoneyEdit)) record.SetMoney(Typed(Item(kMoneyEdit)));
-  if (Writes(kFoodEdit)) record.SetFood(Typed(Item(kFoodEdit)));
-  if (Writes(kReputationEdit)) record.SetReputation(Typed(Item(kReputationEdit)));
-  if (auto v = Chosen(Combo(kControlCombo)); v && Writes(kControlCombo))
+  if (Writes(kMoneyEdit)) record.SetMoney(GetControlBits(Item(kMoneyEdit)));
+  if (Writes(kFoodEdit)) record.SetFood(GetControlBits(Item(kFoodEdit)));
+  if (Writes(kReputationEdit)) record.SetReputation(GetControlBits(Item(kReputationEdit)));
+  if (auto v = ComboChosenData(Combo(kControlCombo)); v && Writes(kControlCombo))
     record.SetPlayerControlled(*v != 0);
-  if (auto v = Chosen(Combo(kRulerRankCombo)); v && Writes(kRulerRankCombo))
+  if (auto v = ComboChosenData(Combo(kRulerRankCombo)); v && Writes(kRulerRankCombo))
     record.SetRulerRank(*v);
-  if (auto v = Chosen(Combo(kCountryCombo)); v && Writes(kCountryCombo)) record.SetCountry(*v);
-  if (auto v = Chosen(Combo(kColourCombo)); v && Writes(kColourCombo)) record.SetColour(*v);
-  if (auto v = Chosen(Combo(kPolicyCombo)); v && Writes(kPolicyCombo))
+  if (auto v = ComboChosenData(Combo(kCountryCombo)); v && Writes(kCountryCombo))
+    record.SetCountry(*v);
+  if (auto v = ComboChosenData(Combo(kColourCombo)); v && Writes(kColourCombo))
+    record.SetColour(*v);
+  if (auto v = ComboChosenData(Combo(kPolicyCombo)); v && Writes(kPolicyCombo))
     record.SetDelegationPolicy(*v);
-  if (auto v = Chosen(Combo(kTargetTypeCombo)); v && Writes(kTargetTypeCombo))
+  if (auto v = ComboChosenData(Combo(kTargetTypeCombo)); v && Writes(kTargetTypeCombo))
     record.SetTargetType(*v);
-  if (auto v = Chosen(Combo(kAttackTargetCombo)); v && Writes(kAttackTargetCombo))
+  if (auto v = ComboChosenData(Combo(kAttackTargetCombo)); v && Writes(kAttackTargetCombo))
     record.SetAttackTarget(*v);
-  if (auto v = Chosen(Combo(kRequestingForceCombo)); v && Writes(kRequestingForceCombo))
+  if (auto v = ComboChosenData(Combo(kRequestingForceCombo)); v && Writes(kRequestingForceCombo))
     record.SetRequestingForce(*v);
   if (Writes(kRequestTargetCombo)) ConfirmRequestTarget();
-  if (Writes(kRequestTermEdit)) record.SetRequestTerm(Typed(Item(kRequestTermEdit)));
+  if (Writes(kRequestTermEdit)) record.SetRequestTerm(GetControlBits(Item(kRequestTermEdit)));
 
   if (Writes(ForceTacticBoxes()[0])) {
     std::uint32_t tactics = 0;

@@ -22,19 +22,6 @@
 namespace savewright {
 namespace {
 
-// A combo's selected data, or nothing when no entry is selected: a field
-// whose combo shows no value keeps what it holds.
-std::optional<std::uint32_t> Chosen(const s9::ui::ComboBox* combo) {
-  const std::int64_t data = ComboSelectedData(combo);
-  if (data < 0) return std::nullopt;
-  return static_cast<std::uint32_t>(data);
-}
-
-// The edit's text as typed; the record's setter keeps the field's low bits.
-std::uint32_t Typed(const s9::ui::Control* edit) {
-  return static_cast<std::uint32_t>(GetControlNumber(edit));
-}
-
 bool Meets(const s9::ui::Rect& a, const s9::ui::Rect& b) {
   return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
          b.top < a.top + a.height;
@@ -92,9 +79,11 @@ void OfficersPage::ConfirmClick() {
 
 void OfficersPage::ConfirmOfficer(int officer) {
   const SaveOfficer record = context_.document.Officer(officer);
-  const auto combo = [this](int id) { return Writes(id) ? Chosen(Combo(id)) : std::nullopt; };
+  const auto combo = [this](int id) {
+    return Writes(id) ? ComboChosenData(Combo(id)) : std::nullopt;
+  };
   const auto edit = [this](int id) {
-    return Writes(id) ? std::optional<std::uint32_t>(Typed(Item(id))) : std::nullopt;
+    return Writes(id) ? std::optional<std::uint32_t>(GetControlBits(Item(id))) : std::nullopt;
   };
 
   if (auto v = combo(kOfficerParentCombo)) record.SetParent(*v);
@@ -117,7 +106,7 @@ void OfficersPage::ConfirmOfficer(int officer) {
   if (auto v = combo(kPlaceCombo); v && *v < kFirstUnstorablePlaceEntry) record.SetPlace(*v);
   if (Writes(ExperienceEdits()[0]))
     for (int k = 0; k < kExperienceEditCount; ++k)
-      record.SetExperience(k, Typed(Item(ExperienceEdits()[k])));
+      record.SetExperience(k, GetControlBits(Item(ExperienceEdits()[k])));
   if (Writes(OfficerTacticBoxes()[0])) {
     std::uint32_t tactics = 0;
     for (int k = 0; k < kTacticFlagCount; ++k)

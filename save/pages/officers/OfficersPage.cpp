@@ -164,14 +164,7 @@ void OfficersPage::SetRowCells(int row, int officer, int firstColumn) {
 }
 
 void OfficersPage::OfficerListNotify(const s9::ui::ListViewNotification& notification) {
-  s9::ui::ListView* list = Officers();
-  const int kind = ClassifyListNotification(list, notification);
-  if (kind > 0) {
-    const int column = kind - 1;
-    SortOnColumnClick(list, sort_, column, OfficerColumnIsNumeric(column));
-  } else if (kind < 0) {
-    Show();
-  }
+  if (SortOrSelectionChange(Officers(), notification, sort_, OfficerColumnIsNumeric)) Show();
 }
 
 void OfficersPage::Show() {

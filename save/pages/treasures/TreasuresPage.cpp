@@ -138,9 +138,7 @@ void TreasuresPage::WriteRow(int row, int treasure, bool withName) {
 }
 
 void TreasuresPage::ListNotify(const s9::ui::ListViewNotification& notification) {
-  const int kind = ClassifyListNotification(List(), notification);
-  if (kind == -1) LoadFields();
-  if (kind > 0) SortOnColumnClick(List(), sort_, kind - 1, TreasureColumnIsNumeric(kind - 1));
+  if (SortOrSelectionChange(List(), notification, sort_, TreasureColumnIsNumeric)) LoadFields();
 }
 
 void TreasuresPage::LoadFields() {
@@ -190,9 +188,7 @@ void TreasuresPage::Confirm() {
   auto combo = [this](int id) {
     return static_cast<std::uint32_t>(ComboSelectedData(items_.As<s9::ui::ComboBox>(id)));
   };
-  auto number = [this](int id) {
-    return static_cast<std::uint32_t>(GetControlNumber(items_.Find(id)));
-  };
+  auto number = [this](int id) { return GetControlBits(items_.Find(id)); };
 
   if (enabled(kTreasureOwnerCombo)) record.SetOwner(combo(kTreasureOwnerCombo));
   if (enabled(kTreasureKindCombo)) record.SetKind(combo(kTreasureKindCombo));

@@ -14,6 +14,7 @@
 #include "save/shell/ActiveForceList.h"
 #include "save/shell/ControlUtilities.h"
 #include "save/shell/DialogUnits.h"
+#include "save/shell/ForceEntries.h"
 
 namespace savewright {
 namespace {
@@ -104,10 +105,8 @@ void UnitsPage::FillCombos() {
   AddComboEntries(items_.As<s9::ui::ComboBox>(kUnitTargetTypeCombo), UnitTargetTypeEntries());
   AddComboEntries(items_.As<s9::ui::ComboBox>(kUnitObjectTypeCombo), UnitTargetTypeEntries());
 
-  auto* force = items_.As<s9::ui::ComboBox>(kUnitForceCombo);
-  for (const ActiveForce& entry : context_.activeForces.Entries())
-    ComboAddEntry(force, force->Count(), entry.force, entry.name);
-  ComboAddEntry(force, force->Count(), kNoForce, "无");
+  AddForceEntriesAndNone(items_.As<s9::ui::ComboBox>(kUnitForceCombo), context_.activeForces,
+                         kNoForce);
 
   auto* place = items_.As<s9::ui::ComboBox>(kUnitPlaceCombo);
   for (int code = 0; code <= kLastDistrictPlace; ++code)
@@ -141,9 +140,7 @@ void UnitsPage::WriteRow(int row, int unit) {
 }
 
 void UnitsPage::ListNotify(const s9::ui::ListViewNotification& notification) {
-  const int kind = ClassifyListNotification(List(), notification);
-  if (kind == -1) LoadFields();
-  if (kind > 0) SortOnColumnClick(List(), sort_, kind - 1, UnitColumnIsNumeric(kind - 1));
+  if (SortOrSelectionChange(List(), notification, sort_, UnitColumnIsNumeric)) LoadFields();
 }
 
 void UnitsPage::LoadFields() {
@@ -205,9 +202,7 @@ void UnitsPage::Confirm() {
   auto combo = [this](int id) {
     return static_cast<std::uint32_t>(ComboSelectedData(items_.As<s9::ui::ComboBox>(id)));
   };
-  auto number = [this](int id) {
-    return static_cast<std::uint32_t>(GetControlNumber(items_.Find(id)));
-  };
+  auto number = [this](int id) { return GetControlBits(items_.Find(id)); };
 
   if (enabled(kUnitStatusCombo)) record.SetStatus(combo(kUnitStatusCombo));
   if (enabled(kUnitOrderCombo)) record.SetOrder(combo(kUnitOrderCombo));
