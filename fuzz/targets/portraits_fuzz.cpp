@@ -2,6 +2,7 @@
 // missing face file is reported with its box, a short face file still gives
 // every face, and every face is a whole 64 x 80 picture.
 #include <cstdint>
+#include <optional>
 #include <sstream>
 
 #include "common/ui/ScriptedServices.h"
@@ -16,9 +17,9 @@ using fuzz::Finding;
 
 void CheckFaces(const s9::ui::ImageList& list) {
   for (int i = 0; i < list.Count(); ++i) {
-    const s9::ui::Picture& face = *list.At(i);
-    if (face.width != savewright::kFaceWidth || face.height != savewright::kFaceHeight ||
-        face.rgb.size() != savewright::kFaceBytes * 3)
+    const std::optional<s9::ui::Picture> face = list.At(i);
+    if (!face || face->width != savewright::kFaceWidth || face->height != savewright::kFaceHeight ||
+        face->rgb.size() != savewright::kFaceBytes * 3)
       Finding("face " + std::to_string(i) + " is not a whole picture");
   }
 }
