@@ -15,6 +15,7 @@
 #include "save/shell/PageHost.h"
 #include "save/shell/SavePage.h"
 #include "tools/fixtures/FaceFiles.h"
+#include "tools/fixtures/FacePalette.h"
 #include "tools/fixtures/SaveFileBuilder.h"
 
 namespace {
@@ -54,6 +55,8 @@ const Folders& Made() {
     for (const std::string& folder : {f.start, f.game, f.noGame, f.saves})
       std::filesystem::create_directories(folder);
     if (!savewright::fixtures::WriteFaceFiles(f.game)) Finding("cannot write the face files");
+    // The palette lies beside the program, in the start folder.
+    fuzz::WriteFuzzFile(f.start + "/image.inf", savewright::fixtures::MakeImageInf());
     return f;
   }();
   return folders;
