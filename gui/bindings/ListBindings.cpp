@@ -15,6 +15,7 @@
 #include "gui/Binding.h"
 #include "gui/Fonts.h"
 #include "gui/bindings/Bindings.h"
+#include "gui/bindings/RowKeys.h"
 
 namespace s9::gui {
 namespace {
@@ -105,26 +106,8 @@ class ListBoxBinding : public Binding {
  private:
   // The row a navigation key moves to; −2 for keys that do not navigate.
   int NextRow(int key) const {
-    int count = list_->count();
-    if (count == 0) return -1;
-    int current = std::max(0, box().ItemIndex());
     int page = std::max(1, list_->viewport()->height() / std::max(1, list_->sizeHintForRow(0)) - 1);
-    switch (key) {
-      case Qt::Key_Up:
-        return box().ItemIndex() < 0 ? 0 : std::max(0, current - 1);
-      case Qt::Key_Down:
-        return box().ItemIndex() < 0 ? 0 : std::min(count - 1, current + 1);
-      case Qt::Key_Home:
-        return 0;
-      case Qt::Key_End:
-        return count - 1;
-      case Qt::Key_PageUp:
-        return std::max(0, current - page);
-      case Qt::Key_PageDown:
-        return std::min(count - 1, current + page);
-      default:
-        return -2;
-    }
+    return RowForKey(key, list_->count(), box().ItemIndex(), page);
   }
 
   QListWidget* list_;

@@ -11,6 +11,7 @@
 #include "gui/Binding.h"
 #include "gui/Fonts.h"
 #include "gui/bindings/Bindings.h"
+#include "gui/bindings/RowKeys.h"
 
 namespace s9::gui {
 namespace {
@@ -174,26 +175,8 @@ class ListViewBinding : public Binding {
   }
 
   int NextRow(int key) const {
-    int count = view().Count();
-    if (count == 0) return -1;
-    int current = std::max(0, view().FocusedRow());
     int page = std::max(1, table_->viewport()->height() / std::max(1, table_->rowHeight(0)) - 1);
-    switch (key) {
-      case Qt::Key_Up:
-        return std::max(0, current - 1);
-      case Qt::Key_Down:
-        return view().FocusedRow() < 0 ? 0 : std::min(count - 1, current + 1);
-      case Qt::Key_Home:
-        return 0;
-      case Qt::Key_End:
-        return count - 1;
-      case Qt::Key_PageUp:
-        return std::max(0, current - page);
-      case Qt::Key_PageDown:
-        return std::min(count - 1, current + page);
-      default:
-        return -2;
-    }
+    return RowForKey(key, view().Count(), view().FocusedRow(), page);
   }
 
   QTableWidget* table_;
