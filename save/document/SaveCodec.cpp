@@ -101,70 +101,58 @@ void Pack(s9::ConstByteSpan full, s9::Bytes& out, std::size_t compactSize, std::
 constexpr std::array<std::pair<std::size_t, std::size_t>, 4> kBaseWorldPieces = {
     {{0, 27}, {31, 1}, {32, 1}, {33, 49}}};
 
-void DecodeBase(s9::ConstByteSpan file, s9::ByteSpan document) {
-  Cursor in(file);
-  Put(Member(document, SaveArea::Header), 0, in.Take(kHeaderSize));
-  auto head = [&](int section) { Put(HeadOf(document, section), 0, in.Take(kSectionHeadSize)); };
-  auto whole = [&](SaveArea area, std::size_t size) {
-    Put(Member(document, area), 0, in.Take(size));
+// The base file in order: the document stretches it holds, each whole or as
+// compact records. Decoding and encoding walk this one order.
+template <class Span, class Whole, class Compact>
+void WalkBaseFile(Span document, Whole&& whole, Compact&& compact) {
+  const auto head = [&](int section) { whole(HeadOf(document, section)); };
+  const auto records = [&](SaveArea area, int count, std::size_t full, std::size_t size,
+                           std::size_t kept) {
+    auto member = Member(document, area);
+    for (int i = 0; i < count; ++i) compact(member.subspan(i * full, full), size, kept);
   };
 
+  whole(Member(document, SaveArea::Header));
   head(1);
   auto world = Member(document, SaveArea::World);
-  for (auto [offset, size] : kBaseWorldPieces) Put(world, offset, in.Take(size));
+  for (auto [offset, size] : kBaseWorldPieces) whole(world.subspan(offset, size));
   head(2);
-  whole(SaveArea::Districts, ShapeOf(SaveArea::Districts).Capacity());
+  whole(Member(document, SaveArea::Districts));
   head(3);
-  auto cities = Member(document, SaveArea::Cities);
-  for (int i = 0; i < kCityCount; ++i)
-    Spread(in.Take(kCityCompact), cities.subspan(i * kCityFull, kCityFull), kCityKept);
+  records(SaveArea::Cities, kCityCount, kCityFull, kCityCompact, kCityKept);
   head(4);
-  whole(SaveArea::Forces, ShapeOf(SaveArea::Forces).Capacity());
+  whole(Member(document, SaveArea::Forces));
   head(5);
-  whole(SaveArea::Treasures, ShapeOf(SaveArea::Treasures).Capacity());
+  whole(Member(document, SaveArea::Treasures));
   head(6);
-  whole(SaveArea::Officers, kBaseRecordCount * ShapeOf(SaveArea::Officers).recordSize);
+  whole(Member(document, SaveArea::Officers)
+            .first(kBaseRecordCount * ShapeOf(SaveArea::Officers).recordSize));
   head(7);
-  auto units = Member(document, SaveArea::Units);
-  for (int i = 0; i < kBaseRecordCount; ++i)
-    Spread(in.Take(kUnitCompact), units.subspan(i * kUnitFull, kUnitFull), kUnitKept);
+  records(SaveArea::Units, kBaseRecordCount, kUnitFull, kUnitCompact, kUnitKept);
   head(8);
-  whole(SaveArea::NewOfficers, ShapeOf(SaveArea::NewOfficers).Capacity());
+  whole(Member(document, SaveArea::NewOfficers));
   head(9);
-  whole(SaveArea::NewTreasures, ShapeOf(SaveArea::NewTreasures).Capacity());
+  whole(Member(document, SaveArea::NewTreasures));
+}
+
+void DecodeBase(s9::ConstByteSpan file, s9::ByteSpan document) {
+  Cursor in(file);
+  WalkBaseFile(
+      document, [&](s9::ByteSpan to) { Put(to, 0, in.Take(to.size())); },
+      [&](s9::ByteSpan full, std::size_t size, std::size_t kept) {
+        Spread(in.Take(size), full, kept);
+      });
   if (in.Position() != kBaseFileSize) throw std::logic_error("base layout does not cover the file");
 }
 
 s9::Bytes EncodeBase(s9::ConstByteSpan document) {
   s9::Bytes out;
   out.reserve(kBaseFileSize);
-  Append(out, Member(document, SaveArea::Header));
-  auto head = [&](int section) { Append(out, HeadOf(document, section)); };
-
-  head(1);
-  auto world = Member(document, SaveArea::World);
-  for (auto [offset, size] : kBaseWorldPieces) Append(out, world.subspan(offset, size));
-  head(2);
-  Append(out, Member(document, SaveArea::Districts));
-  head(3);
-  auto cities = Member(document, SaveArea::Cities);
-  for (int i = 0; i < kCityCount; ++i)
-    Pack(cities.subspan(i * kCityFull, kCityFull), out, kCityCompact, kCityKept);
-  head(4);
-  Append(out, Member(document, SaveArea::Forces));
-  head(5);
-  Append(out, Member(document, SaveArea::Treasures));
-  head(6);
-  Append(out, Member(document, SaveArea::Officers)
-                  .first(kBaseRecordCount * ShapeOf(SaveArea::Officers).recordSize));
-  head(7);
-  auto units = Member(document, SaveArea::Units);
-  for (int i = 0; i < kBaseRecordCount; ++i)
-    Pack(units.subspan(i * kUnitFull, kUnitFull), out, kUnitCompact, kUnitKept);
-  head(8);
-  Append(out, Member(document, SaveArea::NewOfficers));
-  head(9);
-  Append(out, Member(document, SaveArea::NewTreasures));
+  WalkBaseFile(
+      document, [&](s9::ConstByteSpan from) { Append(out, from); },
+      [&](s9::ConstByteSpan full, std::size_t size, std::size_t kept) {
+        Pack(full, out, size, kept);
+      });
   return out;
 }
 
@@ -260,6 +248,23 @@ class Sections {
   std::array<std::uint64_t, kSectionCount> end_{};
 };
 
+// Calls f(documentOffset, fileOffset, n, substituted) for every piece of the
+// stream's runs as the sections cut them, in stream order, both ranges
+// checked first. Decoding and encoding copy the same pieces, opposite ways.
+template <class F>
+void ForEachStreamPiece(const Sections& sections, const StreamLayout& l, std::size_t documentSize,
+                        std::size_t fileSize, F f) {
+  for (const StreamRun& run : StreamRuns(l)) {
+    s9::CheckRange(documentSize, run.document, run.size);
+    std::size_t in = run.document;
+    sections.ForEachPiece(run.stream, run.size, [&](std::size_t at, std::size_t n) {
+      s9::CheckRange(fileSize, at, n);
+      f(in, at, n, run.substituted);
+      in += n;
+    });
+  }
+}
+
 bool DecodeExtended(s9::ConstByteSpan file, s9::ByteSpan document) {
   // Everything is checked before the document is touched.
   Sections sections;
@@ -271,18 +276,13 @@ bool DecodeExtended(s9::ConstByteSpan file, s9::ByteSpan document) {
     Put(HeadOf(document, s), 0, file.subspan(sections.HeadInFile(s), kSectionHeadSize));
 
   const StreamLayout l = LayoutFor(header[kHeaderRevisionByte]);
-  for (const StreamRun& run : StreamRuns(l)) {
-    s9::CheckRange(document.size(), run.document, run.size);
-    std::uint8_t* to = document.data() + run.document;
-    sections.ForEachPiece(run.stream, run.size, [&](std::size_t at, std::size_t n) {
-      s9::CheckRange(file.size(), at, n);
-      if (run.substituted)
-        DecodeCopy(file.data() + at, to, n);
-      else
-        std::copy_n(file.data() + at, n, to);
-      to += n;
-    });
-  }
+  ForEachStreamPiece(sections, l, document.size(), file.size(),
+                     [&](std::size_t in, std::size_t at, std::size_t n, bool substituted) {
+                       if (substituted)
+                         DecodeCopy(file.data() + at, document.data() + in, n);
+                       else
+                         std::copy_n(file.data() + at, n, document.data() + in);
+                     });
   if (l.citiesSize != ShapeOf(SaveArea::Cities).Capacity()) {
     // The bytes the compact form lacks hold the fill, as the game reads it.
     auto cities = Member(document, SaveArea::Cities);
@@ -302,18 +302,13 @@ s9::Bytes EncodeExtended(s9::ConstByteSpan document) {
   for (int s = 0; s < kSectionCount; ++s) Put(out, sections.HeadInFile(s), HeadOf(document, s));
 
   const StreamLayout l = LayoutFor(header[kHeaderRevisionByte]);
-  for (const StreamRun& run : StreamRuns(l)) {
-    s9::CheckRange(document.size(), run.document, run.size);
-    const std::uint8_t* from = document.data() + run.document;
-    sections.ForEachPiece(run.stream, run.size, [&](std::size_t at, std::size_t n) {
-      s9::CheckRange(out.size(), at, n);
-      if (run.substituted)
-        EncodeCopy(from, out.data() + at, n);
-      else
-        std::copy_n(from, n, out.data() + at);
-      from += n;
-    });
-  }
+  ForEachStreamPiece(sections, l, document.size(), out.size(),
+                     [&](std::size_t in, std::size_t at, std::size_t n, bool substituted) {
+                       if (substituted)
+                         EncodeCopy(document.data() + in, out.data() + at, n);
+                       else
+                         std::copy_n(document.data() + in, n, out.data() + at);
+                     });
   return out;
 }
 
