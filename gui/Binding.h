@@ -38,6 +38,11 @@ class Binding : public QObject {
 
   // Repaints the widget from the control, with Qt signals blocked.
   void Refresh();
+  // The part of Refresh that every kind shares (bounds, enabled, visible,
+  // hint, font, colour). The renderer applies it before it builds a
+  // control's children, so they start out with their parent's font and
+  // state instead of having each change pushed down to them afterwards.
+  void ApplyCommon();
 
   // Called by the renderer.
   void Attach(Binding* parent);
@@ -75,7 +80,6 @@ class Binding : public QObject {
 
  private:
   void AfterPerson(Renderer& renderer);
-  void ApplyCommon();
 
   ui::Control* control_;
   int observer_ = 0;

@@ -1,14 +1,43 @@
 #include "gui/Renderer.h"
 
+#include <QEvent>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
+#include <functional>
 #include <unordered_set>
 
 #include "gui/Binding.h"
 #include "gui/bindings/Bindings.h"
 
 namespace s9::gui {
+namespace {
+
+// Runs `then` once, when the event loop is back after the first paint of
+// `window`.
+class FirstPaintWatch : public QObject {
+ public:
+  FirstPaintWatch(QWidget* window, std::function<void()> then)
+      : QObject(window), then_(std::move(then)) {
+    window->installEventFilter(this);
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && then_) {
+      watched->removeEventFilter(this);
+      QTimer::singleShot(0, this, [this, then = std::move(then_)] {
+        then();
+        deleteLater();
+      });
+      then_ = nullptr;
+    }
+    return false;
+  }
+
+ private:
+  std::function<void()> then_;
+};
+
+}  // namespace
 
 Renderer::Renderer() : context_(std::make_unique<QObject>()) {}
 
@@ -25,11 +54,22 @@ Renderer::~Renderer() {
 QWidget* Renderer::Window(ui::Form& form) {
   Binding* binding = BindingFor(form);
   if (!binding) {
+    deferHidden_ = true;
     binding = Build(form, nullptr);
+    deferHidden_ = false;
     windows_.push_back(binding);
+    if (!deferred_.empty() && binding->Widget())
+      new FirstPaintWatch(binding->Widget(), [this] { BuildDeferred(); });
   }
   Flush();
   return binding->Widget();
+}
+
+void Renderer::BuildDeferred() {
+  std::vector<Binding*> waiting;
+  waiting.swap(deferred_);
+  for (Binding* binding : waiting)
+    if (binding->Alive()) BuildChildren(*binding);
 }
 
 Binding* Renderer::BindingFor(const ui::Control& control) const {
@@ -47,6 +87,7 @@ Binding* Renderer::Build(ui::Control& control, Binding* parent) {
   Binding* binding = made.release();
   bindings_[&control] = binding;
   binding->Attach(parent);
+  binding->ApplyCommon();
   BuildChildren(*binding);
   binding->Refresh();
   return binding;
@@ -54,6 +95,14 @@ Binding* Renderer::Build(ui::Control& control, Binding* parent) {
 
 void Renderer::BuildChildren(Binding& binding) {
   if (binding.ShowsChildren()) return;
+  // While a window is first built, what sits on a hidden control (a page
+  // control's other sheets, the pages of a tab control not chosen) waits
+  // until the window has been painted, so it opens as soon as what it shows
+  // is ready. Showing such a control sooner builds it through Reconcile.
+  if (deferHidden_ && binding.ParentBinding() && !binding.Control().Visible()) {
+    deferred_.push_back(&binding);
+    return;
+  }
   for (ui::Control* child : binding.Control().Children())
     if (!BindingFor(*child)) Build(*child, &binding);
 }
@@ -103,6 +152,7 @@ void Renderer::Drop(Binding& binding, bool controlEnded) {
   for (Binding* child : children) Drop(*child, false);
   bindings_.erase(&binding.Control());
   std::erase(pending_, &binding);
+  std::erase(deferred_, &binding);
   std::erase(windows_, &binding);
   if (binding.ParentBinding()) binding.ParentBinding()->Detach(&binding);
   binding.ControlEnded(controlEnded);

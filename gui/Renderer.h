@@ -43,6 +43,7 @@ class Renderer {
   void BuildChildren(Binding& binding);
   void Reconcile(Binding& binding);
   void Drop(Binding& binding, bool controlEnded);
+  void BuildDeferred();
 
   std::unordered_map<const ui::Control*, Binding*> bindings_;
   std::vector<Binding*> windows_;
@@ -50,6 +51,9 @@ class Renderer {
   std::unique_ptr<QObject> context_;
   bool flushPosted_ = false;
   bool flushing_ = false;
+  // Hidden controls whose children wait for their window's first paint.
+  std::vector<Binding*> deferred_;
+  bool deferHidden_ = false;
 };
 
 }  // namespace s9::gui
