@@ -70,17 +70,28 @@ QFont UiFont(const ui::Font& font, const ui::Font& fallback) {
   QString requested = QString::fromStdString(font.name.empty() ? fallback.name : font.name);
   int pixels =
       font.pixels > 0 ? font.pixels : (fallback.pixels > 0 ? fallback.pixels : kDefaultPixels);
+  // Every control of a page asks for one of a few fonts, and the two-cell
+  // measurement shapes text, so each answer is kept.
+  static QHash<QString, QFont> made;
+  const QString key = requested + QLatin1Char('|') + QString::number(pixels) +
+                      (font.bold ? QStringLiteral("|b") : QString());
+  if (auto it = made.constFind(key); it != made.constEnd()) return *it;
   QFont result(ResolveFamily(requested));
   result.setBold(font.bold);
   result.setStyleHint(QFont::TypeWriter);
   // The nearest size, trying below before above, at which the two-cell rule
   // holds; as asked when none near does.
+  result.setPixelSize(pixels);
   for (int delta : {0, -1, 1, -2, 2}) {
     if (pixels + delta < 6) continue;
-    result.setPixelSize(pixels + delta);
-    if (CjkIsTwoCells(result)) return result;
+    QFont sized = result;
+    sized.setPixelSize(pixels + delta);
+    if (CjkIsTwoCells(sized)) {
+      result = sized;
+      break;
+    }
   }
-  result.setPixelSize(pixels);
+  made.insert(key, result);
   return result;
 }
 
