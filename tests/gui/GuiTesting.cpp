@@ -4,6 +4,10 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QSet>
 #include <QTest>
@@ -52,6 +56,24 @@ void WhenModalOpens(std::function<void(QWidget*)> handle) {
     }
   });
   timer->start(50);
+}
+
+void WhenFileDialogOpens(const QString& path, std::function<void(QFileDialog*)> check) {
+  WhenModalOpens([path, check = std::move(check)](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    if (check) check(dialog);
+    dialog->findChild<QLineEdit*>("fileNameEdit")->setText(path);
+    static_cast<QDialog*>(dialog)->accept();
+  });
+}
+
+QAction* MenuAction(QWidget* window, const QString& item, const QString& menu) {
+  for (QAction* top : window->findChild<QMenuBar*>()->actions())
+    if (top->menu() && (menu.isEmpty() || top->text() == menu))
+      for (QAction* action : top->menu()->actions())
+        if (action->text() == item) return action;
+  return nullptr;
 }
 
 void TypeKeys(QWidget* widget, const QString& text) {

@@ -8,6 +8,9 @@
 #include <functional>
 #include <string>
 
+class QAction;
+class QFileDialog;
+
 namespace s9::gui::test {
 
 // Lets queued repaints and posted events run.
@@ -16,6 +19,14 @@ void Settle();
 // Runs `handle` on the next modal widget that opens (a message box, a file
 // dialog), once it is shown; gives up after a few seconds.
 void WhenModalOpens(std::function<void(QWidget*)> handle);
+
+// Answers the next file dialog with `path` typed into its name box and
+// accepted, as a person does; `check` looks at the dialog first.
+void WhenFileDialogOpens(const QString& path, std::function<void(QFileDialog*)> check = {});
+
+// The item of `window`'s menu bar captioned `item`, in the menu captioned
+// `menu` (in any menu when `menu` is empty); null when there is none.
+QAction* MenuAction(QWidget* window, const QString& item, const QString& menu = {});
 
 // Types `text` into `widget` key by key, as QTest::keyClicks does, also for
 // characters beyond ASCII (one key event each, as an input method commits).

@@ -51,21 +51,10 @@ class SavewrightWindow : public ::testing::Test {
     QDir::setCurrent(previous);
   }
 
-  QAction* MenuAction(const QString& item) {
-    for (QAction* top : window->findChild<QMenuBar*>()->actions())
-      if (top->menu())
-        for (QAction* action : top->menu()->actions())
-          if (action->text() == item) return action;
-    return nullptr;
-  }
+  QAction* MenuAction(const QString& item) { return test::MenuAction(window, item); }
 
   void OpenSample() {
-    WhenModalOpens([this](QWidget* modal) {
-      auto* dialog = qobject_cast<QFileDialog*>(modal);
-      ASSERT_NE(dialog, nullptr);
-      dialog->findChild<QLineEdit*>("fileNameEdit")->setText(folder.filePath("D_Sav01.S9"));
-      static_cast<QDialog*>(dialog)->accept();
-    });
+    WhenFileDialogOpens(folder.filePath("D_Sav01.S9"));
     QAction* open = MenuAction(QString::fromUtf8("读取存档..."));
     ASSERT_NE(open, nullptr);
     open->trigger();

@@ -41,20 +41,12 @@ class ScenwrightWindow : public ::testing::Test {
   }
 
   QAction* MenuAction(const QString& menu, const QString& item) {
-    for (QAction* top : window->findChild<QMenuBar*>()->actions())
-      if (top->text() == menu && top->menu())
-        for (QAction* action : top->menu()->actions())
-          if (action->text() == item) return action;
-    return nullptr;
+    return test::MenuAction(window, item, menu);
   }
 
   void OpenSample() {
-    WhenModalOpens([this](QWidget* modal) {
-      auto* dialog = qobject_cast<QFileDialog*>(modal);
-      ASSERT_NE(dialog, nullptr);
+    WhenFileDialogOpens(sample, [this](QFileDialog* dialog) {
       EXPECT_EQ(dialog->directory().absolutePath(), QDir(folder.path()).absolutePath());
-      dialog->findChild<QLineEdit*>("fileNameEdit")->setText(sample);
-      static_cast<QDialog*>(dialog)->accept();
     });
     QAction* open = MenuAction("&File", "&Open");
     ASSERT_NE(open, nullptr);

@@ -6,47 +6,26 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "common/ui/Controls.h"
 #include "common/ui/ScriptedServices.h"
 #include "save/pages/SavePages.h"
 #include "tests/common/faults/FileSystemFaults.h"
+#include "tests/common/faults/WriteRefusals.h"
 
 namespace savewright {
 namespace {
 
 using s9::testing::FaultFolder;
+using s9::testing::WriteRefusal;
+using s9::testing::WriteRefusals;
 
-struct ExportFault {
-  const char* name;
-  std::function<std::string(FaultFolder&)> folder;  // "" where it cannot be made
-  std::function<bool(FaultFolder&, const std::string& folder, const std::string& path)> refuse;
-};
-
-std::string PlainFolder(FaultFolder& f) {
-  std::filesystem::create_directories(f.File("TItem"));
-  return f.File("TItem");
-}
-
-const ExportFault kFaults[] = {
-    {"full file system", [](FaultFolder& f) { return f.MountSmall("TItem", 64 * 1024); },
-     [](FaultFolder&, const std::string& folder, const std::string&) {
-       s9::testing::FillUp(folder);
-       return true;
-     }},
-    {"read-only file", PlainFolder,
-     [](FaultFolder& f, const std::string&, const std::string& path) {
-       return f.MakeReadOnly(path);
-     }},
-    {"locked folder", PlainFolder,
-     [](FaultFolder& f, const std::string& folder, const std::string&) {
-       return f.LockFolder(folder);
-     }},
-};
+const std::vector<WriteRefusal> kFaults = WriteRefusals("TItem", 64 * 1024);
 
 TEST(ExportFaults, ARefusedExportKeepsTheOldFileAndShowsTheError) {
   std::string skipped;
-  for (const ExportFault& fault : kFaults) {
+  for (const WriteRefusal& fault : kFaults) {
     SCOPED_TRACE(fault.name);
     FaultFolder f;
     const std::string folder = fault.folder(f);

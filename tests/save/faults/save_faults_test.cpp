@@ -7,10 +7,12 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "common/ui/ScriptedServices.h"
 #include "save/pages/SavePages.h"
 #include "tests/common/faults/FileSystemFaults.h"
+#include "tests/common/faults/WriteRefusals.h"
 #include "tools/fixtures/SaveFileBuilder.h"
 
 namespace savewright {
@@ -18,6 +20,8 @@ namespace {
 
 using s9::testing::FaultFolder;
 using s9::testing::ReadBytes;
+using s9::testing::WriteRefusal;
+using s9::testing::WriteRefusals;
 
 struct Frame {
   FaultFolder f;
@@ -45,43 +49,12 @@ struct Frame {
   }
 };
 
-// The folder the save goes into ("" where this machine cannot make it) and
-// the refusal, turned on once the save is open (false where it cannot be).
-struct SaveFault {
-  const char* name;
-  std::function<std::string(FaultFolder&)> folder;
-  std::function<bool(FaultFolder&, const std::string& folder, const std::string& path)> refuse;
-  const char* reason;
-};
-
-std::string PlainFolder(FaultFolder& f) {
-  std::filesystem::create_directories(f.File("saves"));
-  return f.File("saves");
-}
-
-const SaveFault kFaults[] = {
-    {"full file system", [](FaultFolder& f) { return f.MountSmall("saves", 512 * 1024); },
-     [](FaultFolder&, const std::string& folder, const std::string&) {
-       s9::testing::FillUp(folder);
-       return true;
-     },
-     "No space left on device"},
-    {"read-only file", PlainFolder,
-     [](FaultFolder& f, const std::string&, const std::string& path) {
-       return f.MakeReadOnly(path);
-     },
-     nullptr},
-    {"locked folder", PlainFolder,
-     [](FaultFolder& f, const std::string& folder, const std::string&) {
-       return f.LockFolder(folder);
-     },
-     nullptr},
-};
+const std::vector<WriteRefusal> kFaults = WriteRefusals("saves", 512 * 1024);
 
 TEST(SaveFaults, ARefusedSaveKeepsTheOldFileAndSaysWhy) {
   std::string skipped;
   for (SaveVariant variant : {SaveVariant::Base, SaveVariant::Extended}) {
-    for (const SaveFault& fault : kFaults) {
+    for (const WriteRefusal& fault : kFaults) {
       SCOPED_TRACE(std::string(fault.name) +
                    (variant == SaveVariant::Base ? " base" : " extended"));
       Frame frame;

@@ -7,50 +7,22 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "common/ui/ScriptedServices.h"
 #include "scenario/pages/MainForm.h"
 #include "tests/common/faults/FileSystemFaults.h"
+#include "tests/common/faults/WriteRefusals.h"
 #include "tools/fixtures/ScenarioSample.h"
 
 namespace scenwright {
 namespace {
 
 using s9::testing::FaultFolder;
+using s9::testing::WriteRefusal;
+using s9::testing::WriteRefusals;
 
-// A fault in two steps: the folder the scenario goes into, made ready before
-// the file is written ("" where this machine cannot make it), and the
-// refusal, turned on once the file is open (false where it cannot be).
-struct ScenarioFault {
-  const char* name;
-  std::function<std::string(FaultFolder&)> folder;
-  std::function<bool(FaultFolder&, const std::string& folder, const std::string& path)> refuse;
-  const char* reason;  // the system's words, where they are fixed
-};
-
-std::string PlainFolder(FaultFolder& f) {
-  std::filesystem::create_directories(f.File("disk"));
-  return f.File("disk");
-}
-
-const ScenarioFault kFaults[] = {
-    {"full file system", [](FaultFolder& f) { return f.MountSmall("disk", 1024 * 1024); },
-     [](FaultFolder&, const std::string& folder, const std::string&) {
-       s9::testing::FillUp(folder);
-       return true;
-     },
-     "No space left on device"},
-    {"read-only file", PlainFolder,
-     [](FaultFolder& f, const std::string&, const std::string& path) {
-       return f.MakeReadOnly(path);
-     },
-     nullptr},
-    {"locked folder", PlainFolder,
-     [](FaultFolder& f, const std::string& folder, const std::string&) {
-       return f.LockFolder(folder);
-     },
-     nullptr},
-};
+const std::vector<WriteRefusal> kFaults = WriteRefusals("disk", 1024 * 1024);
 
 struct Editor {
   std::ostringstream log;
@@ -70,7 +42,7 @@ constexpr std::size_t kGold = kForceBlock.first + force::kGold;
 TEST(ScenarioSaveFaults, ARefusedSaveKeepsTheOldFileAndTheDocument) {
   const s9::Bytes sample = fixtures::SampleScenario().Bytes();
   std::string skipped;
-  for (const ScenarioFault& fault : kFaults) {
+  for (const WriteRefusal& fault : kFaults) {
     SCOPED_TRACE(fault.name);
     FaultFolder f;
     const std::string folder = fault.folder(f);

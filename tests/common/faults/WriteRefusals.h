@@ -1,0 +1,54 @@
+#pragma once
+// The three ways the file system refuses a write that the fault tests put
+// every save path through: a full file system, a read-only file and a
+// locked folder.
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tests/common/faults/FileSystemFaults.h"
+
+namespace s9::testing {
+
+// A refusal in two steps: the folder the file goes into, made ready before
+// the file is written ("" where this machine cannot make it), and the
+// refusal, turned on once the file exists (false where it cannot be).
+struct WriteRefusal {
+  const char* name;
+  std::function<std::string(FaultFolder&)> folder;
+  std::function<bool(FaultFolder&, const std::string& folder, const std::string& path)> refuse;
+  const char* reason;  // the system's words, where they are fixed
+};
+
+// The refusals for files in the subfolder `subfolder`; the full file system
+// holds `smallBytes`, room for the old file and no more.
+inline std::vector<WriteRefusal> WriteRefusals(const std::string& subfolder,
+                                               std::size_t smallBytes) {
+  const auto plain = [subfolder](FaultFolder& f) {
+    std::filesystem::create_directories(f.File(subfolder));
+    return f.File(subfolder);
+  };
+  return {
+      {"full file system",
+       [subfolder, smallBytes](FaultFolder& f) { return f.MountSmall(subfolder, smallBytes); },
+       [](FaultFolder&, const std::string& folder, const std::string&) {
+         FillUp(folder);
+         return true;
+       },
+       "No space left on device"},
+      {"read-only file", plain,
+       [](FaultFolder& f, const std::string&, const std::string& path) {
+         return f.MakeReadOnly(path);
+       },
+       nullptr},
+      {"locked folder", plain,
+       [](FaultFolder& f, const std::string& folder, const std::string&) {
+         return f.LockFolder(folder);
+       },
+       nullptr},
+  };
+}
+
+}  // namespace s9::testing
