@@ -3,6 +3,7 @@
 #include <string>
 
 #include "scenario/pages/MainForm.h"
+#include "scenario/pages/PageEditing.h"
 #include "scenario/pages/buildings/BuildingsLayout.h"
 
 namespace scenwright {
@@ -108,23 +109,15 @@ void BuildingsPage::ListBoxJZClick() {
 }
 
 void BuildingsPage::SpinEditJZFYChange() {
-  if (!SpinEditJZFY.Focused() || currentLine_ == 0) return;
-  if (SpinEditJZFY.Text().empty()) {
-    SpinEditJZFY.SetValue(0);
-    return;
-  }
-  if (currentLine_ >= kFirstLineWithCost)
-    form_.Document().SetU16(EntryOffset() + kCost, SpinEditJZFY.Value());
+  int value = 0;
+  if (!FocusedSpinValue(SpinEditJZFY, currentLine_ != 0, value)) return;
+  if (currentLine_ >= kFirstLineWithCost) form_.Document().SetU16(EntryOffset() + kCost, value);
 }
 
 void BuildingsPage::SpinEditJZNJChange() {
-  if (!SpinEditJZNJ.Focused() || currentLine_ == 0) return;
-  if (SpinEditJZNJ.Text().empty()) {
-    SpinEditJZNJ.SetValue(0);
-    return;
-  }
-  if (currentLine_ != kCityLine)
-    form_.Document().SetU16(EntryOffset() + kDurability, SpinEditJZNJ.Value());
+  int value = 0;
+  if (!FocusedSpinValue(SpinEditJZNJ, currentLine_ != 0, value)) return;
+  if (currentLine_ != kCityLine) form_.Document().SetU16(EntryOffset() + kDurability, value);
 }
 
 void BuildingsPage::SpinEditJZHFChange() {
@@ -135,13 +128,9 @@ void BuildingsPage::SpinEditJZHFChange() {
     form_.StaBar.SetText("每旬恢复：" + std::to_string(value * 200) + " 个伤兵；每月恢复：" +
                          std::to_string(value * 600) + " 个伤兵。");
   }
-  if (!SpinEditJZHF.Focused() || currentLine_ == 0) return;
-  if (SpinEditJZHF.Text().empty()) {
-    SpinEditJZHF.SetValue(0);
-    return;
-  }
-  if (currentLine_ <= kLastLineWithHealing)
-    form_.Document().SetU8(EntryOffset() + kHealing, SpinEditJZHF.Value());
+  int value = 0;
+  if (!FocusedSpinValue(SpinEditJZHF, currentLine_ != 0, value)) return;
+  if (currentLine_ <= kLastLineWithHealing) form_.Document().SetU8(EntryOffset() + kHealing, value);
 }
 
 void BuildingsPage::SpdBtnJZSavClick() {

@@ -3,6 +3,7 @@
 // the field shows there. Spin boxes write only while they have the focus;
 // the three check boxes write on every change of state.
 #include "scenario/pages/MainForm.h"
+#include "scenario/pages/PageEditing.h"
 #include "scenario/pages/cities/CitiesPage.h"
 
 namespace scenwright {
@@ -25,22 +26,10 @@ std::size_t CitiesPage::CurrentEntry() const {
   return kCityBlock.Entry(current_);
 }
 
-bool CitiesPage::FocusedSpinValue(s9::ui::SpinEdit& spin, int& value) {
-  if (!spin.Focused() || !CanEdit()) return false;
-  if (spin.Text().empty()) {
-    spin.SetValue(0);
-    return false;
-  }
-  // Value() is clamped to the box's range, so the document never holds a
-  // number the box will not show.
-  value = spin.Value();
-  return true;
-}
-
 void CitiesPage::U24Change(s9::ui::SpinEdit& spin, std::uint32_t CityRecord::*field,
                            std::size_t offset, bool line) {
   int value = 0;
-  if (!FocusedSpinValue(spin, value)) return;
+  if (!FocusedSpinValue(spin, CanEdit(), value)) return;
   Current().*field = static_cast<std::uint32_t>(value);
   form_.Document().SetU24(CurrentEntry() + offset, static_cast<std::uint32_t>(value));
   if (line) FormatCityLine(current_);
@@ -49,7 +38,7 @@ void CitiesPage::U24Change(s9::ui::SpinEdit& spin, std::uint32_t CityRecord::*fi
 void CitiesPage::U16Change(s9::ui::SpinEdit& spin, std::uint16_t CityRecord::*field,
                            std::size_t offset, bool line) {
   int value = 0;
-  if (!FocusedSpinValue(spin, value)) return;
+  if (!FocusedSpinValue(spin, CanEdit(), value)) return;
   Current().*field = static_cast<std::uint16_t>(value);
   form_.Document().SetU16(CurrentEntry() + offset, static_cast<std::uint16_t>(value));
   if (line) FormatCityLine(current_);

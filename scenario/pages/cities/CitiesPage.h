@@ -105,9 +105,6 @@ class CitiesPage {
   bool CanEdit() const;
   CityRecord& Current();
   std::size_t CurrentEntry() const;
-  // A focused spin box's value; false when it writes nothing (not focused,
-  // or emptied and set to 0, which runs the handler again).
-  bool FocusedSpinValue(s9::ui::SpinEdit& spin, int& value);
   void U24Change(s9::ui::SpinEdit& spin, std::uint32_t CityRecord::*field, std::size_t offset,
                  bool line);
   void U16Change(s9::ui::SpinEdit& spin, std::uint16_t CityRecord::*field, std::size_t offset,

@@ -3,6 +3,7 @@
 // list line. Spin boxes write only while they have the focus; combos act
 // when their list closes; the check boxes on every change of state.
 #include "scenario/pages/MainForm.h"
+#include "scenario/pages/PageEditing.h"
 #include "scenario/pages/districts/DistrictItems.h"
 #include "scenario/pages/districts/DistrictsPage.h"
 
@@ -24,18 +25,6 @@ DistrictRecord& DistrictsPage::Selected() {
 
 std::size_t DistrictsPage::SelectedEntry() const {
   return kDistrictBlock.Entry(selected_);
-}
-
-bool DistrictsPage::FocusedSpinValue(s9::ui::SpinEdit& spin, int& value) {
-  if (!spin.Focused() || !CanEdit()) return false;
-  if (spin.Text().empty()) {
-    spin.SetValue(0);
-    return false;
-  }
-  // Value() is clamped to the box's range, so the document never holds a
-  // number the box will not show.
-  value = spin.Value();
-  return true;
 }
 
 void DistrictsPage::CbbDYCSCloseUp() {
@@ -70,7 +59,7 @@ void DistrictsPage::CbbDYJZCloseUp() {
 
 void DistrictsPage::SeDYSJChange() {
   int value = 0;
-  if (!FocusedSpinValue(SeDYSJ, value)) return;
+  if (!FocusedSpinValue(SeDYSJ, CanEdit(), value)) return;
   Selected().garrison = static_cast<std::uint32_t>(value);
   // Three bytes; the fourth belongs to something else and stays.
   form_.Document().SetU24(SelectedEntry() + district::kGarrison, static_cast<std::uint32_t>(value));
@@ -84,7 +73,7 @@ void DistrictsPage::SeDYSJClick() {
 void DistrictsPage::U16Change(s9::ui::SpinEdit& spin, std::uint16_t DistrictRecord::*field,
                               std::size_t offset) {
   int value = 0;
-  if (!FocusedSpinValue(spin, value)) return;
+  if (!FocusedSpinValue(spin, CanEdit(), value)) return;
   Selected().*field = static_cast<std::uint16_t>(value);
   form_.Document().SetU16(SelectedEntry() + offset, static_cast<std::uint16_t>(value));
   FormatDistrictLine(selected_);

@@ -89,9 +89,6 @@ class DistrictsPage {
   bool CanEdit() const;
   DistrictRecord& Selected();
   std::size_t SelectedEntry() const;
-  // A focused spin box's value; false when it writes nothing (not focused,
-  // or emptied and set to 0, which runs the handler again).
-  bool FocusedSpinValue(s9::ui::SpinEdit& spin, int& value);
   void U16Change(s9::ui::SpinEdit& spin, std::uint16_t DistrictRecord::*field, std::size_t offset);
   void WriteRockfall(int district, bool yes);
   void WriteArchery(int district, bool yes);

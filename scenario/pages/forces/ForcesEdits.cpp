@@ -2,6 +2,7 @@
 // fields: friendship, the numbers, rank, country, alliance and tactics.
 // Each writes ForceIndex and the document at once.
 #include "scenario/pages/MainForm.h"
+#include "scenario/pages/PageEditing.h"
 #include "scenario/pages/forces/ForceItems.h"
 #include "scenario/pages/forces/ForcesPage.h"
 
@@ -22,18 +23,6 @@ ForceRecord& ForcesPage::Shown() {
 
 std::size_t ForcesPage::ShownEntry() const {
   return kForceBlock.Entry(shown_);
-}
-
-bool ForcesPage::FocusedSpinValue(s9::ui::SpinEdit& spin, int& value) {
-  if (!spin.Focused() || !CanEdit()) return false;
-  if (spin.Text().empty()) {
-    spin.SetValue(0);
-    return false;
-  }
-  // Value() is clamped to the box's range, so the document never holds a
-  // number the box will not show.
-  value = spin.Value();
-  return true;
 }
 
 void ForcesPage::ListBoxSLWJClick() {
@@ -62,7 +51,8 @@ void ForcesPage::SetFriendship(int from, int to, int value) {
 void ForcesPage::SpinEditSLYHChange() {
   const int g = ListBoxSLWJ.ItemIndex();
   int value = 0;
-  if (g < 0 || g >= kForceCount || g == shown_ || !FocusedSpinValue(SpinEditSLYH, value)) return;
+  if (g < 0 || g >= kForceCount || g == shown_ || !FocusedSpinValue(SpinEditSLYH, CanEdit(), value))
+    return;
   // Friendship is kept symmetric: both forces' bytes change together.
   SetFriendship(shown_, g, value);
   SetFriendship(g, shown_, value);
@@ -81,35 +71,35 @@ void ForcesPage::SpdBtnSLQTTZClick() {
 
 void ForcesPage::SpinEditSLJQChange() {
   int value = 0;
-  if (!FocusedSpinValue(SpinEditSLJQ, value)) return;
+  if (!FocusedSpinValue(SpinEditSLJQ, CanEdit(), value)) return;
   Shown().gold = value;
   form_.Document().SetI32(ShownEntry() + force::kGold, value);
 }
 
 void ForcesPage::SpinEditSLJLChange() {
   int value = 0;
-  if (!FocusedSpinValue(SpinEditSLJL, value)) return;
+  if (!FocusedSpinValue(SpinEditSLJL, CanEdit(), value)) return;
   Shown().food = value;
   form_.Document().SetI32(ShownEntry() + force::kFood, value);
 }
 
 void ForcesPage::SpinEditSLSJXWChange() {
   int value = 0;
-  if (!FocusedSpinValue(SpinEditSLSJXW, value)) return;
+  if (!FocusedSpinValue(SpinEditSLSJXW, CanEdit(), value)) return;
   Shown().eventFame = static_cast<std::uint16_t>(value);
   form_.Document().SetU16(ShownEntry() + force::kEventFame, static_cast<std::uint16_t>(value));
 }
 
 void ForcesPage::SpinEditSLDQXWChange() {
   int value = 0;
-  if (!FocusedSpinValue(SpinEditSLDQXW, value)) return;
+  if (!FocusedSpinValue(SpinEditSLDQXW, CanEdit(), value)) return;
   Shown().currentFame = static_cast<std::uint16_t>(value);
   form_.Document().SetU16(ShownEntry() + force::kCurrentFame, static_cast<std::uint16_t>(value));
 }
 
 void ForcesPage::SpinEditSLJMQXChange() {
   int value = 0;
-  if (!FocusedSpinValue(SpinEditSLJMQX, value)) return;
+  if (!FocusedSpinValue(SpinEditSLJMQX, CanEdit(), value)) return;
   form_.Document().SetU8(header::kAllianceTerm, static_cast<std::uint8_t>(value & 0xFF));
 }
 

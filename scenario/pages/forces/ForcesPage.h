@@ -102,9 +102,6 @@ class ForcesPage {
   bool CanEdit() const;
   ForceRecord& Shown();
   std::size_t ShownEntry() const;
-  // A focused spin box's value; false when it writes nothing (not focused,
-  // or emptied and set to 0, which runs the handler again).
-  bool FocusedSpinValue(s9::ui::SpinEdit& spin, int& value);
   void SetFriendship(int from, int to, int value);
   void SelectRulerRow();
   void SelectOwnedCities();

@@ -6,6 +6,7 @@
 
 #include "scenario/document/SanitizeNumber.h"
 #include "scenario/pages/MainForm.h"
+#include "scenario/pages/PageEditing.h"
 #include "scenario/pages/officers/OfficersPage.h"
 
 namespace scenwright {
@@ -104,34 +105,22 @@ void OfficersPage::EditXXChange() {
                 kCompatibilityLimit);
 }
 
-bool OfficersPage::FocusedSpinValue(s9::ui::SpinEdit& spin, int& value) {
-  if (!spin.Focused() || !CanEdit()) return false;
-  if (spin.Text().empty()) {
-    spin.SetValue(0);
-    return false;
-  }
-  // Value() is clamped to the box's range, so the document never holds a
-  // number the box will not show.
-  value = spin.Value();
-  return true;
-}
-
 void OfficersPage::SewjylChange() {
   int value = 0;
-  if (FocusedSpinValue(Sewjyl, value))
+  if (FocusedSpinValue(Sewjyl, CanEdit(), value))
     WriteByteField(&OfficerRecord::righteousness, officer::kRighteousness, value, false);
 }
 
 void OfficersPage::sewjyxChange() {
   int value = 0;
-  if (FocusedSpinValue(sewjyx, value))
+  if (FocusedSpinValue(sewjyx, CanEdit(), value))
     WriteByteField(&OfficerRecord::ambition, officer::kAmbition, value, false);
 }
 
 void OfficersPage::YearChange(s9::ui::SpinEdit& spin, std::int16_t OfficerRecord::*field,
                               std::size_t offset) {
   int value = 0;
-  if (!FocusedSpinValue(spin, value)) return;
+  if (!FocusedSpinValue(spin, CanEdit(), value)) return;
   const std::int16_t stored = StoredYear(value);
   Shown().*field = stored;
   CopyShownToRow(false);
@@ -155,7 +144,7 @@ void OfficersPage::CbwjbfCloseUp() {
 void OfficersPage::sewjbfChange() {
   const int category = Cbwjbf.ItemIndex();
   int value = 0;
-  if (category < 0 || !FocusedSpinValue(sewjbf, value)) return;
+  if (category < 0 || !FocusedSpinValue(sewjbf, CanEdit(), value)) return;
   Shown().proficiency[category] = static_cast<std::uint16_t>(value);
   CopyShownToRow(false);
   form_.Document().SetU16(ShownEntry() + officer::kProficiency + 2 * category,
@@ -197,7 +186,7 @@ void OfficersPage::ListBoxWJLoyaltyClick() {
 void OfficersPage::SeWJLoyaltyChange() {
   const int force = ListBoxWJLoyalty.ItemIndex();
   int value = 0;
-  if (force < 0 || force >= kForceCount || !FocusedSpinValue(SeWJLoyalty, value)) return;
+  if (force < 0 || force >= kForceCount || !FocusedSpinValue(SeWJLoyalty, CanEdit(), value)) return;
   Shown().loyalty[force] = static_cast<std::uint8_t>(value);
   CopyShownToRow(false);
   form_.Document().SetU8(ShownEntry() + officer::kLoyalty + force,

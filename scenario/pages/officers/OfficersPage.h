@@ -150,9 +150,6 @@ class OfficersPage {
                       bool rebuildLine);
   void AbilityChange(s9::ui::Edit& edit, std::uint8_t OfficerRecord::*field, std::size_t offset,
                      int limit);
-  // A focused spin box's value; false when it wrote nothing (not focused,
-  // or emptied and set to 0, which runs the handler again).
-  bool FocusedSpinValue(s9::ui::SpinEdit& spin, int& value);
   void YearChange(s9::ui::SpinEdit& spin, std::int16_t OfficerRecord::*field, std::size_t offset);
   void SelectShownTreasures();
   void SelectTacticRows();

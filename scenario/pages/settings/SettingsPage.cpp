@@ -1,6 +1,7 @@
 #include "scenario/pages/settings/SettingsPage.h"
 
 #include "scenario/pages/MainForm.h"
+#include "scenario/pages/PageEditing.h"
 #include "scenario/pages/settings/ScenarioDate.h"
 #include "scenario/pages/settings/SettingsLayout.h"
 
@@ -51,22 +52,16 @@ void SettingsPage::sejb1Enter() {
 }
 
 void SettingsPage::sejb1Change() {
-  if (!sejb1.Focused() || filling_) return;
-  if (sejb1.Text().empty()) {
-    sejb1.SetValue(0);
-    return;
-  }
-  form_.Document().SetU16(header::kStartDate, sejb1.Value());
-  form_.StaBar.SetText(ScenarioDateText(sejb1.Value()));
+  int value = 0;
+  if (!FocusedSpinValue(sejb1, !filling_, value)) return;
+  form_.Document().SetU16(header::kStartDate, value);
+  form_.StaBar.SetText(ScenarioDateText(value));
 }
 
 void SettingsPage::sejb2Change() {
-  if (!sejb2.Focused() || filling_) return;
-  if (sejb2.Text().empty()) {
-    sejb2.SetValue(0);
-    return;
-  }
-  form_.Document().SetU8(header::kDefaultScenario, sejb2.Value());
+  int value = 0;
+  if (!FocusedSpinValue(sejb2, !filling_, value)) return;
+  form_.Document().SetU8(header::kDefaultScenario, value);
 }
 
 void SettingsPage::CheckBoxjb1Click() {

@@ -4,6 +4,7 @@
 
 #include "scenario/document/SanitizeNumber.h"
 #include "scenario/pages/MainForm.h"
+#include "scenario/pages/PageEditing.h"
 #include "scenario/pages/tactics/TacticsLayout.h"
 
 namespace scenwright {
@@ -126,12 +127,9 @@ void TacticsPage::MaskEditBFChange() {
 }
 
 void TacticsPage::SpinEditBFChange() {
-  if (!SpinEditBF.Focused() || !HasPower()) return;
-  if (SpinEditBF.Text().empty()) {
-    SpinEditBF.SetValue(0);
-    return;
-  }
-  form_.Document().SetU8(EntryOffset() + kPower, SpinEditBF.Value());
+  int value = 0;
+  if (!FocusedSpinValue(SpinEditBF, HasPower(), value)) return;
+  form_.Document().SetU8(EntryOffset() + kPower, value);
 }
 
 void TacticsPage::SpdBtnBFSavClick() {

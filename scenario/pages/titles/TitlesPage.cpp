@@ -3,6 +3,7 @@
 #include <string>
 
 #include "scenario/pages/MainForm.h"
+#include "scenario/pages/PageEditing.h"
 
 namespace scenwright {
 namespace {
@@ -116,13 +117,11 @@ void TitlesPage::ListBoxGWClick() {
 }
 
 void TitlesPage::SpinEditGWDBChange() {
-  if (!SpinEditGWDB.Focused() || currentTitle_ == 0) return;
-  // Setting 0 shows the minimum 1, whose change then stores 1.
-  if (SpinEditGWDB.Text().empty()) {
-    SpinEditGWDB.SetValue(0);
-    return;
-  }
-  form_.Document().SetU16(EntryOffset() + kTroops, SpinEditGWDB.Value());
+  int value = 0;
+  // An emptied box is set to 0, which shows the minimum 1; that change
+  // then stores 1.
+  if (!FocusedSpinValue(SpinEditGWDB, currentTitle_ != 0, value)) return;
+  form_.Document().SetU16(EntryOffset() + kTroops, value);
 }
 
 void TitlesPage::SpinEditGWFLChange() {
@@ -130,21 +129,15 @@ void TitlesPage::SpinEditGWFLChange() {
     form_.StaBar.SetText("");
   else
     form_.StaBar.SetText("每年俸禄：" + std::to_string(SpinEditGWFL.Value() * kPeriodsPerYear));
-  if (!SpinEditGWFL.Focused() || currentTitle_ == 0) return;
-  if (SpinEditGWFL.Text().empty()) {
-    SpinEditGWFL.SetValue(0);
-    return;
-  }
-  form_.Document().SetU16(EntryOffset() + kSalary, SpinEditGWFL.Value());
+  int value = 0;
+  if (!FocusedSpinValue(SpinEditGWFL, currentTitle_ != 0, value)) return;
+  form_.Document().SetU16(EntryOffset() + kSalary, value);
 }
 
 void TitlesPage::SpinEditGWNLChange() {
-  if (!SpinEditGWNL.Focused() || currentTitle_ == 0) return;
-  if (SpinEditGWNL.Text().empty()) {
-    SpinEditGWNL.SetValue(0);
-    return;
-  }
-  form_.Document().SetU8(EntryOffset() + kBonus, SpinEditGWNL.Value());
+  int value = 0;
+  if (!FocusedSpinValue(SpinEditGWNL, currentTitle_ != 0, value)) return;
+  form_.Document().SetU8(EntryOffset() + kBonus, value);
 }
 
 void TitlesPage::ComboBoxGWChange() {

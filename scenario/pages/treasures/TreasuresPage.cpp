@@ -2,6 +2,7 @@
 
 #include "scenario/document/TableFills.h"
 #include "scenario/pages/MainForm.h"
+#include "scenario/pages/PageEditing.h"
 #include "scenario/pages/treasures/TreasureItems.h"
 #include "scenario/pages/treasures/TreasuresLayout.h"
 
@@ -140,12 +141,8 @@ void TreasuresPage::cbbwbfChange() {
 
 void TreasuresPage::BonusChange(s9::ui::SpinEdit& spin, std::uint8_t TreasureRecord::*field,
                                 std::size_t offset) {
-  if (!spin.Focused() || !CanEdit()) return;
-  if (spin.Text().empty()) {
-    spin.SetValue(0);  // raises OnChange again, which writes the 0
-    return;
-  }
-  WriteByteField(field, offset, spin.Value());
+  int value = 0;
+  if (FocusedSpinValue(spin, CanEdit(), value)) WriteByteField(field, offset, value);
 }
 
 void TreasuresPage::SebwzcChange() {
