@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "common/Utf8.h"
+
 namespace uidrive {
 
 Json Json::Bool(bool value) {
@@ -103,45 +105,8 @@ namespace {
 // Length of the valid UTF-8 sequence at `i`, or 0 when the bytes there are
 // not one (overlong forms, surrogates and values past U+10FFFF included).
 std::size_t Utf8Sequence(std::string_view s, std::size_t i) {
-  auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-  unsigned char lead = byte(i);
-  if (lead < 0x80) return 1;
-  std::size_t n;
-  std::uint32_t cp;
-  if (lead >= 0xC2 && lead <= 0xDF)
-    n = 2, cp = lead & 0x1F;
-  else if (lead >= 0xE0 && lead <= 0xEF)
-    n = 3, cp = lead & 0x0F;
-  else if (lead >= 0xF0 && lead <= 0xF4)
-    n = 4, cp = lead & 0x07;
-  else
-    return 0;
-  if (i + n > s.size()) return 0;
-  for (std::size_t k = 1; k < n; ++k) {
-    if ((byte(i + k) & 0xC0) != 0x80) return 0;
-    cp = (cp << 6) | (byte(i + k) & 0x3F);
-  }
-  if ((n == 3 && cp < 0x800) || (n == 4 && cp < 0x10000) || cp > 0x10FFFF) return 0;
-  if (cp >= 0xD800 && cp <= 0xDFFF) return 0;
-  return n;
-}
-
-void AppendUtf8(std::string& out, std::uint32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
+  std::size_t next = i;
+  return s9::NextCodePoint(s, next) == s9::kInvalidCodePoint ? 0 : next - i;
 }
 
 class Parser {
@@ -286,7 +251,7 @@ class Parser {
           } else if (cp >= 0xDC00 && cp <= 0xDFFF) {
             return Fail("unpaired surrogate"), false;
           }
-          AppendUtf8(out, cp);
+          s9::AppendUtf8(out, cp);
           break;
         }
         default:
