@@ -9,6 +9,7 @@ extern const std::array<const char*, 50> kCityNames;
 extern const std::array<const char*, 137> kDistrictNames;
 extern const std::array<const char*, 15> kProvinceNames;
 extern const std::array<const char*, 10> kStatusNames;
+extern const std::array<const char*, 77> kTitleNames;
 extern const std::array<const char*, 31> kTacticNames;
 extern const std::array<const char*, 18> kDistrictBuildingNames;
 extern const std::array<const char*, 7> kFormationColumnHeadings;

@@ -3,6 +3,7 @@
 #include "common/Gbk.h"
 #include "scenario/document/Catalogues.h"
 #include "scenario/document/TableFills.h"
+#include "scenario/pages/ItemLists.h"
 #include "scenario/pages/MainForm.h"
 #include "scenario/pages/cities/CitiesPage.h"
 #include "scenario/pages/districts/DistrictsPage.h"
@@ -13,11 +14,6 @@ namespace scenwright {
 namespace {
 
 constexpr int kNoRulerRow = kNoOfficer;  // ". ----    " of the ruler list
-
-template <std::size_t N>
-std::vector<std::string> Items(const std::array<const char*, N>& names) {
-  return {names.begin(), names.end()};
-}
 
 }  // namespace
 

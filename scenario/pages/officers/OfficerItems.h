@@ -10,8 +10,6 @@ inline constexpr int kTitleCount = 77;  // 76 is 白身, no title
 inline constexpr int kNoTitle = 76;
 inline constexpr int kProficiencyCategoryCount = 9;
 
-// Row = stored title.
-extern const std::array<const char*, kTitleCount> kTitleItems;
 extern const std::array<const char*, 4> kPersonalityItems;
 extern const std::array<const char*, kProficiencyCategoryCount> kProficiencyCategoryItems;
 // The officers page's own spelling of the 50 city names, unpadded.

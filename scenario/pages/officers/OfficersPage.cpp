@@ -1,7 +1,9 @@
 #include "scenario/pages/officers/OfficersPage.h"
 
+#include "scenario/document/CatalogueData.h"
 #include "scenario/document/Catalogues.h"
 #include "scenario/document/TableFills.h"
+#include "scenario/pages/ItemLists.h"
 #include "scenario/pages/MainForm.h"
 #include "scenario/pages/officers/OfficerItems.h"
 #include "scenario/pages/officers/OfficerLine.h"
@@ -14,10 +16,6 @@ namespace {
 constexpr int kCitiesPage = 7;
 constexpr int kDistrictsPage = 8;
 constexpr int kOfficersPage = 6;
-
-std::vector<std::string> Items(std::span<const char* const> names) {
-  return {names.begin(), names.end()};
-}
 
 }  // namespace
 
@@ -37,7 +35,7 @@ void OfficersPage::BuildControls() {
        {&SpdBtnWJname, &SpdBtnWJbelong, &SpdBtnWJstat, &SpdBtnWJlocation, &SpdBtnWJt, &SpdBtnWJw,
         &SpdBtnWJz, &SpdBtnWJe, &SpdBtnWJXX, &SpdbtnWJqtxg, &spdbtnWJSav, &spdbtnwjRel})
     button->SetFlat(true);
-  cbwjjw.SetItems(Items(kTitleItems));
+  cbwjjw.SetItems(Items(data::kTitleNames));
   cbwjsf.SetItems(StatusItems());
   cbwjcs.SetItems(OfficerPlaceItems());
   cbwjxg.SetItems(Items(kPersonalityItems));

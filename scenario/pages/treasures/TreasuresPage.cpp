@@ -1,6 +1,7 @@
 #include "scenario/pages/treasures/TreasuresPage.h"
 
 #include "scenario/document/TableFills.h"
+#include "scenario/pages/ItemLists.h"
 #include "scenario/pages/MainForm.h"
 #include "scenario/pages/PageEditing.h"
 #include "scenario/pages/treasures/TreasureItems.h"
@@ -13,11 +14,6 @@ constexpr int kLastSkillTactic = 30;  // tactics above show as no row
 constexpr int kNoRow = 255;
 constexpr std::uint8_t kBuried = 1;
 constexpr std::uint8_t kUnearthed = 2;
-
-template <std::size_t N>
-std::vector<std::string> Items(const std::array<const char*, N>& names) {
-  return {names.begin(), names.end()};
-}
 
 }  // namespace
 
