@@ -52,11 +52,12 @@ for t in "${targets[@]}"; do
   findings="$build/fuzz-findings/$t"
   execs=0 rate=0 result="no finding"
   for log in "$findings"/last-*.log; do
+    [ -e "$log" ] || continue
     n=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
     r=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -n 1)
     execs=$((execs + ${n:-0}))
     rate=$((rate + ${r:-0}))
-    status=$(cat "${log%.log}.status")
+    status=$(cat "${log%.log}.status" 2>/dev/null || echo "no status")
     if [ "$status" != 0 ]; then
       artifact=$(sed -n 's/.*Test unit written to \(.*\)$/\1/p' "$log" | tail -n 1)
       result="FINDING (exit $status) ${artifact:-see $log}"
