@@ -24,16 +24,16 @@ class FaceFile {
     in_.open(path, std::ios::binary);
     return static_cast<bool>(in_);
   }
-  // At most `count` bytes from `offset`; fewer where the file ends.
-  s9::Bytes Read(std::size_t offset, std::size_t count) {
-    s9::Bytes bytes;
-    if (size_ <= offset) return bytes;
+  // At most `count` bytes from `offset` into `bytes`; fewer where the file
+  // ends. The one buffer serves every strip.
+  void Read(std::size_t offset, std::size_t count, s9::Bytes& bytes) {
+    bytes.clear();
+    if (size_ <= offset) return;
     bytes.resize(static_cast<std::size_t>(std::min<std::uintmax_t>(count, size_ - offset)));
     in_.seekg(static_cast<std::streamoff>(offset));
     in_.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(in_.gcount(), 0)));
     in_.clear();
-    return bytes;
   }
 
  private:
@@ -96,10 +96,11 @@ void LoadFaceFile(s9::ui::ImageList& list, PortraitFolders folders,
   palette->fill(0);
   std::copy(info->colors.begin(), info->colors.end(), palette->begin());
   const auto black = std::find(palette->begin(), palette->end(), s9::ui::Color{0});
+  s9::Bytes strip;
   for (int first = 0; first < count; first += kFacesPerStrip) {
     const int n = std::min(kFacesPerStrip, count - first);
-    const s9::Bytes strip =
-        file.Read(kFaceFileStart + kFaceStride * static_cast<std::size_t>(first), kFaceStride * n);
+    file.Read(kFaceFileStart + kFaceStride * static_cast<std::size_t>(first), kFaceStride * n,
+              strip);
     for (int j = 0; j < n; ++j) {
       const std::size_t face = std::min(kFaceStride * static_cast<std::size_t>(j), strip.size());
       const std::size_t present = std::min(strip.size() - face, kFaceBytes);
