@@ -53,6 +53,8 @@ constexpr Figure kFigures[] = {
      "BM_FirstPaint/minimal", 0, 1.5},
     {"Savewright first paint / minimal Qt", Q::Time, "BM_FirstPaint/savewright",
      "BM_FirstPaint/minimal", 0, 1.5},
+    {"minimal Qt, English line / Chinese line", Q::Time, "BM_FirstPaint/minimal_latin",
+     "BM_FirstPaint/minimal", 0, 0},
 };
 
 }  // namespace
