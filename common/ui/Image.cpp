@@ -2,8 +2,23 @@
 
 namespace s9::ui {
 
+const Picture& Image::GetPicture() const {
+  if (source_) {
+    picture_ = source_();
+    source_ = nullptr;
+  }
+  return picture_;
+}
+
 void Image::SetPicture(Picture picture) {
   picture_ = std::move(picture);
+  source_ = nullptr;
+  Changed();
+}
+
+void Image::SetPictureSource(std::function<Picture()> source) {
+  picture_ = Picture{};
+  source_ = std::move(source);
   Changed();
 }
 

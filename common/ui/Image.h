@@ -1,6 +1,7 @@
 #pragma once
 // A picture control (VCL TImage / TJpgImage). It never takes the focus.
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -13,11 +14,15 @@ namespace s9::ui {
 class Image : public Control {
  public:
   Image(Control* parent, std::string name) : Control(parent, std::move(name), Kind::Image) {}
-  const Picture& GetPicture() const { return picture_; }
+  const Picture& GetPicture() const;
   void SetPicture(Picture picture);
+  // A picture made when it is first asked for: a large JPEG on a page that
+  // is not shown yet is decoded when something first reads it.
+  void SetPictureSource(std::function<Picture()> source);
 
  private:
-  Picture picture_;
+  mutable Picture picture_;
+  mutable std::function<Picture()> source_;
 };
 
 // A Win32 image list: equally sized pictures addressed by index. Pictures

@@ -21,7 +21,7 @@ std::string CurrentAndLimit(unsigned current, unsigned limit) {
 
 MapPage::MapPage(TForm1& form, s9::ui::TabSheet& sheet) : form_(form), sheet_(sheet) {
   layout::ApplyControlLayout(sheet_, layout::MapControls());
-  JpgImage2.SetPicture(MapPicture());
+  JpgImage2.SetPictureSource(MapPicture);
   StringGridMap.SetSize(layout::kMapGridColumns, 1);
   StringGridMap.SetFixed(0, 0);
   StringGridMap.SetEditable(false);
