@@ -49,12 +49,12 @@ constexpr Figure kFigures[] = {
      kMemoryLimit, 1},
     {"trivial process peak memory / 16 MiB", Q::PeakMemory, "BM_PeakMemory/trivial", nullptr,
      kMemoryLimit, 0},
-    {"Scenwright first paint / minimal Qt", Q::Time, "BM_FirstPaint/scenwright",
-     "BM_FirstPaint/minimal", 0, 1.5},
-    {"Savewright first paint / minimal Qt", Q::Time, "BM_FirstPaint/savewright",
-     "BM_FirstPaint/minimal", 0, 1.5},
-    {"minimal Qt, English line / Chinese line", Q::Time, "BM_FirstPaint/minimal_latin",
-     "BM_FirstPaint/minimal", 0, 0},
+    {"Scenwright first paint / minimal Qt", Q::Time, "BM_FirstPaint/scenwright", nullptr, 0, 1.5,
+     "minimal_seconds"},
+    {"Savewright first paint / minimal Qt", Q::Time, "BM_FirstPaint/savewright", nullptr, 0, 1.5,
+     "minimal_seconds"},
+    {"minimal Qt, English line / Chinese line", Q::Time, "BM_FirstPaint/minimal_latin", nullptr, 0,
+     0, "minimal_seconds"},
 };
 
 }  // namespace

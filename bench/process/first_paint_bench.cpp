@@ -6,6 +6,7 @@
 // carry no measuring code; the probe ends the child once it has reported.
 #include <benchmark/benchmark.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,29 +17,42 @@
 namespace wright::bench {
 namespace {
 
+// Each iteration starts the program and the minimal window one after the
+// other, in turn first, so both meet the same load of the machine; the
+// counter keeps the minimal window's fastest start.
 void FirstPaint(benchmark::State& state, std::vector<std::string> argv, const std::string& folder) {
-  const ChildRequest request{std::move(argv), {"QT_QPA_PLATFORM=offscreen"}, folder, true, 30};
+  const ChildRequest program{std::move(argv), {"QT_QPA_PLATFORM=offscreen"}, folder, true, 30};
+  const ChildRequest minimal{{MinimalQtPath()}, {"QT_QPA_PLATFORM=offscreen"}, {}, true, 30};
+  double fastestMinimal = 0;
+  bool programFirst = true;
   for (auto _ : state) {
-    const ChildResult result = RunChild(request);
-    if (!result.firstPaintSeconds) {
-      state.SkipWithError(("no window was painted: " + result.output).c_str());
-      return;
+    std::optional<double> programSeconds, minimalSeconds;
+    for (int turn = 0; turn < 2; ++turn) {
+      const bool programTurn = (turn == 0) == programFirst;
+      const ChildResult result = RunChild(programTurn ? program : minimal);
+      if (!result.firstPaintSeconds) {
+        state.SkipWithError(("no window was painted: " + result.output).c_str());
+        return;
+      }
+      (programTurn ? programSeconds : minimalSeconds) = result.firstPaintSeconds;
     }
-    state.SetIterationTime(*result.firstPaintSeconds);
+    programFirst = !programFirst;
+    if (fastestMinimal == 0 || *minimalSeconds < fastestMinimal) fastestMinimal = *minimalSeconds;
+    state.SetIterationTime(*programSeconds);
   }
+  state.counters["minimal_seconds"] = fastestMinimal;
 }
 
 [[maybe_unused]] const bool registered = [] {
   const auto add = [](const char* name, std::vector<std::string> argv, auto folder) {
-    if (argv[0].empty() || *FirstPaintProbePath() == '\0') return;  // not built
+    if (argv[0].empty() || *FirstPaintProbePath() == '\0' || *MinimalQtPath() == '\0') return;
     benchmark::RegisterBenchmark(
         name, [argv, folder](benchmark::State& state) { FirstPaint(state, argv, folder()); })
-        ->Iterations(4)
+        ->Iterations(6)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
   };
   const auto here = [] { return std::string(); };
-  add("BM_FirstPaint/minimal", {MinimalQtPath()}, here);
   add("BM_FirstPaint/minimal_latin", {MinimalQtPath(), "--latin"}, here);
   add("BM_FirstPaint/scenwright", {ScenwrightAppPath()}, here);
   add("BM_FirstPaint/savewright", {SavewrightAppPath()},

@@ -40,6 +40,15 @@ Value Read(const CollectingReporter& results, const char* name, Quantity quantit
   return {true, at->second, {}};
 }
 
+Value ReadCounter(const CollectingReporter& results, const char* name, const char* counter) {
+  const Measured* measured = results.Find(name);
+  if (!measured) return {};
+  if (!measured->error.empty()) return {true, 0, measured->error};
+  auto at = measured->smallestCounters.find(counter);
+  if (at == measured->smallestCounters.end()) return {true, 0, std::string("no ") + counter};
+  return {true, at->second, {}};
+}
+
 }  // namespace
 
 int PrintFigureTable(std::span<const Figure> figures, const CollectingReporter& results,
@@ -52,8 +61,10 @@ int PrintFigureTable(std::span<const Figure> figures, const CollectingReporter& 
   int misses = 0;
   for (const Figure& figure : figures) {
     const Value measured = Read(results, figure.measured, figure.quantity);
-    const Value reference = figure.reference ? Read(results, figure.reference, figure.quantity)
-                                             : Value{true, figure.limit, {}};
+    const Value reference = figure.referenceCounter
+                                ? ReadCounter(results, figure.measured, figure.referenceCounter)
+                            : figure.reference ? Read(results, figure.reference, figure.quantity)
+                                               : Value{true, figure.limit, {}};
     const std::string target = figure.atMost > 0 ? Printf("<=%.2gx", figure.atMost) : "note";
     std::string shownMeasured = "-", shownReference = "-", ratio = "-", result = "n/a";
     if (measured.present && reference.present) {

@@ -21,6 +21,9 @@ struct Figure {
   const char* reference;  // benchmark name; nullptr when `limit` is the reference
   double limit;           // seconds or bytes, for a fixed reference
   double atMost;          // largest ratio that passes; 0 for a note with no target
+  // When set, the reference is this counter of the measured benchmark (its
+  // smallest value, in seconds): a yardstick measured interleaved with it.
+  const char* referenceCounter = nullptr;
 };
 
 // The suite's figures (bench/Figures.cpp).

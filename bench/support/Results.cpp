@@ -37,8 +37,10 @@ void CollectingReporter::ReportRuns(const std::vector<Run>& runs) {
     const double seconds = SecondsPerIteration(run);
     if (measured.runs++ == 0 || seconds < measured.seconds) measured.seconds = seconds;
     for (const auto& [counter, value] : run.counters) {
-      auto [at, added] = measured.counters.emplace(counter, value.value);
-      if (!added) at->second = std::max(at->second, value.value);
+      auto [most, newMost] = measured.counters.emplace(counter, value.value);
+      if (!newMost) most->second = std::max(most->second, value.value);
+      auto [least, newLeast] = measured.smallestCounters.emplace(counter, value.value);
+      if (!newLeast) least->second = std::min(least->second, value.value);
     }
     if (!fastest || seconds < SecondsPerIteration(*fastest)) fastest = &run;
   }

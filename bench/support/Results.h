@@ -11,10 +11,11 @@
 namespace wright::bench {
 
 struct Measured {
-  double seconds = 0;                      // real time per iteration, fastest repetition
-  std::map<std::string, double> counters;  // largest value over the repetitions
-  std::string error;                       // why the benchmark gave no figure
-  int runs = 0;                            // repetitions that gave a time
+  double seconds = 0;                              // real time per iteration, fastest repetition
+  std::map<std::string, double> counters;          // largest value over the repetitions
+  std::map<std::string, double> smallestCounters;  // smallest value over the repetitions
+  std::string error;                               // why the benchmark gave no figure
+  int runs = 0;                                    // repetitions that gave a time
 };
 
 class CollectingReporter : public benchmark::ConsoleReporter {
