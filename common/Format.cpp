@@ -10,13 +10,14 @@
 namespace s9 {
 namespace {
 
-void AppendPrintf(std::string& out, const char* spec, ...) __attribute__((format(printf, 2, 3)));
+void AppendPrintf(std::string& out, const char* directive, ...)
+    __attribute__((format(printf, 2, 3)));
 
-void AppendPrintf(std::string& out, const char* spec, ...) {
+void AppendPrintf(std::string& out, const char* directive, ...) {
   char buffer[128];
   va_list args;
-  va_start(args, spec);
-  int n = std::vsnprintf(buffer, sizeof buffer, spec, args);
+  va_start(args, directive);
+  int n = std::vsnprintf(buffer, sizeof buffer, directive, args);
   va_end(args);
   if (n < 0) return;
   if (static_cast<std::size_t>(n) < sizeof buffer) {
@@ -24,8 +25,8 @@ void AppendPrintf(std::string& out, const char* spec, ...) {
     return;
   }
   std::string big(static_cast<std::size_t>(n) + 1, '\0');
-  va_start(args, spec);
-  std::vsnprintf(big.data(), big.size(), spec, args);
+  va_start(args, directive);
+  std::vsnprintf(big.data(), big.size(), directive, args);
   va_end(args);
   out.append(big.data(), static_cast<std::size_t>(n));
 }
@@ -52,7 +53,7 @@ void AppendInt(std::string& out, Integer value, int width, bool left, bool zero)
 }  // namespace
 
 // Walks the format itself so that %s can be measured in GBK bytes; every other
-// conversion goes to the C library one specification at a time.
+// conversion goes to the C library one directive at a time.
 std::string Format(const char* format, ...) {
   std::string out;
   va_list args;
@@ -109,12 +110,12 @@ std::string Format(const char* format, ...) {
         AppendInt(out, va_arg(args, int), width, left, zero);
       continue;
     }
-    // The specification rebuilt with the width and precision already read.
-    std::string spec = "%" + flags;
-    if (width >= 0) spec += std::to_string(width);
-    if (precision >= 0) spec += "." + std::to_string(precision);
-    spec += length;
-    spec += conversion;
+    // The directive rebuilt with the width and precision already read.
+    std::string directive = "%" + flags;
+    if (width >= 0) directive += std::to_string(width);
+    if (precision >= 0) directive += "." + std::to_string(precision);
+    directive += length;
+    directive += conversion;
     switch (conversion) {
       case 's': {
         const char* arg = va_arg(args, const char*);
@@ -131,27 +132,27 @@ std::string Format(const char* format, ...) {
       case 'd':
       case 'i':
         if (length == "ll")
-          AppendPrintf(out, spec.c_str(), va_arg(args, long long));
+          AppendPrintf(out, directive.c_str(), va_arg(args, long long));
         else if (length == "l")
-          AppendPrintf(out, spec.c_str(), va_arg(args, long));
+          AppendPrintf(out, directive.c_str(), va_arg(args, long));
         else if (length == "z" || length == "j" || length == "t")
-          AppendPrintf(out, spec.c_str(), va_arg(args, long));
+          AppendPrintf(out, directive.c_str(), va_arg(args, long));
         else
-          AppendPrintf(out, spec.c_str(), va_arg(args, int));
+          AppendPrintf(out, directive.c_str(), va_arg(args, int));
         break;
       case 'u':
       case 'x':
       case 'X':
       case 'o':
         if (length == "ll")
-          AppendPrintf(out, spec.c_str(), va_arg(args, unsigned long long));
+          AppendPrintf(out, directive.c_str(), va_arg(args, unsigned long long));
         else if (length == "l" || length == "z" || length == "j" || length == "t")
-          AppendPrintf(out, spec.c_str(), va_arg(args, unsigned long));
+          AppendPrintf(out, directive.c_str(), va_arg(args, unsigned long));
         else
-          AppendPrintf(out, spec.c_str(), va_arg(args, unsigned));
+          AppendPrintf(out, directive.c_str(), va_arg(args, unsigned));
         break;
       case 'c':
-        AppendPrintf(out, spec.c_str(), va_arg(args, int));
+        AppendPrintf(out, directive.c_str(), va_arg(args, int));
         break;
       case 'f':
       case 'F':
@@ -162,9 +163,9 @@ std::string Format(const char* format, ...) {
       case 'a':
       case 'A':
         if (length == "L")
-          AppendPrintf(out, spec.c_str(), va_arg(args, long double));
+          AppendPrintf(out, directive.c_str(), va_arg(args, long double));
         else
-          AppendPrintf(out, spec.c_str(), va_arg(args, double));
+          AppendPrintf(out, directive.c_str(), va_arg(args, double));
         break;
       case 'p':
         AppendPrintf(out, "%p", va_arg(args, void*));
