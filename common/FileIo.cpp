@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace s9 {
@@ -62,7 +63,16 @@ std::optional<Bytes> ReadFileUpTo(const std::string& path, std::size_t limit, Fi
   return bytes;
 }
 
-std::optional<FileError> WriteFileSafely(const std::string& path, ConstByteSpan bytes) {
+std::optional<FileError> WriteFileSafely(const std::string& requested, ConstByteSpan bytes) {
+  // A link is followed, so the file it names is replaced and the link stays a link.
+  std::string path = requested;
+  struct stat link {};
+  if (::lstat(requested.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+    char* real = ::realpath(requested.c_str(), nullptr);
+    if (!real) return SystemError();
+    path = real;
+    std::free(real);
+  }
   // The new file keeps the old one's permissions where there is an old one.
   mode_t mode = 0644;
   struct stat st {};
