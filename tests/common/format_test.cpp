@@ -28,18 +28,19 @@ TEST(Format, OtherConversionsAreTheCLibrarys) {
 }
 
 TEST(Format, IntegersWithWidthAndFlagsMatchTheCLibrary) {
-  const char* specs[] = {"%d", "%i", "%3d", "%-3d|", "%03d", "%-03d|", "%0-5d|", "%1d", "%12d"};
-  for (const char* spec : specs)
+  const char* directives[] = {"%d",     "%i",     "%3d", "%-3d|", "%03d",
+                              "%-03d|", "%0-5d|", "%1d", "%12d"};
+  for (const char* directive : directives)
     for (int value : {0, 7, -7, 42, -42, 999, -1000, 123456, INT_MAX, INT_MIN}) {
       char expected[64];
-      std::snprintf(expected, sizeof expected, spec, value);
-      EXPECT_EQ(Format(spec, value), expected) << spec << " " << value;
+      std::snprintf(expected, sizeof expected, directive, value);
+      EXPECT_EQ(Format(directive, value), expected) << directive << " " << value;
     }
-  for (const char* spec : {"%u", "%6u", "%-4u|", "%04u"})
+  for (const char* directive : {"%u", "%6u", "%-4u|", "%04u"})
     for (unsigned value : {0u, 5u, 65535u, 4000000000u, UINT_MAX}) {
       char expected[64];
-      std::snprintf(expected, sizeof expected, spec, value);
-      EXPECT_EQ(Format(spec, value), expected) << spec << " " << value;
+      std::snprintf(expected, sizeof expected, directive, value);
+      EXPECT_EQ(Format(directive, value), expected) << directive << " " << value;
     }
   EXPECT_EQ(Format("%*d|%-*d|%0*d", 4, -3, 4, 5, -4, 6), "  -3|5   |6   ");
 }
