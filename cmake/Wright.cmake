@@ -1,4 +1,4 @@
-# Turns data files (name lists, pictures, palettes) into constant byte arrays,
+# Build helpers: data files embedded as constant arrays, and one library per folder.
 # so the programs carry their data without reading files at run time.
 #   wright_embed(TARGET <lib> NAME <symbol> FILE <path>)
 # defines `extern const unsigned char <symbol>[]; extern const std::size_t <symbol>Size;`
@@ -23,7 +23,7 @@ function(wright_library name)
   if(L_EXCLUDE)
     list(FILTER sources EXCLUDE REGEX "${L_EXCLUDE}")
   endif()
-  add_library(${name} STATIC ${sources} ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
+  add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${L_DEPS})
 endfunction()
