@@ -1,5 +1,5 @@
-# Build helpers: data files embedded as constant arrays, and one library per folder.
-# so the programs carry their data without reading files at run time.
+# Build helpers. Data files (name lists, pictures, palettes) become constant
+# byte arrays, so the programs carry their data without reading files at run time.
 #   wright_embed(TARGET <lib> NAME <symbol> FILE <path>)
 # defines `extern const unsigned char <symbol>[]; extern const std::size_t <symbol>Size;`
 function(wright_embed)
