@@ -13,7 +13,8 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Scenwright"));
-  QApplication::setWindowIcon(s9::gui::LetterIcon(QString::fromUtf8("剧"), QColor(0x2a, 0x6a, 0xb0)));
+  QApplication::setWindowIcon(
+      s9::gui::LetterIcon(QString::fromUtf8("剧"), QColor(0x2a, 0x6a, 0xb0)));
 
   auto renderer = std::make_unique<s9::gui::Renderer>();
   s9::gui::QtServices services(*renderer);

@@ -8,36 +8,66 @@ namespace s9::ui {
 
 const char* KindName(Kind kind) {
   switch (kind) {
-    case Kind::Form: return "form";
-    case Kind::Dialog: return "dialog";
-    case Kind::Label: return "label";
-    case Kind::Static: return "static";
-    case Kind::GroupBox: return "groupbox";
-    case Kind::Panel: return "panel";
-    case Kind::Button: return "button";
-    case Kind::CheckBox: return "checkbox";
-    case Kind::RadioButton: return "radiobutton";
-    case Kind::RadioGroup: return "radiogroup";
-    case Kind::Edit: return "edit";
-    case Kind::Memo: return "memo";
-    case Kind::MaskEdit: return "maskedit";
-    case Kind::SpinEdit: return "spinedit";
-    case Kind::UpDown: return "updown";
-    case Kind::ListBox: return "listbox";
-    case Kind::ComboBox: return "combobox";
-    case Kind::StringGrid: return "stringgrid";
-    case Kind::SpeedButton: return "speedbutton";
-    case Kind::PaintBox: return "paintbox";
-    case Kind::Image: return "image";
-    case Kind::ImageBox: return "portrait";
-    case Kind::StatusBar: return "statusbar";
-    case Kind::PageControl: return "pagecontrol";
-    case Kind::TabSheet: return "tabsheet";
-    case Kind::TabControl: return "tabcontrol";
-    case Kind::ListView: return "listview";
-    case Kind::TrackBar: return "trackbar";
-    case Kind::MainMenu: return "mainmenu";
-    case Kind::MenuItem: return "menuitem";
+    case Kind::Form:
+      return "form";
+    case Kind::Dialog:
+      return "dialog";
+    case Kind::Label:
+      return "label";
+    case Kind::Static:
+      return "static";
+    case Kind::GroupBox:
+      return "groupbox";
+    case Kind::Panel:
+      return "panel";
+    case Kind::Button:
+      return "button";
+    case Kind::CheckBox:
+      return "checkbox";
+    case Kind::RadioButton:
+      return "radiobutton";
+    case Kind::RadioGroup:
+      return "radiogroup";
+    case Kind::Edit:
+      return "edit";
+    case Kind::Memo:
+      return "memo";
+    case Kind::MaskEdit:
+      return "maskedit";
+    case Kind::SpinEdit:
+      return "spinedit";
+    case Kind::UpDown:
+      return "updown";
+    case Kind::ListBox:
+      return "listbox";
+    case Kind::ComboBox:
+      return "combobox";
+    case Kind::StringGrid:
+      return "stringgrid";
+    case Kind::SpeedButton:
+      return "speedbutton";
+    case Kind::PaintBox:
+      return "paintbox";
+    case Kind::Image:
+      return "image";
+    case Kind::ImageBox:
+      return "portrait";
+    case Kind::StatusBar:
+      return "statusbar";
+    case Kind::PageControl:
+      return "pagecontrol";
+    case Kind::TabSheet:
+      return "tabsheet";
+    case Kind::TabControl:
+      return "tabcontrol";
+    case Kind::ListView:
+      return "listview";
+    case Kind::TrackBar:
+      return "trackbar";
+    case Kind::MainMenu:
+      return "mainmenu";
+    case Kind::MenuItem:
+      return "menuitem";
   }
   return "control";
 }
@@ -65,7 +95,9 @@ Form* Control::OwnerForm() {
   return (c->kind_ == Kind::Form || c->kind_ == Kind::Dialog) ? static_cast<Form*>(c) : nullptr;
 }
 
-const Form* Control::OwnerForm() const { return const_cast<Control*>(this)->OwnerForm(); }
+const Form* Control::OwnerForm() const {
+  return const_cast<Control*>(this)->OwnerForm();
+}
 
 Toolkit Control::GetToolkit() const {
   const Form* form = OwnerForm();
@@ -154,7 +186,9 @@ int Control::AddObserver(Observer observer) {
   return id;
 }
 
-void Control::RemoveObserver(int id) { observers_.erase(id); }
+void Control::RemoveObserver(int id) {
+  observers_.erase(id);
+}
 
 void Control::HandleEnter(Control* previous) {
   Changed();

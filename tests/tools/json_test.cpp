@@ -24,11 +24,11 @@ TEST(Json, EscapesControlsAndReplacesBrokenUtf8) {
   const Case cases[] = {
       {"a\r\nb\tc", R"("a\r\nb\tc")"},
       {std::string("\x01\x1f\x7f", 3), R"("\u0001\u001f\u007f")"},
-      {"\xCE\xD2", R"("\ufffd\ufffd")"},  // GBK bytes of 我, not UTF-8
-      {"ok\xE6\x9B", R"("ok\ufffd\ufffd")"},                   // cut sequence
-      {"\xC0\xAF", R"("\ufffd\ufffd")"},                       // overlong "/"
-      {"\xED\xA0\x80", R"("\ufffd\ufffd\ufffd")"},             // a surrogate
-      {"\xF0\x9F\x98\x80", "\"\xF0\x9F\x98\x80\""},            // four bytes, valid
+      {"\xCE\xD2", R"("\ufffd\ufffd")"},             // GBK bytes of 我, not UTF-8
+      {"ok\xE6\x9B", R"("ok\ufffd\ufffd")"},         // cut sequence
+      {"\xC0\xAF", R"("\ufffd\ufffd")"},             // overlong "/"
+      {"\xED\xA0\x80", R"("\ufffd\ufffd\ufffd")"},   // a surrogate
+      {"\xF0\x9F\x98\x80", "\"\xF0\x9F\x98\x80\""},  // four bytes, valid
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.json);
@@ -58,8 +58,9 @@ TEST(Json, ParsesWhatItPrints) {
 
 TEST(Json, RejectsWhatIsNotJson) {
   const char* texts[] = {
-      "", "hello", "'a'", "[1,]", "[1 2]", "{\"a\" 1}", "{a:1}", "\"open", "1.5", "1e3", "01",
-      "9223372036854775808", "\"\\x\"", "\"\\ud800\"", "[1] x", "\"tab\there\"",
+      "",        "hello",       "'a'",   "[1,]",          "[1 2]", "{\"a\" 1}",
+      "{a:1}",   "\"open",      "1.5",   "1e3",           "01",    "9223372036854775808",
+      "\"\\x\"", "\"\\ud800\"", "[1] x", "\"tab\there\"",
   };
   for (const char* text : texts) {
     SCOPED_TRACE(text);

@@ -47,8 +47,7 @@ class Iconv {
     std::size_t inLeft = bytes.size();
     char* outPtr = out;
     std::size_t outLeft = sizeof out;
-    if (iconv(cd_, &in, &inLeft, &outPtr, &outLeft) == static_cast<std::size_t>(-1) ||
-        inLeft != 0)
+    if (iconv(cd_, &in, &inLeft, &outPtr, &outLeft) == static_cast<std::size_t>(-1) || inLeft != 0)
       return std::nullopt;
     // Flush a stateful encoder.
     if (iconv(cd_, nullptr, nullptr, &outPtr, &outLeft) == static_cast<std::size_t>(-1))
@@ -64,7 +63,9 @@ bool IsPrivateUse(char32_t cp) {
   return (cp >= 0xE000 && cp <= 0xF8FF) || cp >= 0xF0000;
 }
 
-std::string PairBytes(Pair p) { return {static_cast<char>(p >> 8), static_cast<char>(p & 0xFF)}; }
+std::string PairBytes(Pair p) {
+  return {static_cast<char>(p >> 8), static_cast<char>(p & 0xFF)};
+}
 
 // The one code point a pair stands for, or nullopt (undefined, private use,
 // or a sequence of several code points).
@@ -245,8 +246,7 @@ int main(int argc, char** argv) {
     }
   }
 
-  if (!WriteTable(argv[1], "kBig5ToGbkTable", "kBig5Rows * kBig5Cells * 2", big5ToGbk, 157,
-                  0xA0) ||
+  if (!WriteTable(argv[1], "kBig5ToGbkTable", "kBig5Rows * kBig5Cells * 2", big5ToGbk, 157, 0xA0) ||
       !WriteTable(argv[2], "kGbkToBig5Table", "kGbkRows * kGbkCells * 2", gbkToBig5, 191, 0x81)) {
     std::cerr << "cannot write the tables\n";
     return 1;
