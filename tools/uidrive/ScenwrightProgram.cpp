@@ -47,14 +47,14 @@ class ScenwrightProgram : public DrivenProgram {
   }
 
   Refusal Peek(const std::vector<std::string>& words, std::uint32_t& value) override {
-    std::size_t offset, width;
+    std::size_t offset = 0, width = 0;
     if (auto r = Place(words, 2, offset, width)) return r;
     value = s9::ReadLe(form_.Document().Buffer(), offset, width);
     return std::nullopt;
   }
 
   Refusal Poke(const std::vector<std::string>& words, std::uint32_t value) override {
-    std::size_t offset, width;
+    std::size_t offset = 0, width = 0;
     if (auto r = Place(words, 2, offset, width)) return r;
     s9::WriteLe(form_.Document().MutableBuffer(), offset, width, value);
     return std::nullopt;
