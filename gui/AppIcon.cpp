@@ -1,10 +1,10 @@
 #include "gui/AppIcon.h"
 
 #include <QFont>
-#include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
-#include <optional>
+
+#include "gui/LazyIcon.h"
 
 namespace s9::gui {
 namespace {
@@ -30,43 +30,12 @@ QIcon DrawLetterIcon(const QString& letter, QColor tile) {
   return icon;
 }
 
-// The icon is drawn when something first asks for its pixels, so a program
-// start pays for the bold font and the three tiles only where the platform
-// shows window icons (never under the offscreen platform).
-class LetterIconEngine : public QIconEngine {
- public:
-  LetterIconEngine(QString letter, QColor tile) : letter_(std::move(letter)), tile_(tile) {}
-
-  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
-    Drawn().paint(painter, rect, Qt::AlignCenter, mode, state);
-  }
-  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-    return Drawn().pixmap(size, mode, state);
-  }
-  QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-    return Drawn().actualSize(size, mode, state);
-  }
-  QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
-    return Drawn().availableSizes(mode, state);
-  }
-  bool isNull() override { return false; }
-  QIconEngine* clone() const override { return new LetterIconEngine(*this); }
-
- private:
-  const QIcon& Drawn() {
-    if (!drawn_) drawn_ = DrawLetterIcon(letter_, tile_);
-    return *drawn_;
-  }
-
-  QString letter_;
-  QColor tile_;
-  std::optional<QIcon> drawn_;
-};
-
 }  // namespace
 
+// Drawn on first use, so a start pays for the bold font and the three tiles
+// only where the platform shows window icons (never under offscreen).
 QIcon LetterIcon(const QString& letter, QColor tile) {
-  return QIcon(new LetterIconEngine(letter, tile));
+  return LazyIcon([letter, tile] { return DrawLetterIcon(letter, tile); });
 }
 
 }  // namespace s9::gui

@@ -8,6 +8,7 @@
 #include <unordered_set>
 
 #include "gui/Binding.h"
+#include "gui/EditorStyle.h"
 #include "gui/bindings/Bindings.h"
 
 namespace s9::gui {
@@ -39,7 +40,9 @@ class FirstPaintWatch : public QObject {
 
 }  // namespace
 
-Renderer::Renderer() : context_(std::make_unique<QObject>()) {}
+Renderer::Renderer() : context_(std::make_unique<QObject>()) {
+  UseEditorStyle();
+}
 
 Renderer::~Renderer() {
   std::vector<Binding*> all;

@@ -3,6 +3,8 @@
 // control of the form's tree, placed by the control's bounds, and repaints a
 // widget whenever its control reports a change. Repaints wait for the event
 // loop (or Flush), so a page filling a list line by line repaints it once.
+// Its windows are drawn in the editors' style (gui/EditorStyle.h), which it
+// makes the application's.
 #include <QObject>
 #include <memory>
 #include <unordered_map>

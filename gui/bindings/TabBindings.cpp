@@ -1,35 +1,20 @@
 // Tabs: VCL's page control with its sheets and Win32's tab control. Both are
 // a tab bar over a framed area whose children sit at their own bounds; the
 // control decides which sheet shows, Qt's tab bar only reports the click.
-#include <QProxyStyle>
 #include <QStyle>
 #include <QStyleOptionTabWidgetFrame>
 #include <QStylePainter>
 #include <QTabBar>
+#include <algorithm>
 
 #include "common/ui/PageControl.h"
 #include "common/ui/TabControl.h"
 #include "gui/Binding.h"
+#include "gui/EditorStyle.h"
 #include "gui/bindings/Bindings.h"
 
 namespace s9::gui {
 namespace {
-
-// Tabs with less room beside their captions, so a row of many short
-// captions fits the control's width as the described tabs do.
-class TabSpacingStyle : public QProxyStyle {
- public:
-  explicit TabSpacingStyle(int space) : space_(space) {}
-  int pixelMetric(PixelMetric metric, const QStyleOption* option,
-                  const QWidget* widget) const override {
-    if (metric == PM_TabBarTabHSpace) return space_;
-    if (metric == PM_TabBarTabVSpace) return 4;
-    return QProxyStyle::pixelMetric(metric, option, widget);
-  }
-
- private:
-  int space_;
-};
 
 class TabbedWidget : public QWidget {
  public:
@@ -65,19 +50,31 @@ class TabbedWidget : public QWidget {
   }
 
  private:
-  // The widest spacing at which every tab fits; the scroll arrows only when
-  // none does.
+  // The widest spacing, stepping down by two from the style's own, at which
+  // every tab fits; the scroll arrows only when none does. A tab's width
+  // grows with its spacing one for one, so the first guess is computed and
+  // only checked with the bar.
   void FitTabs() {
-    int natural = style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, bar);
-    for (int space = natural; space >= 4; space -= 2) {
-      auto* spacing = new TabSpacingStyle(space);
-      spacing->setParent(bar);
-      QStyle* old = bar->style();
-      bar->setStyle(spacing);
-      if (old != style()) delete old;
-      if (bar->sizeHint().width() <= width() - 4) break;
+    const int natural = NaturalTabSpacing(bar);
+    const int room = width() - 4;
+    SetTabSpacing(bar, natural);
+    const int count = bar->count();
+    const int over = bar->sizeHint().width() - room;
+    if (count > 0 && over > 0 && natural >= 4) {
+      const int lowest = natural - (natural - 4) / 2 * 2;
+      const int steps = (over + 2 * count - 1) / (2 * count);
+      int space = std::max(lowest, natural - 2 * steps);
+      SetTabSpacing(bar, space);
+      while (space > lowest && bar->sizeHint().width() > room) SetTabSpacing(bar, space -= 2);
+      while (space < natural && Fits(space + 2, room)) space += 2;
+      SetTabSpacing(bar, space);
     }
     Arrange();
+  }
+
+  bool Fits(int space, int room) {
+    SetTabSpacing(bar, space);
+    return bar->sizeHint().width() <= room;
   }
 
   void Arrange() {

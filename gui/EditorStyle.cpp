@@ -1,0 +1,79 @@
+#include "gui/EditorStyle.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QVariant>
+#include <QWidget>
+
+#include "gui/Fonts.h"
+#include "gui/LazyIcon.h"
+
+namespace s9::gui {
+namespace {
+
+constexpr char kStyleName[] = "wright-editors";
+// The system font of a Simplified Chinese desktop, which windows without a
+// font of their own (Savewright's, message boxes, file dialogs) draw in and
+// which the dialog templates' units are measured by.
+const ui::Font kSystemFont{"宋体", 12};
+constexpr char kTabSpacing[] = "wrightTabSpacing";
+// Tabs with their own spacing are the editors' page controls, whose strip
+// keeps to the height the forms give it.
+constexpr int kTabVerticalSpace = 4;
+
+class EditorStyle : public QProxyStyle {
+ public:
+  EditorStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Windows"))) {
+    setObjectName(QString::fromLatin1(kStyleName));
+  }
+
+  int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                  const QWidget* widget) const override {
+    if ((metric == PM_TabBarTabHSpace || metric == PM_TabBarTabVSpace) && widget) {
+      const QVariant space = widget->property(kTabSpacing);
+      if (space.isValid())
+        return metric == PM_TabBarTabHSpace ? space.toInt() : kTabVerticalSpace;
+    }
+    return QProxyStyle::pixelMetric(metric, option, widget);
+  }
+
+  // Building a menu bar asks for its overflow button's icon, and loading a
+  // stored icon starts Qt's image plugins; most icons are never drawn.
+  QIcon standardIcon(StandardPixmap which, const QStyleOption* option,
+                     const QWidget* widget) const override {
+    if (option) return QProxyStyle::standardIcon(which, option, widget);
+    QPointer<QStyle> base = baseStyle();
+    QPointer<QWidget> asking = const_cast<QWidget*>(widget);
+    return LazyIcon([base, asking, which] {
+      return base ? base->standardIcon(which, nullptr, asking.data()) : QIcon();
+    });
+  }
+};
+
+}  // namespace
+
+void UseEditorStyle() {
+  QStyle* current = QApplication::style();
+  if (current && current->objectName() == QLatin1String(kStyleName)) return;
+  QApplication::setStyle(new EditorStyle);
+  QApplication::setFont(UiFont(kSystemFont, kSystemFont));
+}
+
+void SetTabSpacing(QWidget* tabBar, int space) {
+  const QVariant wanted = space < 0 ? QVariant() : QVariant(space);
+  if (tabBar->property(kTabSpacing) == wanted) return;
+  tabBar->setProperty(kTabSpacing, wanted);
+  QEvent change(QEvent::StyleChange);
+  QApplication::sendEvent(tabBar, &change);
+}
+
+int NaturalTabSpacing(const QWidget* tabBar) {
+  QStyle* style = tabBar->style();
+  if (auto* proxy = qobject_cast<QProxyStyle*>(style)) style = proxy->baseStyle();
+  return style->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, tabBar);
+}
+
+}  // namespace s9::gui
