@@ -24,13 +24,23 @@ void Image::SetPictureSource(std::function<Picture()> source) {
 
 void ImageList::AddIndexed(std::vector<std::uint8_t> indices,
                            std::shared_ptr<const Palette> palette) {
-  images_.push_back({{}, std::move(indices), std::move(palette)});
+  images_.push_back({{}, std::move(indices), {}, std::move(palette)});
+}
+
+void ImageList::AddIndexedLater(std::function<void(std::uint8_t*)> read,
+                                std::shared_ptr<const Palette> palette) {
+  images_.push_back({{}, {}, std::move(read), std::move(palette)});
 }
 
 std::optional<Picture> ImageList::At(int index) const {
   if (index < 0 || index >= Count()) return std::nullopt;
   const Entry& entry = images_[static_cast<std::size_t>(index)];
   if (!entry.palette) return entry.rgb;
+  if (entry.read) {
+    entry.indices.resize(static_cast<std::size_t>(width_) * height_);
+    entry.read(entry.indices.data());
+    entry.read = nullptr;
+  }
   Picture picture{width_, height_, {}};
   picture.rgb.resize(entry.indices.size() * 3);
   std::uint8_t* out = picture.rgb.data();

@@ -36,9 +36,13 @@ class ImageList {
   int Width() const { return width_; }
   int Height() const { return height_; }
   int Count() const { return static_cast<int>(images_.size()); }
-  void Add(Picture picture) { images_.push_back({std::move(picture), {}, nullptr}); }
+  void Add(Picture picture) { images_.push_back({std::move(picture), {}, {}, nullptr}); }
   // Width() x Height() indices into `palette`, rows top to bottom.
   void AddIndexed(std::vector<std::uint8_t> indices, std::shared_ptr<const Palette> palette);
+  // The same, read when the picture is first asked for: `read` fills the
+  // Width() x Height() indices, once.
+  void AddIndexedLater(std::function<void(std::uint8_t* indices)> read,
+                       std::shared_ptr<const Palette> palette);
   void Clear() { images_.clear(); }
   // The picture at `index` in RGB, or nullopt when there is none.
   std::optional<Picture> At(int index) const;
@@ -46,8 +50,9 @@ class ImageList {
  private:
   struct Entry {
     Picture rgb;
-    std::vector<std::uint8_t> indices;
-    std::shared_ptr<const Palette> palette;  // set for an indexed picture
+    mutable std::vector<std::uint8_t> indices;
+    mutable std::function<void(std::uint8_t*)> read;  // until the indices are read
+    std::shared_ptr<const Palette> palette;           // set for an indexed picture
   };
   int width_, height_;
   std::vector<Entry> images_;

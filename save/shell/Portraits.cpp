@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <memory>
 #include <vector>
 
 #include "common/FileIo.h"
@@ -12,8 +13,9 @@
 namespace savewright {
 namespace {
 
-// A face file, read a strip of faces at a time so the whole file (4 MB)
-// never sits in memory beside the faces.
+// A face file, kept open for the run: a face's bytes are read when it is
+// first shown, so a start does not read and keep 4 MB of faces that a
+// session mostly never shows.
 class FaceFile {
  public:
   // False when the file cannot be opened.
@@ -24,16 +26,15 @@ class FaceFile {
     in_.open(path, std::ios::binary);
     return static_cast<bool>(in_);
   }
-  // At most `count` bytes from `offset` into `bytes`; fewer where the file
-  // ends. The one buffer serves every strip.
-  void Read(std::size_t offset, std::size_t count, s9::Bytes& bytes) {
-    bytes.clear();
-    if (size_ <= offset) return;
-    bytes.resize(static_cast<std::size_t>(std::min<std::uintmax_t>(count, size_ - offset)));
-    in_.seekg(static_cast<std::streamoff>(offset));
-    in_.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(in_.gcount(), 0)));
+  // The size when it was opened.
+  std::uintmax_t Size() const { return size_; }
+  // Up to `count` bytes from `offset` into `out`; how many there were.
+  std::size_t Read(std::size_t offset, std::size_t count, std::uint8_t* out) {
+    if (size_ <= offset) return 0;
     in_.clear();
+    in_.seekg(static_cast<std::streamoff>(offset));
+    in_.read(reinterpret_cast<char*>(out), static_cast<std::streamsize>(count));
+    return static_cast<std::size_t>(std::max<std::streamsize>(in_.gcount(), 0));
   }
 
  private:
@@ -83,36 +84,44 @@ void LoadFaceFile(s9::ui::ImageList& list, PortraitFolders folders,
   }
 
   const std::string facePath = FaceFilePath(folders.gameFolder, count);
-  FaceFile file;
-  if (!file.Open(NativePath(facePath))) {
+  auto file = std::make_shared<FaceFile>();
+  if (!file->Open(NativePath(facePath))) {
     folders.gameFolder.clear();
     services.MessageBox(facePath, "bb");
     return;
   }
 
   // Faces are kept as palette indices; an index beyond the colour table and
-  // a pixel beyond the end of the file are black.
+  // a pixel beyond the end of the file are black. Which faces the file holds
+  // whole is settled now, by its size.
   auto palette = std::make_shared<s9::ui::Palette>();
   palette->fill(0);
   std::copy(info->colors.begin(), info->colors.end(), palette->begin());
   const auto black = std::find(palette->begin(), palette->end(), s9::ui::Color{0});
-  s9::Bytes strip;
-  for (int first = 0; first < count; first += kFacesPerStrip) {
-    const int n = std::min(kFacesPerStrip, count - first);
-    file.Read(kFaceFileStart + kFaceStride * static_cast<std::size_t>(first), kFaceStride * n,
-              strip);
-    for (int j = 0; j < n; ++j) {
-      const std::size_t face = std::min(kFaceStride * static_cast<std::size_t>(j), strip.size());
-      const std::size_t present = std::min(strip.size() - face, kFaceBytes);
-      std::vector<std::uint8_t> indices(strip.begin() + face, strip.begin() + face + present);
-      if (present < kFaceBytes && black == palette->end()) {
-        // A full table without black cannot stand for the missing pixels.
-        list.Add(BlackPadded(indices, *palette));
-        continue;
-      }
-      indices.resize(kFaceBytes, static_cast<std::uint8_t>(black - palette->begin()));
-      list.AddIndexed(std::move(indices), palette);
+  const auto blackIndex =
+      static_cast<std::uint8_t>(black == palette->end() ? 0 : black - palette->begin());
+  for (int j = 0; j < count; ++j) {
+    const std::size_t face = kFaceFileStart + kFaceStride * static_cast<std::size_t>(j);
+    const std::uintmax_t held = file->Size() > face ? file->Size() - face : 0;
+    if (held >= kFaceBytes) {
+      // A file cut short after the start shows black where it ends.
+      list.AddIndexedLater(
+          [file, face, blackIndex](std::uint8_t* indices) {
+            const std::size_t got = file->Read(face, kFaceBytes, indices);
+            std::fill(indices + got, indices + kFaceBytes, blackIndex);
+          },
+          palette);
+      continue;
     }
+    std::vector<std::uint8_t> indices(static_cast<std::size_t>(held));
+    indices.resize(file->Read(face, indices.size(), indices.data()));
+    if (black == palette->end()) {
+      // A full table without black cannot stand for the missing pixels.
+      list.Add(BlackPadded(indices, *palette));
+      continue;
+    }
+    indices.resize(kFaceBytes, blackIndex);
+    list.AddIndexed(std::move(indices), palette);
   }
 }
 

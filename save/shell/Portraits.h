@@ -1,8 +1,9 @@
 #pragma once
-// Officers' faces, read once from the game's small-portrait files in the game
-// folder ("G_FaceS.s9": 786 faces, "G_FacSPK.s9": 50 more) with the palette
-// description "image.inf" from the start folder, and kept in one image list
-// for the whole run. A portrait number is an index into that list.
+// Officers' faces, from the game's small-portrait files in the game folder
+// ("G_FaceS.s9": 786 faces, "G_FacSPK.s9": 50 more) with the palette
+// description "image.inf" from the start folder, kept in one image list for
+// the whole run. The files are opened at the start and each face is read the
+// first time it is shown. A portrait number is an index into that list.
 #include <string>
 
 #include "common/ui/Image.h"
@@ -22,8 +23,6 @@ inline constexpr int kExpansionFaceCount = 50;
 inline constexpr std::size_t kFaceFileStart = 20;
 inline constexpr std::size_t kFaceBytes = kFaceWidth * kFaceHeight;
 inline constexpr std::size_t kFaceStride = kFaceBytes + 16;
-// Faces go into bitmaps of up to 50 side by side.
-inline constexpr int kFacesPerStrip = 50;
 
 // Where the faces come from. Opening a face file that is missing clears the
 // game folder, so the settings written at exit make the next start ask again.

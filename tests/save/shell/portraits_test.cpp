@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -127,6 +128,30 @@ TEST(Portraits, AShortFileIsBlackBeyondItsEndEvenWithAFullPaletteWithoutBlack) {
     ASSERT_EQ(partial[3 * i], std::uint8_t(c >> 16)) << i;
     ASSERT_EQ(partial[3 * i + 2], std::uint8_t(c)) << i;
   }
+}
+
+TEST(Portraits, AFaceIsReadWhenFirstShownAndKeptFromThen) {
+  PortraitFixture f;
+  ASSERT_TRUE(fixtures::WriteFaceFiles(f.start.File("game")));
+  ASSERT_FALSE(s9::WriteFileSafely(f.start.File("image.inf"), fixtures::MakeImageInf()));
+  const s9::ui::ImageList list = f.Load();
+  ASSERT_EQ(list.Count(), 836);
+  const auto first = list.At(0)->rgb;
+  // The file changes in place under the running program: face 0 is
+  // overwritten and the file now ends halfway through face 10.
+  const std::string path = f.start.File("game/G_FaceS.s9");
+  {
+    std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(20);
+    file << std::string(5120, '\7');
+  }
+  std::filesystem::resize_file(path, 20 + 5136 * 10 + 2560);
+  EXPECT_EQ(list.At(0)->rgb, first);
+  EXPECT_EQ(list.At(9)->rgb, Expected(DrawFace(9)).rgb);
+  const auto cut = list.At(10)->rgb;
+  const auto whole = Expected(DrawFace(10)).rgb;
+  EXPECT_TRUE(std::equal(cut.begin(), cut.begin() + 2560 * 3, whole.begin()));
+  EXPECT_TRUE(std::all_of(cut.begin() + 2560 * 3, cut.end(), [](auto b) { return b == 0; }));
 }
 
 TEST(FacePalette, TheCommittedPaletteFilesAreTheGeneratorsOutput) {
