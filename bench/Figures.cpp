@@ -50,11 +50,11 @@ constexpr Figure kFigures[] = {
     {"trivial process peak memory / 16 MiB", Q::PeakMemory, "BM_PeakMemory/trivial", nullptr,
      kMemoryLimit, 0},
     {"Scenwright first paint / minimal Qt", Q::Time, "BM_FirstPaint/scenwright", nullptr, 0, 1.5,
-     "minimal_seconds"},
+     "minimal_seconds", "program_seconds"},
     {"Savewright first paint / minimal Qt", Q::Time, "BM_FirstPaint/savewright", nullptr, 0, 1.5,
-     "minimal_seconds"},
+     "minimal_seconds", "program_seconds"},
     {"minimal Qt, English line / Chinese line", Q::Time, "BM_FirstPaint/minimal_latin", nullptr, 0,
-     0, "minimal_seconds"},
+     0, "minimal_seconds", "program_seconds"},
 };
 
 }  // namespace

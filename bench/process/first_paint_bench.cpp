@@ -19,11 +19,12 @@ namespace {
 
 // Each iteration starts the program and the minimal window one after the
 // other, in turn first, so both meet the same load of the machine; the
-// counter keeps the minimal window's fastest start.
+// counters keep each one's fastest start, which the figure compares (a start
+// is only ever slowed by whatever else the machine does).
 void FirstPaint(benchmark::State& state, std::vector<std::string> argv, const std::string& folder) {
   const ChildRequest program{std::move(argv), {"QT_QPA_PLATFORM=offscreen"}, folder, true, 30};
   const ChildRequest minimal{{MinimalQtPath()}, {"QT_QPA_PLATFORM=offscreen"}, {}, true, 30};
-  double fastestMinimal = 0;
+  double fastestMinimal = 0, fastestProgram = 0;
   bool programFirst = true;
   for (auto _ : state) {
     std::optional<double> programSeconds, minimalSeconds;
@@ -38,9 +39,11 @@ void FirstPaint(benchmark::State& state, std::vector<std::string> argv, const st
     }
     programFirst = !programFirst;
     if (fastestMinimal == 0 || *minimalSeconds < fastestMinimal) fastestMinimal = *minimalSeconds;
+    if (fastestProgram == 0 || *programSeconds < fastestProgram) fastestProgram = *programSeconds;
     state.SetIterationTime(*programSeconds);
   }
   state.counters["minimal_seconds"] = fastestMinimal;
+  state.counters["program_seconds"] = fastestProgram;
 }
 
 [[maybe_unused]] const bool registered = [] {

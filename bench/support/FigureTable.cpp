@@ -60,7 +60,9 @@ int PrintFigureTable(std::span<const Figure> figures, const CollectingReporter& 
   out << "\n" << line << std::string(96, '-') << "\n";
   int misses = 0;
   for (const Figure& figure : figures) {
-    const Value measured = Read(results, figure.measured, figure.quantity);
+    const Value measured = figure.measuredCounter
+                               ? ReadCounter(results, figure.measured, figure.measuredCounter)
+                               : Read(results, figure.measured, figure.quantity);
     const Value reference = figure.referenceCounter
                                 ? ReadCounter(results, figure.measured, figure.referenceCounter)
                             : figure.reference ? Read(results, figure.reference, figure.quantity)

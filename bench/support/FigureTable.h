@@ -24,6 +24,9 @@ struct Figure {
   // When set, the reference is this counter of the measured benchmark (its
   // smallest value, in seconds): a yardstick measured interleaved with it.
   const char* referenceCounter = nullptr;
+  // When set, the measured value is this counter's smallest value instead
+  // of the time per iteration, so it is taken as its yardstick is.
+  const char* measuredCounter = nullptr;
 };
 
 // The suite's figures (bench/Figures.cpp).
