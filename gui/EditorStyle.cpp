@@ -34,8 +34,7 @@ class EditorStyle : public QProxyStyle {
                   const QWidget* widget) const override {
     if ((metric == PM_TabBarTabHSpace || metric == PM_TabBarTabVSpace) && widget) {
       const QVariant space = widget->property(kTabSpacing);
-      if (space.isValid())
-        return metric == PM_TabBarTabHSpace ? space.toInt() : kTabVerticalSpace;
+      if (space.isValid()) return metric == PM_TabBarTabHSpace ? space.toInt() : kTabVerticalSpace;
     }
     return QProxyStyle::pixelMetric(metric, option, widget);
   }

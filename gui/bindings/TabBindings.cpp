@@ -11,6 +11,7 @@
 #include "common/ui/TabControl.h"
 #include "gui/Binding.h"
 #include "gui/EditorStyle.h"
+#include "gui/Renderer.h"
 #include "gui/bindings/Bindings.h"
 
 namespace s9::gui {
@@ -113,7 +114,8 @@ class PageControlBinding : public Binding {
       captions << QString::fromStdString(sheet->Text());
     tabs_->SetTabs(captions);
     for (int i = 0; i < static_cast<int>(pages.Pages().size()); ++i)
-      tabs_->bar->setTabEnabled(i, pages.Pages()[i]->Enabled());
+      if (tabs_->bar->isTabEnabled(i) != pages.Pages()[i]->Enabled())
+        tabs_->bar->setTabEnabled(i, pages.Pages()[i]->Enabled());
     if (tabs_->bar->currentIndex() != pages.ActivePageIndex())
       tabs_->bar->setCurrentIndex(pages.ActivePageIndex());
     tabs_->update();
@@ -137,7 +139,8 @@ class TabSheetBinding : public Binding {
     QWidget* parent = Widget()->parentWidget();
     if ((bounds.width <= 0 || bounds.height <= 0) && parent)
       Widget()->setGeometry(4, 26, parent->width() - 8, parent->height() - 30);
-    if (Binding* pages = ParentBinding(); pages && pages->Alive()) pages->Refresh();
+    // The page control repaints its tabs once for all its sheets.
+    if (Binding* pages = ParentBinding(); pages && pages->Alive()) renderer_.Schedule(*pages);
   }
 };
 
