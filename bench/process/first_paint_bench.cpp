@@ -6,6 +6,7 @@
 // carry no measuring code; the probe ends the child once it has reported.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,14 +18,20 @@
 namespace wright::bench {
 namespace {
 
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values.empty() ? 0 : values[values.size() / 2];
+}
+
 // Each iteration starts the program and the minimal window one after the
 // other, in turn first, so both meet the same load of the machine; the
-// counters keep each one's fastest start, which the figure compares (a start
-// is only ever slowed by whatever else the machine does).
+// counters keep the median of each one's starts, which the figure compares.
+// A start on a shared machine is now and then much slower or, less often,
+// luckily faster than its usual, so neither the mean nor the fastest is kept.
 void FirstPaint(benchmark::State& state, std::vector<std::string> argv, const std::string& folder) {
   const ChildRequest program{std::move(argv), {"QT_QPA_PLATFORM=offscreen"}, folder, true, 30};
   const ChildRequest minimal{{MinimalQtPath()}, {"QT_QPA_PLATFORM=offscreen"}, {}, true, 30};
-  double fastestMinimal = 0, fastestProgram = 0;
+  std::vector<double> programStarts, minimalStarts;
   bool programFirst = true;
   for (auto _ : state) {
     std::optional<double> programSeconds, minimalSeconds;
@@ -38,12 +45,12 @@ void FirstPaint(benchmark::State& state, std::vector<std::string> argv, const st
       (programTurn ? programSeconds : minimalSeconds) = result.firstPaintSeconds;
     }
     programFirst = !programFirst;
-    if (fastestMinimal == 0 || *minimalSeconds < fastestMinimal) fastestMinimal = *minimalSeconds;
-    if (fastestProgram == 0 || *programSeconds < fastestProgram) fastestProgram = *programSeconds;
+    programStarts.push_back(*programSeconds);
+    minimalStarts.push_back(*minimalSeconds);
     state.SetIterationTime(*programSeconds);
   }
-  state.counters["minimal_seconds"] = fastestMinimal;
-  state.counters["program_seconds"] = fastestProgram;
+  state.counters["minimal_seconds"] = Median(minimalStarts);
+  state.counters["program_seconds"] = Median(programStarts);
 }
 
 [[maybe_unused]] const bool registered = [] {
@@ -51,7 +58,8 @@ void FirstPaint(benchmark::State& state, std::vector<std::string> argv, const st
     if (argv[0].empty() || *FirstPaintProbePath() == '\0' || *MinimalQtPath() == '\0') return;
     benchmark::RegisterBenchmark(
         name, [argv, folder](benchmark::State& state) { FirstPaint(state, argv, folder()); })
-        ->Iterations(6)
+        ->Iterations(31)
+        ->Repetitions(1)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
   };

@@ -22,10 +22,12 @@ struct Figure {
   double limit;           // seconds or bytes, for a fixed reference
   double atMost;          // largest ratio that passes; 0 for a note with no target
   // When set, the reference is this counter of the measured benchmark (its
-  // smallest value, in seconds): a yardstick measured interleaved with it.
+  // smallest value over repetitions, in seconds): a yardstick measured
+  // interleaved with it.
   const char* referenceCounter = nullptr;
-  // When set, the measured value is this counter's smallest value instead
-  // of the time per iteration, so it is taken as its yardstick is.
+  // When set, the measured value is this counter (taken as the reference
+  // counter is) instead of the time per iteration, so both sides of the
+  // ratio are the same statistic.
   const char* measuredCounter = nullptr;
 };
 
