@@ -26,8 +26,7 @@ class LazyIconEngine : public QIconEngine {
   QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
     return Made().availableSizes(mode, state);
   }
-  // Asking whether there is an icon must not make it.
-  bool isNull() override { return false; }
+  bool isNull() override { return Made().isNull(); }
   // Copies share what is made, so it is made once.
   QIconEngine* clone() const override { return new LazyIconEngine(state_); }
 
