@@ -1,5 +1,6 @@
 // Texts that show and do not edit: labels, static texts, group boxes,
 // panels and the status line.
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
@@ -9,6 +10,7 @@
 #include "gui/Fonts.h"
 
 #include "common/ui/Control.h"
+#include "common/ui/Label.h"
 #include "gui/Binding.h"
 #include "gui/bindings/Bindings.h"
 
@@ -31,10 +33,20 @@ class LabelWidget : public QWidget {
     update();
   }
   const QString& Caption() const { return text_; }
+  void SetShowsIcon(bool icon) {
+    if (icon == icon_) return;
+    icon_ = icon;
+    update();
+  }
 
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
+    if (icon_) {
+      // Win32 draws an icon at its own size, 32 x 32 for a large one.
+      QApplication::windowIcon().paint(&painter, QRect(0, 0, 32, 32));
+      return;
+    }
     painter.setPen(
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     int step = LineStep(font());
@@ -58,6 +70,7 @@ class LabelWidget : public QWidget {
 
  private:
   QString text_;
+  bool icon_ = false;
 };
 
 class LabelBinding : public Binding {
@@ -71,6 +84,9 @@ class LabelBinding : public Binding {
  protected:
   void Update() override {
     label_->SetCaption(ShownText(Control().Text()));
+    const bool icon = static_cast<const ui::Label&>(Control()).IconResource() != 0;
+    label_->SetShowsIcon(icon);
+    if (icon) label_->resize(32, 32);
     // A VCL label sizes itself to a one-line caption that outgrows it.
     const ui::Rect& bounds = Control().Bounds();
     QFontMetrics metrics(label_->font());

@@ -36,6 +36,7 @@ AboutBox::AboutBox()
   SetCaption("关于");
   SetBounds(kAboutSize);
   Place(icon_, kIcon);
+  icon_.SetIconResource(kLargeIconResource);
   Place(version_, kVersion);
   Place(greeting_, kGreeting);
   Place(ok_, kOk);

@@ -11,6 +11,8 @@ class AboutBox : public s9::ui::Dialog {
  public:
   static constexpr int kDialogId = 103;
   static constexpr int kIconId = 1100, kVersionId = 1101, kGreetingId = 1102;
+  // The program's large icon, which the icon static shows.
+  static constexpr int kLargeIconResource = 107;
 
   AboutBox();
 

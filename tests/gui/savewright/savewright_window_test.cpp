@@ -115,6 +115,24 @@ TEST_F(SavewrightWindow, EveryPageShowsTheOpenedSave) {
   }
 }
 
+TEST_F(SavewrightWindow, TheAboutBoxShowsTheProgramsIcon) {
+  QPixmap tile(32, 32);
+  tile.fill(Qt::darkGreen);
+  QApplication::setWindowIcon(QIcon(tile));
+  QImage icon;
+  WhenModalOpens([&](QWidget* modal) {
+    QWidget* shown = modal->findChild<QWidget*>(QStringLiteral("1100"));
+    ASSERT_NE(shown, nullptr);
+    icon = shown->grab().toImage();
+    modal->findChild<QPushButton*>()->click();
+  });
+  program->Command(104);
+  Settle();
+  QApplication::setWindowIcon(QIcon());
+  ASSERT_EQ(icon.size(), QSize(32, 32));
+  EXPECT_EQ(icon.pixelColor(16, 16), QColor(Qt::darkGreen));
+}
+
 TEST_F(SavewrightWindow, ConfirmedCityNumberReachesTheDocumentAndTheFile) {
   OpenSample();
   QTabBar* tabs = Tabs();
