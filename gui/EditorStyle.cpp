@@ -26,7 +26,7 @@ constexpr int kTabVerticalSpace = 4;
 
 class EditorStyle : public QProxyStyle {
  public:
-  EditorStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Windows"))) {
+  explicit EditorStyle(const QString& base) : QProxyStyle(QStyleFactory::create(base)) {
     setObjectName(QString::fromLatin1(kStyleName));
   }
 
@@ -57,7 +57,11 @@ class EditorStyle : public QProxyStyle {
 void UseEditorStyle() {
   QStyle* current = QApplication::style();
   if (current && current->objectName() == QLatin1String(kStyleName)) return;
-  QApplication::setStyle(new EditorStyle);
+  // A style a person names for Qt programs stays the one drawn.
+  QString base = qEnvironmentVariable("QT_STYLE_OVERRIDE");
+  if (base.isEmpty() || !QStyleFactory::keys().contains(base, Qt::CaseInsensitive))
+    base = QStringLiteral("Windows");
+  QApplication::setStyle(new EditorStyle(base));
   QApplication::setFont(UiFont(kSystemFont, kSystemFont));
 }
 

@@ -9,7 +9,8 @@ class QWidget;
 namespace s9::gui {
 
 // Makes the editor style and font the application's; does nothing when the
-// style already is. Needs the QApplication.
+// style already is. A style named in QT_STYLE_OVERRIDE takes the place of
+// the Windows style. Needs the QApplication.
 void UseEditorStyle();
 
 // The room beside each caption of `tabBar` (Qt's tab "hspace"), or the

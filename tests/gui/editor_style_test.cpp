@@ -74,6 +74,22 @@ TEST(EditorStyle, TheApplicationDrawsInTheWindowsStyleAndTheSystemFont) {
   EXPECT_LE(std::abs(font.pixelSize() - 12), 2);
 }
 
+TEST(EditorStyle, AStyleNamedForQtProgramsIsTheOneDrawn) {
+  const auto baseName = [] {
+    auto* style = qobject_cast<QProxyStyle*>(QApplication::style());
+    return style ? style->baseStyle()->name().toLower() : QString();
+  };
+  qputenv("QT_STYLE_OVERRIDE", "Fusion");
+  QApplication::setStyle(QStringLiteral("Windows"));
+  UseEditorStyle();
+  EXPECT_EQ(baseName(), QStringLiteral("fusion"));
+  qputenv("QT_STYLE_OVERRIDE", "no such style");
+  QApplication::setStyle(QStringLiteral("Windows"));
+  UseEditorStyle();
+  EXPECT_EQ(baseName(), QStringLiteral("windows"));
+  qunsetenv("QT_STYLE_OVERRIDE");
+}
+
 TEST(LazyIcon, IsMadeOnceWhenFirstDrawnAndSharedByItsCopies) {
   int made = 0;
   QIcon icon = LazyIcon([&made] {
