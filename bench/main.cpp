@@ -1,7 +1,8 @@
 // The benchmark program: runs every benchmark (five repetitions each unless
 // told otherwise or the benchmark sets its own; the fastest counts, being
-// the one least disturbed by the rest of the machine), then prints the table of figures against
-// their references and targets. Exits 1 when a figure misses its target.
+// the one least disturbed by the rest of the machine), then prints the table
+// of figures against their references and targets. Exits 1 when a figure
+// misses its target.
 #include <benchmark/benchmark.h>
 
 #include <cstring>

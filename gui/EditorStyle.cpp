@@ -66,9 +66,8 @@ void UseEditorStyle() {
 }
 
 void SetTabSpacing(QWidget* tabBar, int space) {
-  const QVariant wanted = space < 0 ? QVariant() : QVariant(space);
-  if (tabBar->property(kTabSpacing) == wanted) return;
-  tabBar->setProperty(kTabSpacing, wanted);
+  if (tabBar->property(kTabSpacing) == QVariant(space)) return;
+  tabBar->setProperty(kTabSpacing, space);
   QEvent change(QEvent::StyleChange);
   QApplication::sendEvent(tabBar, &change);
 }

@@ -43,8 +43,7 @@ class LabelWidget : public QWidget {
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     if (icon_) {
-      // Win32 draws an icon at its own size, 32 x 32 for a large one.
-      QApplication::windowIcon().paint(&painter, QRect(0, 0, 32, 32));
+      QApplication::windowIcon().paint(&painter, rect());
       return;
     }
     painter.setPen(
@@ -86,6 +85,7 @@ class LabelBinding : public Binding {
     label_->SetCaption(ShownText(Control().Text()));
     const bool icon = static_cast<const ui::Label&>(Control()).IconResource() != 0;
     label_->SetShowsIcon(icon);
+    // Win32 shows an icon at its own size, 32 x 32 for a large one.
     if (icon) label_->resize(32, 32);
     // A VCL label sizes itself to a one-line caption that outgrows it.
     const ui::Rect& bounds = Control().Bounds();
