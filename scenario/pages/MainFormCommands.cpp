@@ -84,11 +84,11 @@ bool TForm1::WriteScenarioFile() {
 
 bool TForm1::SyncAndWrite() {
   std::array<std::uint8_t, kCityCount> owners;
-  for (int c = 0; c < kCityCount; ++c) owners[c] = document_.U8(header::kCityOwners + c);
+  for (int c = 0; c < kCityCount; ++c) owners[c] = document_.Header().CityOwner(c);
   SyncCityOwners(document_, tables_);
   if (WriteScenarioFile()) return true;
   // A failed save leaves the document as it was before the command.
-  for (int c = 0; c < kCityCount; ++c) document_.SetU8(header::kCityOwners + c, owners[c]);
+  for (int c = 0; c < kCityCount; ++c) document_.Header().SetCityOwner(c, owners[c]);
   return false;
 }
 
