@@ -8,6 +8,7 @@
 #include "scenario/pages/districts/DistrictsPage.h"
 #include "scenario/pages/forces/ForceItems.h"
 #include "scenario/pages/forces/ForcesPage.h"
+#include "scenario/pages/forces/ForcesTexts.h"
 #include "scenario/pages/map/CityButtonMark.h"
 #include "scenario/pages/map/ForceColourTable.h"
 #include "scenario/pages/map/MapPage.h"
@@ -65,7 +66,7 @@ void ForcesPage::ListBoxSLCSClick() {
   // A city that holds any force's ruler keeps its owner.
   for (const ForceRecord& force : tables.ForceIndex) {
     if (force.ruler < kNoOfficer && tables.OfficerIndex[force.ruler].location == c) {
-      form_.ShowMessage("君主所在城市必须属于该势力！");
+      form_.ShowMessage(kRulerCityText);
       // The click selected the row alone; the list goes back to the truth.
       SelectOwnedCities();
       return;

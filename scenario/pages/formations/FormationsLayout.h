@@ -6,7 +6,7 @@
 #include <span>
 
 #include "common/FieldTable.h"
-#include "scenario/pages/officers/ControlLayout.h"
+#include "scenario/pages/ControlLayout.h"
 
 namespace scenwright::layout {
 

@@ -7,6 +7,7 @@
 #include "scenario/document/SanitizeNumber.h"
 #include "scenario/pages/MainForm.h"
 #include "scenario/pages/formations/FormationsLayout.h"
+#include "scenario/pages/formations/FormationsTexts.h"
 
 namespace scenwright {
 
@@ -130,7 +131,7 @@ void FormationsPage::StringGridZhX1SelectCell(int, int row, bool&) {
   if (!document.Usable() || row < 1 || row >= layout::kFormationGridRows) return;
   EnableFormationEditor();
   if (formationCursor_ != 5) {
-    form_.ShowWarning("警告！！位置设定必须是五个！否则剧本文件将崩溃！！");
+    form_.ShowWarning(kFivePositionsText);
     return;
   }
   ReleaseAllCells();

@@ -4,7 +4,7 @@
 #include <span>
 
 #include "scenario/document/ScenarioFields.h"
-#include "scenario/pages/officers/ControlLayout.h"
+#include "scenario/pages/ControlLayout.h"
 
 namespace scenwright::layout {
 
