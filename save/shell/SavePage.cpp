@@ -11,14 +11,6 @@ SavePage::SavePage(PageContext& context, int dialogId, int width, int height)
   SetBounds({0, 0, width, height});
 }
 
-s9::ui::Control* SavePage::Item(int controlId) const {
-  return FindBelow(*this, std::to_string(controlId));
-}
-
-s9::ui::Control* SavePage::ItemNamed(const std::string& name) const {
-  return FindBelow(*this, name);
-}
-
 s9::ui::Control* FindBelow(const s9::ui::Control& root, const std::string& name) {
   for (s9::ui::Control* child : root.Children()) {
     if (child->Name() == name) return child;

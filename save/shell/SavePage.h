@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/ui/Control.h"
+#include "save/shell/DialogTemplate.h"
 #include "save/shell/PageContext.h"
 
 namespace savewright {
@@ -22,17 +23,13 @@ class SavePage : public s9::ui::Control {
   // Message 1124: a save was loaded; the page refills itself from the document.
   virtual void OnDocumentLoaded() = 0;
 
-  // The control with this resource number (GetDlgItem), or nullptr.
-  s9::ui::Control* Item(int controlId) const;
-  // The same by a run-time name ("attitude").
-  s9::ui::Control* ItemNamed(const std::string& name) const;
-  template <class T>
-  T* ItemAs(int controlId) const {
-    return dynamic_cast<T*>(Item(controlId));
-  }
+  // The page's controls by resource number (GetDlgItem), as built from its
+  // dialog template.
+  const DialogItems& Items() const { return items_; }
 
  protected:
   PageContext& context_;
+  DialogItems items_;
 
  private:
   int dialogId_;

@@ -29,9 +29,8 @@ class CitiesPage : public SavePage {
   // Maximum income and harvest exist only in full city records.
   bool FullCityRecords() const;
 
-  s9::ui::ListView* List() const;
+  s9::ui::ListView& List() const;
 
-  DialogItems items_;
   ListSortMemory sort_;
 };
 

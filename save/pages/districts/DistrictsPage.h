@@ -27,9 +27,8 @@ class DistrictsPage : public SavePage {
   // Columns 3-5 of a district's row.
   void WriteRow(int row, int district);
 
-  s9::ui::ListView* List() const;
+  s9::ui::ListView& List() const;
 
-  DialogItems items_;
   ListSortMemory sort_;
 };
 

@@ -53,14 +53,13 @@ class ForcesPage : public SavePage {
   void ConfirmClick();
   void ConfirmRequestTarget();
 
-  s9::ui::ListBox* List(int id) const;
-  s9::ui::ComboBox* Combo(int id) const;
-  s9::ui::CheckBox* TacticBox(int k) const;
-  s9::ui::ImageBox* Portrait() const;
+  s9::ui::ListBox& List(int id) const;
+  s9::ui::ComboBox& Combo(int id) const;
+  s9::ui::CheckBox& TacticBox(int k) const;
+  s9::ui::ImageBox& Portrait() const;
   // Whether the control with this number is enabled for a confirm to write it.
   bool Writes(int id) const;
 
-  DialogItems items_;
   std::unique_ptr<s9::ui::TrackBar> attitude_;
   int force_ = -1;
 };

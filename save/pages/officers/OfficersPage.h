@@ -66,17 +66,16 @@ class OfficersPage : public SavePage {
   void PortraitGoClick();
   void WidenClick();
 
-  s9::ui::ListView* Officers() const;
-  s9::ui::ListBox* Loyalties() const;
-  s9::ui::ComboBox* Combo(int id) const;
-  s9::ui::CheckBox* TacticBox(int k) const;
-  s9::ui::ImageBox* Portrait() const;
+  s9::ui::ListView& Officers() const;
+  s9::ui::ListBox& Loyalties() const;
+  s9::ui::ComboBox& Combo(int id) const;
+  s9::ui::CheckBox& TacticBox(int k) const;
+  s9::ui::ImageBox& Portrait() const;
   // Whether the control with this number is enabled for a confirm to write it.
   bool Writes(int id) const;
   // The highest portrait number the browsing buttons reach.
   int MaxPortrait() const;
 
-  DialogItems items_;
   std::unique_ptr<s9::ui::TrackBar> wound_;
   std::unique_ptr<s9::ui::TrackBar> loyalty_;
   int officer_ = -1;

@@ -40,9 +40,8 @@ class TreasuresPage : public SavePage {
   std::string TreasureName(int treasure) const;
   std::string OwnerText(int owner) const;
 
-  s9::ui::ListView* List() const;
+  s9::ui::ListView& List() const;
 
-  DialogItems items_;
   ListSortMemory sort_;
 };
 

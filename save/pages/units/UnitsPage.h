@@ -40,9 +40,8 @@ class UnitsPage : public SavePage {
   // nothing selected; types without numbers disable it.
   void BuildTargetList(int comboId, int type);
 
-  s9::ui::ListView* List() const;
+  s9::ui::ListView& List() const;
 
-  DialogItems items_;
   ListSortMemory sort_;
   // One entry per listed unit, in list order.
   std::vector<NamedUnit> unitNames_;
