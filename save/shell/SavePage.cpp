@@ -4,11 +4,13 @@
 
 namespace savewright {
 
-SavePage::SavePage(PageContext& context, int dialogId, int width, int height)
+SavePage::SavePage(PageContext& context, int dialogId, int width, int height,
+                   std::span<const DialogItem> items)
     : s9::ui::Control(&context.host.Tabs(), std::to_string(dialogId), s9::ui::Kind::Panel),
       context_(context),
       dialogId_(dialogId) {
   SetBounds({0, 0, width, height});
+  items_.Create(*this, items);
 }
 
 s9::ui::Control* FindBelow(const s9::ui::Control& root, const std::string& name) {

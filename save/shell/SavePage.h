@@ -4,6 +4,7 @@
 // ("128") whose controls are named by their resource numbers ("1001"). The
 // host shows one page at a time and passes each the document-loaded
 // notification (message 1124) in tab order.
+#include <span>
 #include <string>
 
 #include "common/ui/Control.h"
@@ -15,8 +16,9 @@ namespace savewright {
 class SavePage : public s9::ui::Control {
  public:
   // Creates the page inside the host's tab control with its own client size
-  // in pixels; the host places it.
-  SavePage(PageContext& context, int dialogId, int width, int height);
+  // in pixels and the controls of its dialog template; the host places it.
+  SavePage(PageContext& context, int dialogId, int width, int height,
+           std::span<const DialogItem> items);
 
   int DialogId() const { return dialogId_; }
 

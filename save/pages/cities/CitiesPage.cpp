@@ -65,17 +65,13 @@ void StoreTactic(const SaveCity& city, std::int64_t value) {
 }  // namespace
 
 CitiesPage::CitiesPage(PageContext& context)
-    : SavePage(context, kDialogId, kPageSize.width, kPageSize.height) {
-  items_.Create(*this, CitiesItems());
+    : SavePage(context, kDialogId, kPageSize.width, kPageSize.height, CitiesItems()),
+      list_(items_.Get<s9::ui::ListView>(kCityList)) {
   AddListColumns(List(), CityColumns());
   List().OnNotify = [this](const s9::ui::ListViewNotification& n) { ListNotify(n); };
   items_.Get(kCityAllMaximumButton).OnClick = [this] { AllMaximum(); };
   items_.Get(kCityConfirmButton).OnClick = [this] { Confirm(); };
   EnableControls(items_, kButtons, false);
-}
-
-s9::ui::ListView& CitiesPage::List() const {
-  return items_.Get<s9::ui::ListView>(kCityList);
 }
 
 bool CitiesPage::FullCityRecords() const {

@@ -53,17 +53,13 @@ std::string FacilityText(int facility) {
 }  // namespace
 
 DistrictsPage::DistrictsPage(PageContext& context)
-    : SavePage(context, kDialogId, kPageSize.width, kPageSize.height) {
-  items_.Create(*this, DistrictsItems());
+    : SavePage(context, kDialogId, kPageSize.width, kPageSize.height, DistrictsItems()),
+      list_(items_.Get<s9::ui::ListView>(kDistrictList)) {
   AddListColumns(List(), DistrictColumns());
   List().OnNotify = [this](const s9::ui::ListViewNotification& n) { ListNotify(n); };
   items_.Get(kDistrictAllMaximumButton).OnClick = [this] { AllMaximum(); };
   items_.Get(kDistrictConfirmButton).OnClick = [this] { Confirm(); };
   EnableControls(items_, kButtons, false);
-}
-
-s9::ui::ListView& DistrictsPage::List() const {
-  return items_.Get<s9::ui::ListView>(kDistrictList);
 }
 
 void DistrictsPage::OnDocumentLoaded() {

@@ -43,8 +43,13 @@ constexpr AllianceRadio kAllianceRadios[] = {
 }  // namespace
 
 ForcesPage::ForcesPage(PageContext& context)
-    : SavePage(context, kDialogId, kPageSize.width, kPageSize.height) {
-  items_.Create(*this, ForcesItems());
+    : SavePage(context, kDialogId, kPageSize.width, kPageSize.height, ForcesItems()),
+      lists_(items_, {kForceList, kDiplomacyList}),
+      combos_(items_, {kForceParentCombo, kColourCombo, kPolicyCombo, kTargetTypeCombo,
+                       kAttackTargetCombo, kControlCombo, kRulerRankCombo, kCountryCombo,
+                       kRequestingForceCombo, kRequestTargetCombo}),
+      tacticBoxes_(items_, ForceTacticBoxes()),
+      portrait_(items_.Get<s9::ui::ImageBox>(kForcePortraitBox)) {
   Combo(kColourCombo).SetOwnerDrawn(true);
   Portrait().SetList(&context_.portraits);
   items_.Get(kRequestTermEdit).SetHint(kTermHint);
@@ -288,17 +293,8 @@ void ForcesPage::AttitudeScroll(s9::ui::TrackBarCode code, int position) {
   context_.document.Force(other).SetAttitude(force_, position);
 }
 
-s9::ui::ListBox& ForcesPage::List(int id) const {
-  return items_.Get<s9::ui::ListBox>(id);
-}
-s9::ui::ComboBox& ForcesPage::Combo(int id) const {
-  return items_.Get<s9::ui::ComboBox>(id);
-}
 s9::ui::CheckBox& ForcesPage::TacticBox(int k) const {
-  return items_.Get<s9::ui::CheckBox>(ForceTacticBoxes()[k]);
-}
-s9::ui::ImageBox& ForcesPage::Portrait() const {
-  return items_.Get<s9::ui::ImageBox>(kForcePortraitBox);
+  return tacticBoxes_[ForceTacticBoxes()[k]];
 }
 bool ForcesPage::Writes(int id) const {
   const s9::ui::Control& control = items_.Get(id);

@@ -39,8 +39,13 @@ constexpr int kDigitEdits[] = {
 }  // namespace
 
 OfficersPage::OfficersPage(PageContext& context)
-    : SavePage(context, kDialogId, kPageSize.width, kPageSize.height) {
-  items_.Create(*this, OfficersItems());
+    : SavePage(context, kDialogId, kPageSize.width, kPageSize.height, OfficersItems()),
+      officers_(items_.Get<s9::ui::ListView>(kOfficerList)),
+      loyalties_(items_.Get<s9::ui::ListBox>(kLoyaltyList)),
+      combos_(items_, {kPersonalityCombo, kStatusCombo, kTitleCombo, kPlaceCombo, kFamilyCombo,
+                       kOfficerParentCombo}),
+      tacticBoxes_(items_, OfficerTacticBoxes()),
+      portrait_(items_.Get<s9::ui::ImageBox>(kOfficerPortraitBox)) {
   for (int id : kDigitEdits) items_.Get<s9::ui::Edit>(id).SetDigitsOnly(true);
   items_.Get(kLifespanEdit).SetHint(kLifespanHint);
   Portrait().SetList(&context_.portraits);
@@ -268,20 +273,8 @@ void OfficersPage::ShowTrainingViewer() {
   RunTrainingViewer(context_.services, context_.document);
 }
 
-s9::ui::ListView& OfficersPage::Officers() const {
-  return items_.Get<s9::ui::ListView>(kOfficerList);
-}
-s9::ui::ListBox& OfficersPage::Loyalties() const {
-  return items_.Get<s9::ui::ListBox>(kLoyaltyList);
-}
-s9::ui::ComboBox& OfficersPage::Combo(int id) const {
-  return items_.Get<s9::ui::ComboBox>(id);
-}
 s9::ui::CheckBox& OfficersPage::TacticBox(int k) const {
-  return items_.Get<s9::ui::CheckBox>(OfficerTacticBoxes()[k]);
-}
-s9::ui::ImageBox& OfficersPage::Portrait() const {
-  return items_.Get<s9::ui::ImageBox>(kOfficerPortraitBox);
+  return tacticBoxes_[OfficerTacticBoxes()[k]];
 }
 bool OfficersPage::Writes(int id) const {
   const s9::ui::Control& control = items_.Get(id);

@@ -43,8 +43,8 @@ std::string KindText(int kind) {
 }  // namespace
 
 TreasuresPage::TreasuresPage(PageContext& context)
-    : SavePage(context, kDialogId, kPageSize.width, kPageSize.height) {
-  items_.Create(*this, TreasuresItems());
+    : SavePage(context, kDialogId, kPageSize.width, kPageSize.height, TreasuresItems()),
+      list_(items_.Get<s9::ui::ListView>(kTreasureList)) {
   AddListColumns(List(), TreasureColumns());
   List().OnNotify = [this](const s9::ui::ListViewNotification& n) { ListNotify(n); };
   items_.Get(kTreasureConfirmButton).OnClick = [this] { Confirm(); };
@@ -53,10 +53,6 @@ TreasuresPage::TreasuresPage(PageContext& context)
   items_.Get(kExportButton).OnClick = [this] { Export(); };
   items_.Get(kImportButton).OnClick = [this] { Import(); };
   items_.Get(kTreasureConfirmButton).SetEnabled(false);
-}
-
-s9::ui::ListView& TreasuresPage::List() const {
-  return items_.Get<s9::ui::ListView>(kTreasureList);
 }
 
 void TreasuresPage::OnDocumentLoaded() {

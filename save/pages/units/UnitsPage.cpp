@@ -44,8 +44,8 @@ std::string KindText(const ConstSaveUnit& unit) {
 }  // namespace
 
 UnitsPage::UnitsPage(PageContext& context)
-    : SavePage(context, kDialogId, kPageSize.width, kPageSize.height) {
-  items_.Create(*this, UnitsItems());
+    : SavePage(context, kDialogId, kPageSize.width, kPageSize.height, UnitsItems()),
+      list_(items_.Get<s9::ui::ListView>(kUnitList)) {
   AddListColumns(List(), UnitColumns());
   List().OnNotify = [this](const s9::ui::ListViewNotification& n) { ListNotify(n); };
   auto& targetType = items_.Get<s9::ui::ComboBox>(kUnitTargetTypeCombo);
@@ -61,10 +61,6 @@ UnitsPage::UnitsPage(PageContext& context)
   // The unit's kind is shown, never written.
   items_.Get(kUnitKindCombo).SetEnabled(false);
   EnableControls(items_, kButtons, false);
-}
-
-s9::ui::ListView& UnitsPage::List() const {
-  return items_.Get<s9::ui::ListView>(kUnitList);
 }
 
 void UnitsPage::OnDocumentLoaded() {

@@ -9,6 +9,7 @@
 #include "common/ui/Edit.h"
 #include "common/ui/Form.h"
 #include "common/ui/ScriptedServices.h"
+#include "save/shell/ControlSet.h"
 #include "save/shell/DialogTemplate.h"
 
 namespace savewright {
@@ -57,6 +58,13 @@ TEST(ControlUtilities, DialogItemsRefuseAMissingNumberOrAnotherKind) {
   EXPECT_THROW(items.Get<s9::ui::ComboBox>(1007), std::logic_error);
   EXPECT_TRUE(items.Has(1007));
   EXPECT_FALSE(items.Has(1008));
+
+  // A page's set of one kind resolves when it is made, so a wrong number or
+  // kind stops the page from being built.
+  EXPECT_THROW(ControlSet<s9::ui::ComboBox>(items, {1009, 1007}), std::logic_error);
+  const ControlSet<s9::ui::ComboBox> combos(items, {1009});
+  EXPECT_EQ(&combos[1009], &items.Get<s9::ui::ComboBox>(1009));
+  EXPECT_THROW(combos[1007], std::logic_error);
 }
 
 TEST(ControlUtilities, TextsAreNumbersAndAtMost255Bytes) {
