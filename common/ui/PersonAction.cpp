@@ -1,0 +1,17 @@
+#include "common/ui/PersonAction.h"
+
+#include "common/ui/Form.h"
+
+namespace s9::ui {
+
+PersonAction::PersonAction(Control& control) {
+  const Form* form = control.OwnerForm();
+  recorder_ = form ? form->Recorder() : nullptr;
+  if (recorder_) recorder_->BeginPersonAction();
+}
+
+PersonAction::~PersonAction() {
+  if (recorder_) recorder_->EndPersonAction();
+}
+
+}  // namespace s9::ui
