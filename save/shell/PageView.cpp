@@ -58,6 +58,8 @@ ListChoice Capture(const Control& control) {
 void Restore(Control& control, const ListChoice& choice) {
   if (control.GetKind() == Kind::ListView) {
     auto& view = static_cast<ListView&>(control);
+    // A fill may choose a row of its own; the person's choice replaces it.
+    for (int row : view.SelectedRows()) view.SetItemState(row, 0, s9::ui::kStateSelected);
     for (std::size_t i = 0; i < choice.rows.size(); ++i) {
       const int row = Find(view, choice.selected[i], choice.rows[i]);
       if (row >= 0 && row != choice.focusedRow)
