@@ -115,7 +115,9 @@ void UndoHistory::Apply(const Step& step, ByteSpan document, bool newBytes) {
 }
 
 bool UndoHistory::Undo(ByteSpan document) {
-  if (undo_.empty()) return false;
+  // Inside another action (a dialog's keys while a handler runs) an undo
+  // would cut that action's step in two.
+  if (undo_.empty() || depth_ > 1) return false;
   if (!Fits(undo_.back(), document.size())) {
     Clear();
     return false;
@@ -128,7 +130,7 @@ bool UndoHistory::Undo(ByteSpan document) {
 }
 
 bool UndoHistory::Redo(ByteSpan document) {
-  if (redo_.empty()) return false;
+  if (redo_.empty() || depth_ > 1) return false;
   if (!Fits(redo_.back(), document.size())) {
     Clear();
     return false;

@@ -54,8 +54,9 @@ class UndoHistory {
   std::size_t UndoCount() const { return undo_.size(); }
   std::size_t RedoCount() const { return redo_.size(); }
   // Puts the last step's old bytes (undo) or the next step's new bytes
-  // (redo) into `document`; false when there is none or it does not fit the
-  // document (then nothing changes and the lists are emptied).
+  // (redo) into `document`; false when there is none, when it is asked for
+  // from inside an action nested in another, or when the step does not fit
+  // the document (then nothing changes and the lists are emptied).
   bool Undo(ByteSpan document);
   bool Redo(ByteSpan document);
 

@@ -46,14 +46,14 @@ void MainWindow::BuildMenu() {
     const std::string name = entry.command ? std::to_string(entry.command) : "separator";
     auto& item = *menuItems_.emplace_back(
         std::make_unique<s9::ui::MenuItem>(&file, name, entry.caption, entry.command));
-    if (entry.command) item.OnClick = [this, command = entry.command] { Command(command); };
+    if (entry.command) item.OnClick = [this, command = entry.command] { RunCommand(command); };
   }
   auto& edit = *menuItems_.emplace_back(
       std::make_unique<s9::ui::MenuItem>(&menu_, "edit", kEditMenuCaption));
   for (const MenuEntry& entry : kEditMenu) {
     auto& item = *menuItems_.emplace_back(std::make_unique<s9::ui::MenuItem>(
         &edit, std::to_string(entry.command), entry.caption, entry.command));
-    item.OnClick = [this, command = entry.command] { Command(command); };
+    item.OnClick = [this, command = entry.command] { RunCommand(command); };
   }
   undoItem_ = menuItems_[menuItems_.size() - 2].get();
   redoItem_ = menuItems_.back().get();
@@ -63,6 +63,10 @@ void MainWindow::BuildMenu() {
 bool MainWindow::Command(int command) {
   // A command from an accelerator is a person's action as a menu choice is.
   s9::ui::PersonAction action(window_);
+  return RunCommand(command);
+}
+
+bool MainWindow::RunCommand(int command) {
   switch (command) {
     case kCommandAbout:
       ShowAbout();

@@ -61,6 +61,8 @@ class MainWindow : public PageFrame, private s9::ui::ActionRecorder {
 
  private:
   void BuildMenu();
+  // The command itself; a menu item's click is already the person's action.
+  bool RunCommand(int command);
   void OpenSave();
   void SaveSave();
   void ShowAbout();

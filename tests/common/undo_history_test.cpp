@@ -63,6 +63,12 @@ TEST(UndoHistory, NestedActionsMakeOneStepAndRebaseForgetsWhatCameBefore) {
   doc[3] = 3;
   EXPECT_TRUE(h.EndAction(doc));
   EXPECT_EQ(h.UndoCount(), 1u);
+  // An undo asked for from inside a nested action is refused.
+  h.BeginAction(doc);
+  h.BeginAction(doc);
+  EXPECT_FALSE(h.Undo(doc));
+  h.EndAction(doc);
+  EXPECT_FALSE(h.EndAction(doc));
   h.Undo(doc);
   EXPECT_EQ(doc, Bytes(64, 0));
 
