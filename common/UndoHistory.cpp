@@ -53,8 +53,10 @@ void UndoHistory::BeginAction(ConstByteSpan document) {
   if (depth_++ == 0) Rebase(document);
 }
 
-bool UndoHistory::EndAction(ConstByteSpan document) {
+bool UndoHistory::EndAction(ConstByteSpan document, const void* typedInto) {
   if (depth_ == 0 || --depth_ > 0) return false;
+  const void* typedBefore = typedInto_;
+  typedInto_ = nullptr;
   if (scratch_.size() != document.size()) {
     // The document changed shape under the action (a file of another
     // variant); no step can describe that.
@@ -62,11 +64,60 @@ bool UndoHistory::EndAction(ConstByteSpan document) {
     return false;
   }
   Step step = Diff(scratch_, document);
-  if (step.ranges.empty()) return false;
+  if (step.ranges.empty()) {
+    // A key the editor refused keeps the typing together.
+    if (typedInto && typedInto == typedBefore) typedInto_ = typedInto;
+    return false;
+  }
   for (const Step& s : redo_) bytes_ -= s.Footprint();
   redo_.clear();
+  if (typedInto && typedInto == typedBefore && !undo_.empty()) {
+    Step joined = Join(undo_.back(), step);
+    bytes_ -= undo_.back().Footprint();
+    undo_.pop_back();
+    step = std::move(joined);
+  }
   Push(std::move(step));
+  typedInto_ = CanUndo() ? typedInto : nullptr;
   return true;
+}
+
+UndoHistory::Step UndoHistory::Join(const Step& first, const Step& second) {
+  // The joined ranges: both steps' ranges, those that overlap or touch made
+  // one, so every byte of a joined range lies in one of the two steps.
+  std::vector<std::pair<std::size_t, std::size_t>> spans;
+  for (const Step* s : {&first, &second})
+    for (const Range& r : s->ranges) spans.emplace_back(r.offset, r.offset + r.length);
+  std::sort(spans.begin(), spans.end());
+  std::vector<std::pair<std::size_t, std::size_t>> joined;
+  for (const auto& span : spans) {
+    if (!joined.empty() && span.first <= joined.back().second)
+      joined.back().second = std::max(joined.back().second, span.second);
+    else
+      joined.push_back(span);
+  }
+  Step step;
+  for (const auto& [begin, end] : joined) {
+    step.ranges.push_back({begin, end - begin, step.pool.size()});
+    step.pool.resize(step.pool.size() + 2 * (end - begin));
+  }
+  // Old bytes: the first step's where it has them, else the second's; new
+  // bytes: the second step's where it has them, else the first's.
+  auto put = [&step](const Step& from, bool newBytes) {
+    std::size_t j = 0;
+    for (const Range& r : from.ranges) {
+      while (step.ranges[j].offset + step.ranges[j].length < r.offset + r.length) ++j;
+      const Range& into = step.ranges[j];
+      std::memcpy(
+          step.pool.data() + into.at + (newBytes ? into.length : 0) + (r.offset - into.offset),
+          from.pool.data() + r.at + (newBytes ? r.length : 0), r.length);
+    }
+  };
+  put(second, false);
+  put(first, false);
+  put(first, true);
+  put(second, true);
+  return step;
 }
 
 void UndoHistory::Rebase(ConstByteSpan document) {
@@ -80,6 +131,7 @@ void UndoHistory::Absorb(ConstByteSpan document, std::size_t offset, std::size_t
 }
 
 void UndoHistory::Clear() {
+  typedInto_ = nullptr;
   undo_.clear();
   redo_.clear();
   bytes_ = 0;
@@ -122,6 +174,7 @@ bool UndoHistory::Undo(ByteSpan document) {
     Clear();
     return false;
   }
+  typedInto_ = nullptr;
   Apply(undo_.back(), document, false);
   redo_.push_back(std::move(undo_.back()));
   undo_.pop_back();
@@ -135,6 +188,7 @@ bool UndoHistory::Redo(ByteSpan document) {
     Clear();
     return false;
   }
+  typedInto_ = nullptr;
   Apply(redo_.back(), document, true);
   undo_.push_back(std::move(redo_.back()));
   redo_.pop_back();

@@ -35,9 +35,12 @@ class UndoHistory {
 
   // A person action starts or ends on `document`. The outermost end records
   // a step when anything changed (and drops the redo list then); it returns
-  // whether it did.
+  // whether it did. `typedInto` names the editor when the action is typing
+  // (a keystroke, a spin arrow): typing that follows typing into the same
+  // editor, with nothing else done between, joins the step before, so an
+  // undo takes back the whole value typed rather than its last key.
   void BeginAction(ConstByteSpan document);
-  bool EndAction(ConstByteSpan document);
+  bool EndAction(ConstByteSpan document, const void* typedInto = nullptr);
   bool InAction() const { return depth_ > 0; }
   // Inside an action: what the document holds now is the new starting point,
   // so changes made so far are not recorded (a save's own header update, a
@@ -67,6 +70,8 @@ class UndoHistory {
   // The differing ranges of two documents of one size, as a step; ranges a
   // few bytes apart are joined, which is cheaper than a range each.
   static Step Diff(ConstByteSpan before, ConstByteSpan after);
+  // The one step that does what `first` and then `second` do.
+  static Step Join(const Step& first, const Step& second);
 
  private:
   void Push(Step step);
@@ -78,6 +83,9 @@ class UndoHistory {
   std::size_t bytes_ = 0;
   Bytes scratch_;
   int depth_ = 0;
+  // The editor the last step was typed into; null when the last action was
+  // anything else.
+  const void* typedInto_ = nullptr;
 };
 
 }  // namespace s9

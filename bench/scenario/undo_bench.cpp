@@ -73,8 +73,8 @@ void BM_ScenwrightRedoBulk(benchmark::State& state) {
 BENCHMARK(BM_ScenwrightUndoBulk)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScenwrightRedoBulk)->Unit(benchmark::kMillisecond);
 
-// 1,000 edits of one officer's leadership, each typed as a person does: the
-// bytes both lists hold then.
+// 1,000 edits of one officer's leadership and war, each typed as a person
+// does: the bytes both lists hold then.
 void BM_ScenwrightUndoSteps(benchmark::State& state) {
   std::ostringstream shown;
   s9::ui::ScriptedServices services(shown);
@@ -85,7 +85,9 @@ void BM_ScenwrightUndoSteps(benchmark::State& state) {
   form.Officers().ListBoxWJ.UserClickRow(0);
   std::size_t bytes = 0;
   for (auto _ : state) {
-    for (int i = 0; i < 1000; ++i) form.Officers().EditT.UserType(std::to_string(i % 2 ? 11 : 22));
+    // Two editors in turn: typing on into one editor would join its step.
+    for (int i = 0; i < 1000; ++i)
+      (i % 2 ? form.Officers().EditT : form.Officers().EditW).UserType(std::to_string(10 + i % 50));
     bytes = form.History().MemoryBytes();
   }
   if (form.History().UndoCount() != 1000) state.SkipWithError("the edits did not make 1,000 steps");

@@ -12,18 +12,22 @@ class ActionRecorder {
  public:
   virtual ~ActionRecorder() = default;
   virtual void BeginPersonAction() = 0;
-  virtual void EndPersonAction() = 0;
+  // `typedInto`: the editor, when the action was typing into it (a key, a
+  // spin arrow); null for any other action.
+  virtual void EndPersonAction(const Control* typedInto) = 0;
 };
 
 class PersonAction {
  public:
-  explicit PersonAction(Control& control);
+  enum Kind { Other, Typing };
+  explicit PersonAction(Control& control, Kind kind = Other);
   ~PersonAction();
   PersonAction(const PersonAction&) = delete;
   PersonAction& operator=(const PersonAction&) = delete;
 
  private:
   ActionRecorder* recorder_;
+  const Control* typedInto_;
 };
 
 }  // namespace s9::ui

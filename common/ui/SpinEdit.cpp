@@ -46,14 +46,14 @@ void SpinEdit::SetValue(int value) {
 }
 
 void SpinEdit::UserUp() {
-  PersonAction action(*this);
+  PersonAction action(*this, PersonAction::Typing);
   TakeFocusFromPerson();
   if (ReadOnly()) return;
   SetValue(Clamp(static_cast<long long>(Value()) + increment_));
 }
 
 void SpinEdit::UserDown() {
-  PersonAction action(*this);
+  PersonAction action(*this, PersonAction::Typing);
   TakeFocusFromPerson();
   if (ReadOnly()) return;
   SetValue(Clamp(static_cast<long long>(Value()) - increment_));

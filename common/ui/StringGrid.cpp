@@ -84,7 +84,7 @@ void StringGrid::UserEditCell(int col, int row, std::string_view text) {
 
 std::size_t StringGrid::UserTypeInCell(std::size_t start, std::size_t length,
                                        std::string_view text) {
-  PersonAction action(*this);
+  PersonAction action(*this, PersonAction::Typing);
   TakeFocusFromPerson();
   const int col = col_, row = row_;
   start = std::min(start, Cell(col, row).size());

@@ -133,8 +133,8 @@ void MainWindow::BeginPersonAction() {
   history_.BeginAction(document_.Data());
 }
 
-void MainWindow::EndPersonAction() {
-  history_.EndAction(document_.Data());
+void MainWindow::EndPersonAction(const s9::ui::Control* typedInto) {
+  history_.EndAction(document_.Data(), typedInto);
   UpdateEditMenu();
 }
 

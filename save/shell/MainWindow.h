@@ -75,7 +75,7 @@ class MainWindow : public PageFrame, private s9::ui::ActionRecorder {
 
   // ActionRecorder: one person action is one undo step.
   void BeginPersonAction() override;
-  void EndPersonAction() override;
+  void EndPersonAction(const s9::ui::Control* typedInto) override;
   void UpdateEditMenu();
 
   s9::ui::DesktopServices& services_;

@@ -115,7 +115,7 @@ class TForm1 : public s9::ui::Form, private s9::ui::ActionRecorder {
 
   // ActionRecorder: one person action is one undo step.
   void BeginPersonAction() override;
-  void EndPersonAction() override;
+  void EndPersonAction(const s9::ui::Control* typedInto) override;
   void UpdateEditMenu();
   // Open and reload start a new history.
   void ForgetHistory();

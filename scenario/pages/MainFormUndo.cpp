@@ -49,8 +49,8 @@ void TForm1::BeginPersonAction() {
   history_.BeginAction(document_.Buffer());
 }
 
-void TForm1::EndPersonAction() {
-  history_.EndAction(document_.Buffer());
+void TForm1::EndPersonAction(const s9::ui::Control* typedInto) {
+  history_.EndAction(document_.Buffer(), typedInto);
   UpdateEditMenu();
 }
 

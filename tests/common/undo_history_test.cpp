@@ -83,6 +83,63 @@ TEST(UndoHistory, NestedActionsMakeOneStepAndRebaseForgetsWhatCameBefore) {
   EXPECT_FALSE(h.CanUndo());
 }
 
+TEST(UndoHistory, TypingIntoOneEditorIsOneStepUntilSomethingElseHappens) {
+  const int editor = 0, other = 0;
+  struct Case {
+    const char* what;
+    // Writes of the first and second keystroke (offset, value); the second
+    // overlaps, touches or lies apart from the first.
+    std::vector<std::pair<std::size_t, int>> first, second;
+  };
+  const Case cases[] = {
+      {"same byte", {{10, 1}}, {{10, 2}}},
+      {"overlapping", {{10, 1}, {11, 1}, {12, 1}}, {{12, 2}, {13, 2}}},
+      {"touching", {{10, 1}}, {{11, 2}}},
+      {"apart, second first", {{40, 1}}, {{10, 2}, {60, 2}}},
+      {"back to the start", {{10, 1}}, {{10, 0}}},
+  };
+  for (const Case& c : cases) {
+    UndoHistory h;
+    Bytes doc(64, 0);
+    for (const auto* writes : {&c.first, &c.second}) {
+      h.BeginAction(doc);
+      for (auto [i, v] : *writes) doc[i] = static_cast<std::uint8_t>(v);
+      h.EndAction(doc, &editor);
+    }
+    const Bytes typed = doc;
+    EXPECT_EQ(h.UndoCount(), 1u) << c.what;
+    ASSERT_TRUE(h.Undo(doc)) << c.what;
+    EXPECT_EQ(doc, Bytes(64, 0)) << c.what;
+    ASSERT_TRUE(h.Redo(doc)) << c.what;
+    EXPECT_EQ(doc, typed) << c.what;
+  }
+
+  // Another editor, an action that is no typing (even one that changed
+  // nothing) or an undo starts a new step.
+  UndoHistory h;
+  Bytes doc(64, 0);
+  auto type = [&](const void* into, std::size_t i) {
+    h.BeginAction(doc);
+    ++doc[i];
+    h.EndAction(doc, into);
+  };
+  type(&editor, 1);
+  type(&other, 2);
+  h.BeginAction(doc);
+  h.EndAction(doc);
+  type(&other, 3);
+  type(&other, 3);
+  EXPECT_EQ(h.UndoCount(), 3u);
+  h.Undo(doc);
+  type(&other, 4);
+  type(&other, 4);
+  EXPECT_EQ(h.UndoCount(), 3u);
+  h.Undo(doc);
+  EXPECT_EQ(doc[4], 0);
+  EXPECT_EQ(doc[3], 0);
+  EXPECT_EQ(doc[2], 1);
+}
+
 TEST(UndoHistory, RangesHoldOnlyTheChangedBytes) {
   Bytes before(100000, 0), after = before;
   after[10] = 1;

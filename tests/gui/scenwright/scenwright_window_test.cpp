@@ -144,10 +144,10 @@ TEST_F(ScenwrightWindow, UndoKeysTakeBackATypedValueWhileTheEditorHasTheFocus) {
     Qt::Key key;
     int expected;
   };
-  // Each typed digit was a step of its own: "1", "12", "123".
-  const Key keys[] = {{Qt::ControlModifier, Qt::Key_Z, 12},
+  // The three keys typed into one editor are one step.
+  const Key keys[] = {{Qt::ControlModifier, Qt::Key_Z, before},
                       {Qt::ControlModifier, Qt::Key_Y, 123},
-                      {Qt::ControlModifier, Qt::Key_Z, 12},
+                      {Qt::ControlModifier, Qt::Key_Z, before},
                       {Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z, 123}};
   for (const Key& k : keys) {
     QTest::keyClick(QApplication::focusWidget(), k.key, k.modifiers);
@@ -155,8 +155,7 @@ TEST_F(ScenwrightWindow, UndoKeysTakeBackATypedValueWhileTheEditorHasTheFocus) {
     EXPECT_EQ(form->Document().U8(2110), k.expected);
     EXPECT_EQ(power->text().toInt(), k.expected);
   }
-  for (int i = 0; i < 3; ++i)
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
   Settle();
   EXPECT_EQ(form->Document().U8(2110), before);
   EXPECT_FALSE(undo->isEnabled());
