@@ -7,7 +7,7 @@ namespace s9 {
 
 namespace {
 
-// Equal runs shorter than this between two changes are carried inside one
+// Equal runs of up to this many bytes between two changes are carried inside one
 // range: a range's bookkeeping costs more than a few repeated bytes.
 constexpr std::size_t kJoinGap = 8;
 // Whole blocks are compared first, so an unchanged document costs a memcmp.
