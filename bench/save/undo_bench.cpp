@@ -1,6 +1,7 @@
 // Undo and redo in Savewright as a person chooses them (commands 160 and
-// 161): the step of the largest bulk action, giving every treasure to one
-// officer, put back or again, then every page refilled with its chosen rows.
+// 161): the step of a bulk action over every record of a page, giving every
+// treasure to one officer, put back or again, then every page refilled with
+// its chosen rows.
 #include <benchmark/benchmark.h>
 
 #include <sstream>

@@ -1,7 +1,7 @@
 // Undo and redo in Scenwright as a person chooses them from the Edit menu:
-// the step of the largest bulk action, "全部应用" over every district, put
-// back or again, then every page refilled and the chosen district shown
-// again. And what the steps of 1,000 single-field edits hold.
+// the step of a bulk action over every record of a page, "全部应用" over
+// every district, put back or again, then every page refilled and the chosen
+// district shown again. And what the steps of 1,000 single-field edits hold.
 #include <benchmark/benchmark.h>
 
 #include <sstream>
