@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/SaveBackups.h"
 #include "common/ui/DesktopServices.h"
 #include "common/ui/Form.h"
 #include "common/ui/Menu.h"
@@ -47,6 +48,9 @@ class MainWindow : public PageFrame {
   // WM_COMMAND from the menu, the accelerators or a message; false for a
   // command the window does not know.
   bool Command(int command);
+  // Loads `path` as the open command does once its dialog is answered: for
+  // a file named on the command line or dropped on the window.
+  void OpenPath(const std::string& path);
   // The window is destroyed (exit, close box): the settings file is written.
   void Destroy();
   bool Ended() const { return ended_; }
@@ -69,6 +73,8 @@ class MainWindow : public PageFrame {
   s9::ui::MainMenu menu_;
   std::vector<std::unique_ptr<s9::ui::MenuItem>> menuItems_;
   SaveDocument document_;
+  // The first save of the run over a file keeps its old contents.
+  s9::SaveBackups backups_;
   std::string startFolder_;
   FolderSettings folders_;
   s9::ui::FileDialogRequest openRequest_;
