@@ -22,8 +22,7 @@ int main(int argc, char** argv) {
   const s9::StartArguments start =
       s9::gui::ReadCommandLine(QApplication::arguments(), WRIGHT_VERSION);
   if (start.exitCode) return *start.exitCode;
-  QApplication::setWindowIcon(
-      s9::gui::LetterIcon(QString::fromUtf8("存"), QColor(0x2e, 0x8b, 0x57)));
+  QApplication::setWindowIcon(s9::gui::LetterIcon(s9::gui::kSavewrightTile));
 
   auto renderer = std::make_unique<s9::gui::Renderer>();
   s9::gui::QtServices services(*renderer);
