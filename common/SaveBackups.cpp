@@ -36,6 +36,11 @@ std::optional<FileError> WriteBackup(const std::string& target, const Bytes& byt
 }  // namespace
 
 std::string DefaultBackupFolder() {
+#ifdef _WIN32
+  // Windows keeps a user's state in the local application data folder.
+  if (const char* local = std::getenv("LOCALAPPDATA"); local && *local)
+    return (fs::path(local) / "wright" / "backups").string();
+#endif
   // A relative XDG_STATE_HOME is invalid and ignored.
   const char* state = std::getenv("XDG_STATE_HOME");
   if (state && fs::path(state).is_absolute())

@@ -16,8 +16,9 @@
 
 namespace s9 {
 
-// $XDG_STATE_HOME/wright/backups, else $HOME/.local/state/wright/backups;
-// empty when neither names a folder.
+// $XDG_STATE_HOME/wright/backups, else $HOME/.local/state/wright/backups
+// (on Windows first %LOCALAPPDATA%\wright\backups); empty when none names
+// a folder.
 std::string DefaultBackupFolder();
 
 // The name a backup of `path` takes in the backup folder: the file's whole
