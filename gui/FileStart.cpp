@@ -2,6 +2,7 @@
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QMimeData>
 #include <QTimer>
@@ -11,6 +12,11 @@
 
 namespace s9::gui {
 namespace {
+
+// A file name as the file system spells it.
+std::string FilePath(const QString& name) {
+  return QFile::encodeName(name).toStdString();
+}
 
 // The one local file a drag carries; empty for anything else (text, several
 // files, a remote address), which the window then refuses.
@@ -48,7 +54,7 @@ class DropFilter : public QObject {
         }
         drop->setDropAction(Qt::CopyAction);
         drop->accept();
-        QTimer::singleShot(0, this, [this, path = file.toStdString()] { open_(path); });
+        QTimer::singleShot(0, this, [this, path = FilePath(file)] { open_(path); });
         return true;
       }
       default:
@@ -64,7 +70,7 @@ class DropFilter : public QObject {
 
 StartArguments ReadCommandLine(const QStringList& arguments, const std::string& version) {
   std::vector<std::string> words;
-  for (qsizetype i = 1; i < arguments.size(); ++i) words.push_back(arguments[i].toStdString());
+  for (qsizetype i = 1; i < arguments.size(); ++i) words.push_back(FilePath(arguments[i]));
   const std::string program =
       arguments.isEmpty() ? std::string() : QFileInfo(arguments.front()).fileName().toStdString();
   StartArguments start = ParseStartArguments(program, version, words);

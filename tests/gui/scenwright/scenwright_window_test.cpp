@@ -134,7 +134,7 @@ TEST_F(ScenwrightWindow, AFileNamedAtStartOrDroppedOnTheWindowOpensAsOpenDoes) {
   ASSERT_TRUE(QDir(folder.path()).mkdir("other"));
   const QString other = folder.filePath("other/scen.bin");
   ASSERT_TRUE(QFile::copy(sample, other));
-  // Text, several files or a folder's address are not one file to open.
+  // Several files are not one file to open.
   EXPECT_FALSE(DropFiles(window, {sample, other}));
   QString warning;
   WhenModalOpens([&](QWidget* modal) {
