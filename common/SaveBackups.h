@@ -26,6 +26,9 @@ std::string DefaultBackupFolder();
 // different folders keep apart.
 std::string BackupNameInFolder(const std::string& path);
 
+// The largest file a backup is made of; a save over a larger file stops.
+inline constexpr std::size_t kLargestBackup = std::size_t{256} << 20;
+
 class SaveBackups {
  public:
   // `backupFolder`: where backups go when a file's own folder cannot take

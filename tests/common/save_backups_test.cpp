@@ -104,6 +104,17 @@ TEST_F(SaveBackupsTest, AFailedBackupSaysWhyAndStopsTheSave) {
   EXPECT_EQ(ReadWholeFile(second), (Bytes{1}));
 }
 
+TEST_F(SaveBackupsTest, AFileTooLargeToCopyIsNotReadAndItsSaveStops) {
+  ASSERT_FALSE(WriteFileSafely(file, Bytes{1}));
+  fs::resize_file(file, kLargestBackup + 1);  // sparse: costs no disk
+  SaveBackups backups(stateFolder);
+  const auto failure = backups.SaveWithBackup(file, Bytes{2});
+  ASSERT_TRUE(failure);
+  EXPECT_NE(failure->reason.find("too large"), std::string::npos) << failure->reason;
+  EXPECT_EQ(fs::file_size(file), kLargestBackup + 1);
+  EXPECT_FALSE(fs::exists(file + ".bak"));
+}
+
 TEST(SaveBackupNames, TheBackupFolderFollowsTheStateFolderAndLongPathsStayShortNames) {
   const char* oldState = std::getenv("XDG_STATE_HOME");
   const char* oldHome = std::getenv("HOME");
