@@ -1,5 +1,6 @@
 #include "save/shell/MainWindow.h"
 
+#include "common/FileTexts.h"
 #include "save/shell/AboutBox.h"
 #include "save/shell/MainMenuLayout.h"
 #include "save/shell/ShellTexts.h"
@@ -90,6 +91,12 @@ void MainWindow::SaveSave() {
     services_.MessageBox(kNoDocument, kSaveCaption);
     return;
   }
+  // A save the game wrote since the editor read it is not overwritten
+  // without asking.
+  if (document_.ChangedOnDisk(document_.Path()) &&
+      services_.MessageBox(s9::kChangedBehindQuestion, kSaveCaption, s9::ui::MessageButtons::YesNo,
+                           s9::ui::MessageIcon::Question) != s9::ui::kIdYes)
+    return;
   // The document's safe write leaves the old file whole when this fails.
   if (const auto failure = document_.Save(document_.Path())) {
     services_.MessageBox(std::string(kSaveFailed) + "\n" + failure->reason, kSaveCaption);

@@ -4,9 +4,9 @@
 
 namespace savewright {
 
-std::string JoinWindowsPath(std::string_view folder, std::string_view name) {
+std::string JoinPath(std::string_view folder, std::string_view name) {
   std::string path(folder);
-  path += '\\';
+  path += kPathSeparator;
   path += name;
   return path;
 }

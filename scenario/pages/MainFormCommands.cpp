@@ -1,6 +1,7 @@
 // The file commands of the main window: open, reload, save, save as.
 #include <array>
 
+#include "common/FileTexts.h"
 #include "scenario/document/TableFills.h"
 #include "scenario/pages/MainFormLayout.h"
 #include "scenario/pages/MainFormPages.h"
@@ -57,7 +58,8 @@ void TForm1::Open1Click() {
 void TForm1::Reload1Click() {
   if (document_.Path().empty() || !document_.Usable()) return;
   s9::Bytes bytes;
-  const ScenarioDocument::LoadResult result = document_.ReadScenarioFile(bytes);
+  s9::FileIdentity identity;
+  const ScenarioDocument::LoadResult result = document_.ReadScenarioFile(bytes, &identity);
   if (result.status == LoadStatus::CannotOpen || result.status == LoadStatus::ReadFailed) {
     ShowError("无法重新载入 " + document_.Path() + "：" + result.reason);
     return;
@@ -69,11 +71,19 @@ void TForm1::Reload1Click() {
     return;
   }
   document_.MutableBuffer() = std::move(bytes);
+  document_.NoteRead(identity);
   RunFills();
   ForEachPage([](auto& page) { page.ResetAfterReload(); });
 }
 
 bool TForm1::WriteScenarioFile() {
+  // A file another program (the game) wrote since it was read is not
+  // overwritten without asking.
+  if (document_.ChangedOnDisk() &&
+      services_.MessageBox(s9::kChangedBehindQuestion, kApplicationTitle,
+                           s9::ui::MessageButtons::YesNo,
+                           s9::ui::MessageIcon::Question) != s9::ui::kIdYes)
+    return false;
   if (std::optional<s9::FileError> failure = document_.WriteScenarioFile()) {
     ShowError("无法保存文件 " + document_.Path() + "：" + failure->reason);
     return false;

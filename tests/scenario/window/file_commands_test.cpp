@@ -83,10 +83,10 @@ TEST_F(FileCommandsTest, RulePageSavesLeaveTheHeaderOwnersAlone) {
   EXPECT_EQ(Read(path)[header::kCityOwners + 4], 1);
 }
 
-// Root may write into any folder it can list; an immutable folder refuses
-// even root. Returns false where the file system cannot mark one.
-bool SetImmutable(const fs::path& folder, bool on) {
-  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+// Root may write into any folder it can list and any file; an immutable one
+// refuses even root. Returns false where the file system cannot mark one.
+bool SetImmutable(const fs::path& path, bool on) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK);
   if (fd < 0) return false;
   int flags = 0;
   bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
@@ -109,14 +109,18 @@ TEST_F(FileCommandsTest, AFailedSaveLeavesTheOldFileTheStatusAndTheDocument) {
   const s9::Bytes edited = form.Document().Buffer();
   const std::string status = form.StaBar.Text();
 
+  // A writable file in a locked folder is written in place, so the file is
+  // locked too: neither way of writing is left.
   const bool locked =
       ::geteuid() == 0
-          ? SetImmutable(dir_ / "locked", true)
-          : (fs::permissions(dir_ / "locked", fs::perms::owner_read | fs::perms::owner_exec), true);
+          ? SetImmutable(dir_ / "locked", true) && SetImmutable(path, true)
+          : (fs::permissions(dir_ / "locked", fs::perms::owner_read | fs::perms::owner_exec),
+             fs::permissions(path, fs::perms::owner_read), true);
   if (!locked) GTEST_SKIP() << "this file system cannot refuse a folder to root";
   form.Save1Click();
-  if (::geteuid() == 0) SetImmutable(dir_ / "locked", false);
+  if (::geteuid() == 0) SetImmutable(path, false), SetImmutable(dir_ / "locked", false);
   fs::permissions(dir_ / "locked", fs::perms::owner_all);
+  fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
 
   EXPECT_EQ(Read(path), original);
   EXPECT_EQ(form.StaBar.Text(), status);
