@@ -126,7 +126,10 @@ std::string TempPrefix(const std::string& name) {
     --keep;
   char tag[16];
   std::snprintf(tag, sizeof tag, ".%08x.tmp-", static_cast<unsigned>(hash));
-  return "." + name.substr(0, keep) + tag;
+  std::string prefix(1, '.');
+  prefix.append(name, 0, keep);
+  prefix += tag;
+  return prefix;
 }
 constexpr std::size_t kTempSuffix = 6;
 

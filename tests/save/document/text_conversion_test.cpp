@@ -135,7 +135,7 @@ TEST(TextConversion, AStoredTextShownAndStoredBackKeepsItsBytes) {
   }
   // Every single cell and every lone byte.
   for (int lead = 0x80; lead <= 0xFF; ++lead) {
-    const std::string alone = "A" + std::string(1, static_cast<char>(lead));
+    const std::string alone = {'A', static_cast<char>(lead)};
     EXPECT_EQ(Utf8ToBig5(Big5ToUtf8(alone)), alone) << lead;
     for (int trail = 0; trail <= 0xFF; ++trail) {
       const std::string pair = {static_cast<char>(lead), static_cast<char>(trail)};
