@@ -50,11 +50,12 @@ s9::ui::Picture BlackPadded(const std::vector<std::uint8_t>& indices,
 }  // namespace
 
 std::string PalettePath(const std::string& startFolder) {
-  return JoinPath(startFolder, "image.inf");
+  return NativePath(JoinPath(startFolder, "image.inf"));
 }
 
 std::string FaceFilePath(const std::string& gameFolder, int count) {
-  return JoinPath(gameFolder, count == kExpansionFaceCount ? "G_FacSPK.s9" : "G_FaceS.s9");
+  return NativePath(
+      JoinPath(gameFolder, count == kExpansionFaceCount ? "G_FacSPK.s9" : "G_FaceS.s9"));
 }
 
 s9::ui::ImageList LoadPortraits(PortraitFolders folders, s9::ui::DesktopServices& services) {

@@ -13,7 +13,11 @@ std::string JoinPath(std::string_view folder, std::string_view name) {
 
 std::string NativePath(std::string_view path) {
   std::string native(path);
+#if defined(_WIN32)
+  std::replace(native.begin(), native.end(), '/', '\\');
+#else
   std::replace(native.begin(), native.end(), '\\', '/');
+#endif
   return native;
 }
 

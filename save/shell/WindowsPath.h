@@ -19,7 +19,8 @@ inline constexpr char kPathSeparator = '/';
 // A folder and a file name joined with kPathSeparator.
 std::string JoinPath(std::string_view folder, std::string_view name);
 
-// The path as this platform's file calls take it ("\" becomes "/").
+// The path as this platform's file calls take it: every separator becomes
+// this platform's ("\" becomes "/" here).
 std::string NativePath(std::string_view path);
 
 // The path with its file title and the separator in front of it cut off

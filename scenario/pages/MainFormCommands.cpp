@@ -13,12 +13,16 @@ using LoadStatus = ScenarioDocument::LoadStatus;
 void TForm1::Open1Click() {
   std::optional<std::string> chosen = services_.OpenFileDialog(layout::OpenDialogRequest());
   if (!chosen) return;
+  OpenChosen(*chosen);
+}
+
+void TForm1::OpenChosen(const std::string& chosen) {
   const ScenarioDocument::PathState previousPath = document_.SavedPathState();
   const std::string previousStatus = StaBar.Text();
   ForEachPage([](auto& page) { page.ClearForOpen(); });
   s9::ui::BusyCursor busy(services_);
 
-  document_.SetOpenedPath(*chosen);
+  document_.SetOpenedPath(chosen);
   StaBar.SetText("Opening file...");
   const ScenarioDocument::LoadResult result = document_.LoadScenarioFile();
   switch (result.status) {
@@ -34,7 +38,7 @@ void TForm1::Open1Click() {
       document_.RestorePathState(previousPath);
       StaBar.SetText(previousStatus);
       if (document_.Usable()) ForEachPage([](auto& page) { page.EnableAfterOpen(); });
-      ShowError("读取文件 " + *chosen + " 失败：" + result.reason);
+      ShowError("读取文件 " + chosen + " 失败：" + result.reason);
       return;
     case LoadStatus::Loaded:
     case LoadStatus::Missing:
@@ -86,10 +90,16 @@ bool TForm1::WriteScenarioFile() {
                            s9::ui::MessageButtons::YesNo,
                            s9::ui::MessageIcon::Question) != s9::ui::kIdYes)
     return false;
+  const std::string file = document_.FilePath();
+  if (std::optional<s9::FileError> failure = backups_.BeforeSave(file)) {
+    ShowError("无法保存文件 " + document_.Path() + "：未能先备份旧文件：" + failure->reason);
+    return false;
+  }
   if (std::optional<s9::FileError> failure = document_.WriteScenarioFile()) {
     ShowError("无法保存文件 " + document_.Path() + "：" + failure->reason);
     return false;
   }
+  backups_.Saved(file);
   StaBar.SetText(document_.Path() + " saved at " + services_.TimeOfDay());
   return true;
 }

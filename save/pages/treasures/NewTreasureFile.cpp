@@ -86,9 +86,8 @@ std::string DefaultNewTreasurePath(std::string_view saveFolder) {
   constexpr std::size_t kReplaced = 9;
   const std::size_t width = s9::GbkWidth(saveFolder);
   if (width <= kReplaced) return "D_TItem.s9";
-  const char separator[] = {kPathSeparator, 0};
-  return s9::CutToWidth(saveFolder, width - kReplaced) + separator + "TItem" + separator +
-         "D_TItem.s9";
+  return NativePath(
+      JoinPath(JoinPath(s9::CutToWidth(saveFolder, width - kReplaced), "TItem"), "D_TItem.s9"));
 }
 
 }  // namespace savewright

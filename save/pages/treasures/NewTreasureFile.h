@@ -31,9 +31,9 @@ std::optional<s9::Bytes> ReadNewTreasureFile(const std::string& path);
 int ImportNewTreasures(SaveDocument& document, s9::ConstByteSpan file);
 
 // The file's place by the save folder's: its last 9 characters (the
-// "\SaveData" beside "\TItem") become "\TItem\D_TItem.s9", with this
-// platform's separator ("/TItem/D_TItem.s9" here); a folder of 9 characters
-// or fewer gives "D_TItem.s9" in the current folder.
+// "\SaveData" beside "\TItem") become "\TItem\D_TItem.s9", the whole path
+// with this platform's separators ("/TItem/D_TItem.s9" here); a folder of 9
+// characters or fewer gives "D_TItem.s9" in the current folder.
 std::string DefaultNewTreasurePath(std::string_view saveFolder);
 
 }  // namespace savewright

@@ -115,7 +115,7 @@ TEST(MainWindow, AMissingFaceFileEmptiesTheGameFolderOfTheNextSettings) {
   const std::string game = f.start.Path() + "\\game";
   f.start.Write("SAVEWRIGHT.INI", game + "\r\nD:\\Saves");
   f.main = CreateSavewright(f.services);
-  EXPECT_EQ(f.log.str(), "box bb | " + game + kPathSeparator + "G_FacSPK.s9\n");
+  EXPECT_EQ(f.log.str(), "box bb | " + NativePath(game + "\\G_FacSPK.s9") + "\n");
   EXPECT_EQ(f.main->Host().Portraits().Count(), 786);
   f.main->Window().Close();
   EXPECT_EQ(f.start.Read("SAVEWRIGHT.INI"), "\r\nD:\\Saves");

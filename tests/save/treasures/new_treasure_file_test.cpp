@@ -107,9 +107,8 @@ TEST(NewTreasureFile, TheImportReadsNoMoreThanTheLayout) {
 }
 
 TEST(NewTreasureFile, DefaultPathFollowsTheSaveFolder) {
-  // The folder is kept as given; the file's part takes this platform's separator.
-  const std::string sep(1, kPathSeparator);
-  const std::string tail = sep + "TItem" + sep + "D_TItem.s9";
+  // The path takes this platform's separators throughout.
+  const auto native = [](std::string folder) { return NativePath(folder + "\\TItem\\D_TItem.s9"); };
   struct Case {
     const char* folder;
     std::string path;
@@ -117,11 +116,11 @@ TEST(NewTreasureFile, DefaultPathFollowsTheSaveFolder) {
   const Case cases[] = {
       {"", "D_TItem.s9"},
       {"C:\\Saves1", "D_TItem.s9"},  // 9 characters
-      {"C:\\SaveData", "C:" + tail},
-      {"D:\\Koei\\San9 TC\\SaveData", "D:\\Koei\\San9 TC" + tail},
-      {"/home/p/San9 TC/SaveData", "/home/p/San9 TC" + tail},
+      {"C:\\SaveData", native("C:")},
+      {"D:\\Koei\\San9 TC\\SaveData", native("D:\\Koei\\San9 TC")},
+      {"/home/p/San9 TC/SaveData", native("/home/p/San9 TC")},
       // GBK counts a Chinese character as two
-      {"D:\\三国志\\SaveData", "D:\\三国志" + tail},
+      {"D:\\三国志\\SaveData", native("D:\\三国志")},
       {"D:\\三国志", "D_TItem.s9"},
   };
   for (const Case& c : cases) EXPECT_EQ(DefaultNewTreasurePath(c.folder), c.path) << c.folder;
