@@ -2,7 +2,8 @@
 # the script has a NAME.out beside it, on any difference from that output.
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
-execute_process(COMMAND "${UIDRIVE}" "${SCRIPT}" WORKING_DIRECTORY "${WORK}"
+# EMULATOR (a list) runs a cross-built uidrive, e.g. under Wine.
+execute_process(COMMAND ${EMULATOR} "${UIDRIVE}" "${SCRIPT}" WORKING_DIRECTORY "${WORK}"
                 OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
 message("${out}${err}")
 string(REGEX REPLACE "\\.uid$" ".out" expected_file "${SCRIPT}")

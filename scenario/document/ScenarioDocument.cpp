@@ -1,12 +1,8 @@
 #include "scenario/document/ScenarioDocument.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
+
+#include "common/FileProbe.h"
 
 namespace scenwright {
 
@@ -38,19 +34,17 @@ void ScenarioDocument::RestorePathState(const PathState& state) {
 
 ScenarioDocument::LoadResult ScenarioDocument::ReadScenarioFile(s9::Bytes& into) const {
   const std::string file = FilePath();
-  struct stat st {};
-  if (file.empty() || ::stat(file.c_str(), &st) != 0) {
+  const s9::PathKind kind = s9::ProbePath(file);
+  if (kind == s9::PathKind::Missing) {
     into.clear();
     return {LoadStatus::Missing, {}};
   }
   // A pipe or a device would block or never end; none is a scenario.
-  if (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode))
-    return {LoadStatus::CannotOpen, "not a regular file"};
+  if (kind == s9::PathKind::Other) return {LoadStatus::CannotOpen, "not a regular file"};
   // Opening and reading fail apart because they leave the document in
   // different states.
-  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return {LoadStatus::CannotOpen, std::strerror(errno)};
-  ::close(fd);
+  if (std::optional<s9::FileError> refused = s9::CheckOpensForReading(file))
+    return {LoadStatus::CannotOpen, refused->reason};
   // Every use refuses a file of another size, so nothing past one byte more
   // than a scenario is read: a huge file picked by mistake would not fit in memory.
   s9::FileError error;

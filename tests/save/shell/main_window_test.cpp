@@ -90,6 +90,9 @@ TEST(MainWindow, OpeningSetsTheSaveFolderThatTheSettingsKeepAtExit) {
 }
 
 TEST(MainWindow, OpeningAWindowsPathKeepsItsFolderForTheNextStart) {
+#ifdef _WIN32
+  GTEST_SKIP() << "D:\\Saves names a drive on Windows, not a file below the start folder";
+#endif
   FrameFixture f;
   f.start.Write("SAVEWRIGHT.INI", "C:\\Game\r\nD:\\Old");
   std::filesystem::create_directories(f.start.File("D:/Saves"));
