@@ -34,7 +34,7 @@ class ListBoxNode : public Node {
   void Create(HWND host) override {
     auto& box = static_cast<ui::ListBox&>(Control());
     Make(L"LISTBOX",
-         kChild | WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT |
+         kChild | WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | LBS_USETABSTOPS |
              (box.MultiSelect() ? LBS_EXTENDEDSEL : 0),
          host, WS_EX_CLIENTEDGE);
   }

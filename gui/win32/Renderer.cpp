@@ -97,8 +97,21 @@ Node* Renderer::Build(ui::Control& control, Node* parent) {
 
 void Renderer::BuildChildren(Node& node) {
   if (node.ShowsChildren() || !node.Host()) return;
+  bool built = false;
   for (ui::Control* child : node.Control().Children())
-    if (!NodeFor(*child)) Build(*child, &node);
+    if (!NodeFor(*child)) {
+      Build(*child, &node);
+      built = true;
+    }
+  // Group boxes go below their siblings: a dialog's controls framed by one
+  // are its siblings, and each new window is made below the ones before.
+  if (built)
+    for (Node* child : node.Children()) {
+      const ui::Kind kind = child->Control().GetKind();
+      if ((kind == ui::Kind::GroupBox || kind == ui::Kind::RadioGroup) && child->Hwnd())
+        SetWindowPos(child->Hwnd(), HWND_BOTTOM, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
 }
 
 void Renderer::Reconcile(Node& node) {

@@ -18,6 +18,13 @@ if [ ! -f "$prefix/.wright-ready" ]; then
     DISPLAY= "$wine" wineboot -i >/dev/null 2>&1 || true
     wineserver -w
     [ -f "$prefix/system.reg" ] || { echo "wine-run: could not make the prefix $prefix" >&2; exit 1; }
+    # A fresh prefix has no Chinese font behind the menu and dialog fonts
+    # (a Chinese Windows has): link them to the CJK font the system has.
+    for face in Tahoma "MS Shell Dlg" "MS Shell Dlg 2" "Segoe UI" "Microsoft Sans Serif"; do
+      DISPLAY= "$wine" reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink' \
+        /v "$face" /t REG_MULTI_SZ /d 'NotoSansCJK-Regular.ttc,Noto Sans CJK SC' /f >/dev/null 2>&1 || true
+    done
+    wineserver -w
     touch "$prefix/.wright-ready"
   fi
   flock -u 9
