@@ -36,16 +36,10 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
       renderer->AddAccelerator(window, FALT | (keys == "Alt+?" ? FSHIFT : 0), VK_OEM_2,
                                accelerator.command);
   }
-  bool ended = false;
-  form.AddObserver([&program, &ended](s9::ui::Control& control) {
-    if (!control.Destroying() && program->Ended() && !ended) {
-      ended = true;
-      PostQuitMessage(0);
-    }
-  });
+  // The program ends when its main window is destroyed (exit, close box).
   form.Show();
   renderer->Flush();
-  s9::win32gui::RunMessagesUntil(*renderer, [] { return false; });
+  s9::win32gui::RunMessagesUntil(*renderer, [&program] { return program->Ended(); });
   renderer.reset();
   program.reset();
   return 0;

@@ -22,16 +22,9 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   renderer->Window(form->AboutBox());
   // The program ends with its main window (Exit, the close box, a failed
   // size check on open).
-  bool ended = false;
-  form->AddObserver([&form, &ended](s9::ui::Control& control) {
-    if (!control.Destroying() && form->Closed() && !ended) {
-      ended = true;
-      PostQuitMessage(0);
-    }
-  });
   form->Show();
   renderer->Flush();
-  s9::win32gui::RunMessagesUntil(*renderer, [] { return false; });
+  s9::win32gui::RunMessagesUntil(*renderer, [&form] { return form->Closed(); });
   renderer.reset();
   form.reset();
   return 0;
