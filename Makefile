@@ -6,6 +6,7 @@
 #   make test-sanitize   the test suite under AddressSanitizer and UBSan
 #   make windows         cross-build the Windows programs and dist/Scenwright-Savewright-win64.zip
 #   make test-windows    the Windows build's tests under Wine
+#   make bench-windows   each Windows program's start to first paint under Wine
 
 APP ?= scenwright
 BUILD ?= build
@@ -24,7 +25,7 @@ WINDOWS_PACKAGES = cmake make ninja-build g++-mingw-w64-x86-64-posix googletest 
 WINDOWS_BUILD ?= build-windows
 
 
-.PHONY: windows-deps windows-configure windows test-windows
+.PHONY: windows-deps windows-configure windows test-windows bench-windows
 .PHONY: all deps fuzz-deps configure build test run bench fuzz test-sanitize format regen-tables regen-cp936 regen-big5 regen-pictures regen-sample
 
 all: build
@@ -76,8 +77,14 @@ windows: windows-configure
 # A fresh Wine prefix for every run, made by the first test that needs it.
 test-windows: windows-configure
 	@cmake --build $(WINDOWS_BUILD) -j $(JOBS)
-	@rm -rf $(WINDOWS_BUILD)/wineprefix $(WINDOWS_BUILD)/wineprefix.lock
+	@rm -rf $(WINDOWS_BUILD)/wineprefix $(WINDOWS_BUILD)/wineprefix.lock \
+	  $(WINDOWS_BUILD)/wineprefix-desktop $(WINDOWS_BUILD)/wineprefix-desktop.lock
 	@cd $(WINDOWS_BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 300
+
+# Start to first paint of each program under Wine against a minimal window.
+bench-windows: windows-configure
+	@cmake --build $(WINDOWS_BUILD) -j $(JOBS)
+	@./tools/windows/on-display.sh ./bench/windows/first-paint.sh $(CURDIR)/$(WINDOWS_BUILD)/wineprefix-bench $(CURDIR)/$(WINDOWS_BUILD)
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -15,11 +15,17 @@ namespace s9::win32gui {
 namespace {
 
 constexpr UINT kFlushMessage = WM_APP + 1;
+constexpr UINT_PTR kDeferredTimer = 1;
 Renderer* current = nullptr;
 
 LRESULT CALLBACK MessageProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == kFlushMessage && current) {
     current->Flush();
+    return 0;
+  }
+  if (message == WM_TIMER && wParam == kDeferredTimer) {
+    KillTimer(hwnd, kDeferredTimer);
+    if (current) current->BuildDeferred();
     return 0;
   }
   return DefWindowProcW(hwnd, message, wParam, lParam);
@@ -74,9 +80,23 @@ Renderer::~Renderer() {
 
 HWND Renderer::Window(ui::Form& form) {
   Node* node = NodeFor(form);
-  if (!node) node = Build(form, nullptr);
+  if (!node) {
+    deferHidden_ = true;
+    node = Build(form, nullptr);
+    deferHidden_ = false;
+    // A timer's message comes after the windows' paint messages.
+    if (!deferred_.empty()) SetTimer(messageWindow_, kDeferredTimer, 0, nullptr);
+  }
   Flush();
   return node->Hwnd();
+}
+
+void Renderer::BuildDeferred() {
+  std::vector<Node*> waiting;
+  waiting.swap(deferred_);
+  for (Node* node : waiting)
+    if (node->Alive()) BuildChildren(*node);
+  Flush();
 }
 
 Node* Renderer::NodeFor(const ui::Control& control) const {
@@ -97,6 +117,14 @@ Node* Renderer::Build(ui::Control& control, Node* parent) {
 
 void Renderer::BuildChildren(Node& node) {
   if (node.ShowsChildren() || !node.Host()) return;
+  // While a window is first built, what sits on a hidden control (a page
+  // control's other sheets, the pages of a tab control not chosen) waits
+  // until the window has been painted, so it opens as soon as what it shows
+  // is ready. Showing such a control sooner builds it through Reconcile.
+  if (deferHidden_ && node.Parent() && !node.Control().Visible()) {
+    deferred_.push_back(&node);
+    return;
+  }
   bool built = false;
   for (ui::Control* child : node.Control().Children())
     if (!NodeFor(*child)) {
@@ -158,6 +186,7 @@ void Renderer::Drop(Node& node, bool ended) {
   for (Node* child : children) Drop(*child, false);
   if (node.Alive()) nodes_.erase(&node.Control());
   std::erase(pending_, &node);
+  std::erase(deferred_, &node);
   for (auto it = commands_.begin(); it != commands_.end();) {
     if (node.Alive() && it->second == &node.Control()) {
       commandOf_.erase(it->second);

@@ -70,6 +70,13 @@ class Renderer {
   HWND messageWindow_ = nullptr;
   bool flushPosted_ = false;
   bool flushing_ = false;
+  // Hidden controls whose children wait until their window has been painted.
+  std::vector<Node*> deferred_;
+  bool deferHidden_ = false;
+
+ public:
+  // Builds what waited (called once the windows have been painted).
+  void BuildDeferred();
 };
 
 // The class names of the renderer's own windows.
