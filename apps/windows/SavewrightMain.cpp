@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "gui/win32/Keys.h"
 #include "gui/win32/Renderer.h"
 #include "gui/win32/Services.h"
 #include "save/pages/SavePages.h"
@@ -30,11 +31,10 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   // Accelerator table 109: each key issues its command to the window.
   renderer->OtherCommand = [&program](int command) { program->Command(command); };
   for (const savewright::Accelerator& accelerator : savewright::kAccelerators) {
-    // "Alt+?" and "Alt+/" are the same key on a US keyboard: VK_OEM_2.
-    const std::string keys = accelerator.keys;
-    if (keys == "Alt+?" || keys == "Alt+/")
-      renderer->AddAccelerator(window, FALT | (keys == "Alt+?" ? FSHIFT : 0), VK_OEM_2,
-                               accelerator.command);
+    BYTE flags;
+    WORD key;
+    if (s9::win32gui::ParseKeys(accelerator.keys, flags, key))
+      renderer->AddAccelerator(window, flags, key, accelerator.command);
   }
   // The program ends when its main window is destroyed (exit, close box).
   form.Show();

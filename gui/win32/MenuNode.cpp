@@ -1,51 +1,15 @@
 // A main menu as the window's native menu bar, with its items' keys in the
 // window's accelerator table. A person's choice reaches the item as
 // UserClick (the renderer maps the native command number back to the item).
-#include <algorithm>
-#include <cctype>
 
 #include "common/ui/Menu.h"
 #include "common/win32/WideText.h"
+#include "gui/win32/Keys.h"
 #include "gui/win32/Nodes.h"
 #include "gui/win32/Renderer.h"
 
 namespace s9::win32gui {
 namespace {
-
-// "Ctrl+Shift+S", "Alt+X", "F2" as an accelerator; false when it is none.
-bool ParseKeys(const std::string& keys, BYTE& flags, WORD& key) {
-  flags = 0;
-  key = 0;
-  std::size_t start = 0;
-  while (start <= keys.size()) {
-    std::size_t plus = keys.find('+', start + 1);
-    std::string part =
-        keys.substr(start, plus == std::string::npos ? std::string::npos : plus - start);
-    std::string upper = part;
-    std::transform(upper.begin(), upper.end(), upper.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    if (upper == "CTRL")
-      flags |= FCONTROL;
-    else if (upper == "ALT")
-      flags |= FALT;
-    else if (upper == "SHIFT")
-      flags |= FSHIFT;
-    else if (upper.size() == 1 && std::isalnum(static_cast<unsigned char>(upper[0])))
-      key = static_cast<WORD>(upper[0]);
-    else if (upper.size() >= 2 && upper[0] == 'F' &&
-             std::isdigit(static_cast<unsigned char>(upper[1])))
-      key = static_cast<WORD>(VK_F1 + std::stoi(upper.substr(1)) - 1);
-    else if (upper == "DEL" || upper == "DELETE")
-      key = VK_DELETE;
-    else if (upper == "INS")
-      key = VK_INSERT;
-    else if (upper == "ENTER")
-      key = VK_RETURN;
-    if (plus == std::string::npos) break;
-    start = plus + 1;
-  }
-  return key != 0;
-}
 
 class MainMenuNode : public Node {
  public:
@@ -104,10 +68,17 @@ class MainMenuNode : public Node {
     for (ui::Control* child : parent.Children()) {
       if (child->GetKind() != ui::Kind::MenuItem) continue;
       auto* item = static_cast<ui::MenuItem*>(child);
-      BYTE flags;
-      WORD key;
-      if (item->Children().empty() && ParseKeys(item->Shortcut(), flags, key))
-        renderer_.AddAccelerator(window_, flags, key, renderer_.CommandFor(*item));
+      // Several keys are separated by ";".
+      const std::string& all = item->Shortcut();
+      for (std::size_t start = 0; item->Children().empty() && start < all.size();) {
+        std::size_t end = all.find(';', start);
+        if (end == std::string::npos) end = all.size();
+        BYTE flags;
+        WORD key;
+        if (ParseKeys(all.substr(start, end - start), flags, key))
+          renderer_.AddAccelerator(window_, flags, key, renderer_.CommandFor(*item));
+        start = end + 1;
+      }
       AddKeys(*item);
     }
   }
