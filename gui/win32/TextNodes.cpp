@@ -6,6 +6,9 @@
 // (after windows.h, which it needs)
 #include <commctrl.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "common/ui/Edit.h"
 #include "common/ui/Label.h"
 #include "common/ui/SpinEdit.h"
@@ -36,13 +39,17 @@ std::wstring FromEditLines(std::wstring text) {
   return text;
 }
 
+// Labels draw their own lines, as the described programs space them: the
+// font's pixel size and two apart (tighter than a CJK font's own spacing),
+// the tallest Chinese glyph one pixel below each line's top, wrapped at the
+// label's width.
 class LabelNode : public Node {
  public:
   using Node::Node;
   void Create(HWND host) override {
     const auto& label = static_cast<ui::Label&>(Control());
-    Make(L"STATIC", kChild | SS_NOPREFIX | SS_NOTIFY | (label.IconResource() ? SS_ICON : SS_LEFT),
-         host);
+    Make(L"STATIC",
+         kChild | SS_NOTIFY | (label.IconResource() ? SS_ICON | SS_NOPREFIX : SS_OWNERDRAW), host);
   }
   void Command(int code) override {
     ui::Control* c = &Control();
@@ -50,6 +57,26 @@ class LabelNode : public Node {
       Person([c] { c->UserClick(); });
     else if (code == STN_DBLCLK)
       Person([c] { c->UserDblClick(); });
+  }
+  bool DrawItem(DRAWITEMSTRUCT* item) override {
+    HDC dc = item->hDC;
+    FillRect(dc, &item->rcItem, GetSysColorBrush(COLOR_BTNFACE));
+    HFONT font = reinterpret_cast<HFONT>(SendMessageW(hwnd_, WM_GETFONT, 0, 0));
+    HGDIOBJ old = font ? SelectObject(dc, font) : nullptr;
+    const ui::Color color = Control().GetFont().color;
+    SetTextColor(dc, Control().Enabled()
+                         ? RGB((color >> 16) & 0xFF, (color >> 8) & 0xFF, color & 0xFF)
+                         : GetSysColor(COLOR_GRAYTEXT));
+    SetBkMode(dc, TRANSPARENT);
+    const Metrics m = Measure(dc);
+    const int width = item->rcItem.right - item->rcItem.left;
+    int top = 0;
+    for (const std::wstring& line : Lines(dc, win32::Wide(Control().Text()), width)) {
+      TextOutW(dc, 0, top + m.baseline - m.ascent, line.c_str(), static_cast<int>(line.size()));
+      top += m.step;
+    }
+    if (old) SelectObject(dc, old);
+    return true;
   }
 
  protected:
@@ -62,8 +89,64 @@ class LabelNode : public Node {
       SendMessageW(hwnd_, STM_SETICON, reinterpret_cast<WPARAM>(icon), 0);
       return;
     }
+    // A VCL label sizes itself to a one-line caption that outgrows it.
+    const ui::Rect& b = label.Bounds();
     const std::wstring text = win32::Wide(label.Text());
-    if (text != WindowText(hwnd_)) SetWindowTextW(hwnd_, text.c_str());
+    HDC dc = GetDC(hwnd_);
+    HFONT font = reinterpret_cast<HFONT>(SendMessageW(hwnd_, WM_GETFONT, 0, 0));
+    HGDIOBJ old = font ? SelectObject(dc, font) : nullptr;
+    const int step = Measure(dc).step;
+    SIZE extent{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+    if (old) SelectObject(dc, old);
+    ReleaseDC(hwnd_, dc);
+    if (label.GetKind() == ui::Kind::Label && b.height < 2 * step &&
+        text.find(L'\n') == std::wstring::npos && (extent.cx > b.width || b.height < step))
+      SetWindowPos(hwnd_, nullptr, 0, 0, std::max<int>(b.width, extent.cx),
+                   std::max(b.height, step), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    InvalidateRect(hwnd_, nullptr, FALSE);
+  }
+
+ private:
+  struct Metrics {
+    int step, ascent, baseline;
+  };
+  static Metrics Measure(HDC dc) {
+    TEXTMETRICW tm{};
+    GetTextMetricsW(dc, &tm);
+    const int pixels = tm.tmHeight - tm.tmInternalLeading;
+    const int spacing = tm.tmHeight + tm.tmExternalLeading;
+    Metrics m{std::min(spacing, pixels + 2), tm.tmAscent, tm.tmAscent};
+    if (spacing > m.step) {
+      GLYPHMETRICS glyph{};
+      const MAT2 identity{{0, 1}, {0, 0}, {0, 0}, {0, 1}};
+      if (GetGlyphOutlineW(dc, L'国', GGO_METRICS, &glyph, 0, nullptr, &identity) != GDI_ERROR)
+        m.baseline = 1 + glyph.gmptGlyphOrigin.y;
+    }
+    return m;
+  }
+  // Paragraphs at "\n", each wrapped where the next character would pass `width`.
+  static std::vector<std::wstring> Lines(HDC dc, const std::wstring& text, int width) {
+    std::vector<std::wstring> lines;
+    std::size_t start = 0;
+    for (;;) {
+      std::size_t end = text.find(L'\n', start);
+      std::wstring paragraph = text.substr(start, end == std::wstring::npos ? end : end - start);
+      std::erase(paragraph, L'\r');
+      if (paragraph.empty()) lines.emplace_back();
+      while (!paragraph.empty()) {
+        int fit = 0;
+        SIZE size{};
+        GetTextExtentExPointW(dc, paragraph.c_str(), static_cast<int>(paragraph.size()), width,
+                              &fit, nullptr, &size);
+        fit = std::max(1, fit);
+        lines.push_back(paragraph.substr(0, fit));
+        paragraph.erase(0, fit);
+      }
+      if (end == std::wstring::npos) break;
+      start = end + 1;
+    }
+    return lines;
   }
 };
 
