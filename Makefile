@@ -84,7 +84,7 @@ test-windows: windows-configure
 # Start to first paint of each program under Wine against a minimal window.
 bench-windows: windows-configure
 	@cmake --build $(WINDOWS_BUILD) -j $(JOBS)
-	@./tools/windows/on-display.sh ./bench/windows/first-paint.sh $(CURDIR)/$(WINDOWS_BUILD)/wineprefix-bench $(CURDIR)/$(WINDOWS_BUILD)
+	@./tools/windows/on-display.sh ./tools/windows/bench/first-paint.sh $(CURDIR)/$(WINDOWS_BUILD)/wineprefix-bench $(CURDIR)/$(WINDOWS_BUILD)
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -7,7 +7,7 @@
 # of the .exe files.
 set -euo pipefail
 prefix=$1 build=$2 runs=${3:-5}
-here=$(cd "$(dirname "$0")/../../tools/windows" && pwd)
+here=$(cd "$(dirname "$0")/.." && pwd)
 work="$build/first-paint"
 rm -rf "$work"
 mkdir -p "$work/game"
@@ -18,7 +18,7 @@ cp "$root/samples/game/image.inf" "$work/"
 printf '%s\r\n%s' "Z:$work/game" "Z:$work" > "$work/SAVEWRIGHT.INI"
 # Wine's own start (the server, the prefix's services) is paid once, not by
 # the first program measured.
-"$here/wine-run.sh" "$prefix" "$build/bench/windows/minimal_window.exe" >/dev/null 2>&1 &
+"$here/wine-run.sh" "$prefix" "$build/tools/windows/bench/minimal_window.exe" >/dev/null 2>&1 &
 warm=$!
 for _ in $(seq 200); do xdotool search --onlyvisible --name '^Minimal$' >/dev/null 2>&1 && break; sleep 0.05; done
 kill "$warm" 2>/dev/null; wait "$warm" 2>/dev/null || true
@@ -43,7 +43,7 @@ median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR + 1) / 2)]}'; }
 
 declare -A times
 for ((i = 0; i < runs; i++)); do
-  times[minimal]+="$(shown_ms "$build/bench/windows/minimal_window.exe" '^Minimal$') "
+  times[minimal]+="$(shown_ms "$build/tools/windows/bench/minimal_window.exe" '^Minimal$') "
   times[scenwright]+="$(shown_ms "$build/apps/windows/Scenwright.exe" '^Scenwright$') "
   times[savewright]+="$(shown_ms "$build/apps/windows/Savewright.exe" '^Savewright') "
 done
