@@ -92,6 +92,7 @@ class ComboBoxNode : public Node {
     auto& box = static_cast<ui::ComboBox&>(Control());
     // The bounds give the closed height; the drop-down list opens below it.
     const ui::Rect& b = box.Bounds();
+    placed_ = b;
     hwnd_ = CreateWindowExW(0, L"COMBOBOX", L"",
                             kChild | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST |
                                 (box.OwnerDrawn() ? CBS_OWNERDRAWFIXED | CBS_HASSTRINGS : 0),
@@ -141,8 +142,12 @@ class ComboBoxNode : public Node {
   void Update() override {
     auto& box = static_cast<ui::ComboBox&>(Control());
     const ui::Rect& b = box.Bounds();
-    SetWindowPos(hwnd_, nullptr, b.left, b.top, b.width, b.height + 200,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+    if (b.left != placed_.left || b.top != placed_.top || b.width != placed_.width ||
+        b.height != placed_.height) {
+      SetWindowPos(hwnd_, nullptr, b.left, b.top, b.width, b.height + 200,
+                   SWP_NOZORDER | SWP_NOACTIVATE);
+      placed_ = b;
+    }
     if (box.Items() != shown_) {
       SendMessageW(hwnd_, CB_RESETCONTENT, 0, 0);
       for (const std::string& item : box.Items())
@@ -157,6 +162,7 @@ class ComboBoxNode : public Node {
 
  private:
   std::vector<std::string> shown_;
+  ui::Rect placed_;
 };
 
 class ListViewNode : public Node {
