@@ -1,18 +1,20 @@
-#include "common/FileIo.h"
-
+// The file layer on Windows: wide-character paths, bounded reads of regular
+// files only, and the safe save by replacement (ReplaceFileW, or a
+// write-through MoveFileExW where there is nothing to replace).
 #include <windows.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <random>
 
+#include "common/FileIo.h"
 #include "common/win32/WideText.h"
 
 namespace s9 {
 namespace {
 
-FileError LastError() {
-  return FileError{win32::ErrorText(GetLastError())};
+void Report(FileError* error, FileError what) {
+  if (error) *error = std::move(what);
 }
 
 // Windows says "path not found" where a folder of the path is a file; POSIX
@@ -23,32 +25,74 @@ FileError PathError(const std::wstring& path, DWORD code) {
          cut = path.find_last_of(L'\\', cut - 1)) {
       const DWORD attributes = GetFileAttributesW(path.substr(0, cut).c_str());
       if (attributes == INVALID_FILE_ATTRIBUTES) continue;
-      if (!(attributes & FILE_ATTRIBUTE_DIRECTORY)) return FileError{"Not a directory"};
+      if (!(attributes & FILE_ATTRIBUTE_DIRECTORY))
+        return FileError{"Not a directory", FileProblem::Missing};
       break;
     }
   }
-  return FileError{win32::ErrorText(code)};
+  FileError error{win32::ErrorText(code), FileProblem::Other};
+  if (code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND || code == ERROR_INVALID_NAME)
+    error.problem = FileProblem::Missing;
+  return error;
 }
 
-class Handle {
- public:
-  explicit Handle(HANDLE h) : h_(h) {}
-  ~Handle() {
-    if (h_ != INVALID_HANDLE_VALUE) CloseHandle(h_);
-  }
-  Handle(const Handle&) = delete;
-  Handle& operator=(const Handle&) = delete;
-  HANDLE get() const { return h_; }
-  bool ok() const { return h_ != INVALID_HANDLE_VALUE; }
-  bool Close() {
-    HANDLE h = h_;
-    h_ = INVALID_HANDLE_VALUE;
-    return CloseHandle(h) != 0;
-  }
+FileIdentity IdentityOf(const BY_HANDLE_FILE_INFORMATION& info) {
+  FileIdentity identity;
+  identity.device = info.dwVolumeSerialNumber;
+  identity.inode = (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
+  identity.size = (static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
+  const std::uint64_t ticks =
+      (static_cast<std::uint64_t>(info.ftLastWriteTime.dwHighDateTime) << 32) |
+      info.ftLastWriteTime.dwLowDateTime;
+  identity.modifiedNs = static_cast<std::int64_t>(ticks) * 100;
+  return identity;
+}
 
- private:
-  HANDLE h_;
-};
+// Opens a regular file for reading (others may go on reading and writing
+// it); INVALID_HANDLE_VALUE with the reason otherwise.
+HANDLE OpenRegular(const std::string& path, FileIdentity& identity, FileError* error) {
+  const std::wstring wide = win32::WidePath(path);
+  const DWORD attributes = GetFileAttributesW(wide.c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+    Report(error, FileError{win32::ErrorText(ERROR_DIRECTORY), FileProblem::Folder});
+    return INVALID_HANDLE_VALUE;
+  }
+  HANDLE file = CreateFileW(wide.c_str(), GENERIC_READ,
+                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) {
+    Report(error, PathError(wide, GetLastError()));
+    return INVALID_HANDLE_VALUE;
+  }
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (GetFileType(file) != FILE_TYPE_DISK || !GetFileInformationByHandle(file, &info)) {
+    CloseHandle(file);
+    Report(error, FileError{"not a regular file", FileProblem::NotRegular});
+    return INVALID_HANDLE_VALUE;
+  }
+  identity = IdentityOf(info);
+  return file;
+}
+
+std::optional<std::size_t> ReadFrom(HANDLE file, std::uint64_t offset, std::size_t count,
+                                    std::uint8_t* out, FileError* error) {
+  std::size_t got = 0;
+  while (got < count) {
+    OVERLAPPED at{};
+    at.Offset = static_cast<DWORD>(offset + got);
+    at.OffsetHigh = static_cast<DWORD>((offset + got) >> 32);
+    const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(count - got, 1u << 20));
+    DWORD n = 0;
+    if (!ReadFile(file, out + got, chunk, &n, &at)) {
+      if (GetLastError() == ERROR_HANDLE_EOF) break;
+      Report(error, FileError{win32::ErrorText(GetLastError()), FileProblem::ReadFailed});
+      return std::nullopt;
+    }
+    if (n == 0) break;
+    got += n;
+  }
+  return got;
+}
 
 bool WriteAll(HANDLE h, const std::uint8_t* data, std::size_t size) {
   while (size > 0) {
@@ -69,55 +113,85 @@ std::wstring TempNameBeside(const std::wstring& path) {
   return name;
 }
 
-}  // namespace
-
-std::optional<Bytes> ReadWholeFile(const std::string& path, FileError* error) {
-  return ReadFileUpTo(path, SIZE_MAX, error);
+FileError LastError() {
+  return FileError{win32::ErrorText(GetLastError()), FileProblem::Other};
 }
 
-std::optional<Bytes> ReadFileUpTo(const std::string& path, std::size_t limit, FileError* error) {
-  const std::wstring wide = win32::WidePath(path);
-  // Others may go on reading and writing the file, as they may on POSIX.
-  Handle file(CreateFileW(wide.c_str(), GENERIC_READ,
-                          FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                          OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!file.ok()) {
-    const DWORD code = GetLastError();
-    const DWORD attributes = GetFileAttributesW(wide.c_str());
-    if (error)
-      *error = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)
-                   ? FileError{win32::ErrorText(ERROR_DIRECTORY)}
-                   : PathError(wide, code);
+}  // namespace
+
+std::optional<FileIdentity> IdentifyFile(const std::string& path) {
+  HANDLE file = CreateFileW(win32::WidePath(path).c_str(), FILE_READ_ATTRIBUTES,
+                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                            OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return std::nullopt;
+  BY_HANDLE_FILE_INFORMATION info{};
+  const bool ok = GetFileInformationByHandle(file, &info);
+  CloseHandle(file);
+  if (!ok) return std::nullopt;
+  return IdentityOf(info);
+}
+
+bool FileChangedSince(const std::string& path, const FileIdentity& read) {
+  std::optional<FileIdentity> now = IdentifyFile(path);
+  return !now || *now != read;
+}
+
+std::unique_ptr<ReadOnlyFile> ReadOnlyFile::Open(const std::string& path, FileError* error) {
+  FileIdentity identity;
+  HANDLE file = OpenRegular(path, identity, error);
+  if (file == INVALID_HANDLE_VALUE) return nullptr;
+  return std::unique_ptr<ReadOnlyFile>(
+      new ReadOnlyFile(reinterpret_cast<std::intptr_t>(file), identity));
+}
+
+ReadOnlyFile::~ReadOnlyFile() {
+  CloseHandle(reinterpret_cast<HANDLE>(handle_));
+}
+
+std::optional<std::size_t> ReadOnlyFile::ReadAt(std::uint64_t offset, std::size_t count,
+                                                std::uint8_t* out, FileError* error) {
+  return ReadFrom(reinterpret_cast<HANDLE>(handle_), offset, count, out, error);
+}
+
+std::optional<Bytes> ReadFileBounded(const std::string& path, std::size_t cap, FileError* error,
+                                     FileIdentity* identity) {
+  FileIdentity read;
+  HANDLE file = OpenRegular(path, read, error);
+  if (file == INVALID_HANDLE_VALUE) return std::nullopt;
+  const FileError tooLarge{"the file is larger than " + std::to_string(cap) + " bytes",
+                           FileProblem::TooLarge};
+  if (read.size > cap) {
+    CloseHandle(file);
+    Report(error, tooLarge);
     return std::nullopt;
   }
-  Bytes bytes;
-  LARGE_INTEGER size{};
-  if (GetFileType(file.get()) == FILE_TYPE_DISK && GetFileSizeEx(file.get(), &size))
-    bytes.reserve(std::min(static_cast<std::size_t>(size.QuadPart), limit));
-  std::uint8_t chunk[65536];
-  while (bytes.size() < limit) {
-    DWORD wanted = static_cast<DWORD>(std::min(sizeof chunk, limit - bytes.size()));
-    DWORD got = 0;
-    if (!ReadFile(file.get(), chunk, wanted, &got, nullptr)) {
-      if (error) *error = LastError();
-      return std::nullopt;
-    }
-    if (got == 0) break;
-    bytes.insert(bytes.end(), chunk, chunk + got);
+  // One byte more than the cap is asked for, to see a file that grew.
+  Bytes bytes(static_cast<std::size_t>(read.size) + 1);
+  std::optional<std::size_t> got = ReadFrom(file, 0, bytes.size(), bytes.data(), error);
+  CloseHandle(file);
+  if (!got) return std::nullopt;
+  if (*got > cap) {
+    Report(error, tooLarge);
+    return std::nullopt;
   }
+  bytes.resize(*got);
+  if (identity) *identity = read;
   return bytes;
 }
 
-std::optional<FileError> WriteFileSafely(const std::string& requested, ConstByteSpan bytes) {
+std::optional<FileError> WriteFileSafely(const std::string& requested, ConstByteSpan bytes,
+                                         FileIdentity* written) {
   const std::wstring path = win32::WidePath(requested);
   const DWORD attributes = GetFileAttributesW(path.c_str());
   const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
   if (exists) {
-    if (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE))
-      return FileError{"not a regular file"};
+    if (attributes & FILE_ATTRIBUTE_DIRECTORY)
+      return FileError{"not a regular file", FileProblem::Folder};
+    if (attributes & FILE_ATTRIBUTE_DEVICE)
+      return FileError{"not a regular file", FileProblem::NotRegular};
     // A read-only target stays protected, as an in-place write would find it.
     if (attributes & FILE_ATTRIBUTE_READONLY)
-      return FileError{win32::ErrorText(ERROR_ACCESS_DENIED)};
+      return FileError{win32::ErrorText(ERROR_ACCESS_DENIED), FileProblem::Other};
   }
   std::wstring temp;
   HANDLE h = INVALID_HANDLE_VALUE;
@@ -125,14 +199,13 @@ std::optional<FileError> WriteFileSafely(const std::string& requested, ConstByte
     temp = TempNameBeside(path);
     h = CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
                     nullptr);
-    if (h == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS)
-      return PathError(path, GetLastError());
+    const DWORD code = GetLastError();
+    if (h == INVALID_HANDLE_VALUE && code != ERROR_FILE_EXISTS) return PathError(path, code);
   }
   if (h == INVALID_HANDLE_VALUE) return LastError();
-  Handle file(h);
-  bool ok = WriteAll(file.get(), bytes.data(), bytes.size()) && FlushFileBuffers(file.get());
+  bool ok = WriteAll(h, bytes.data(), bytes.size()) && FlushFileBuffers(h);
   FileError failure = ok ? FileError{} : LastError();
-  if (!file.Close() && ok) {
+  if (!CloseHandle(h) && ok) {
     ok = false;
     failure = LastError();
   }
@@ -155,15 +228,10 @@ std::optional<FileError> WriteFileSafely(const std::string& requested, ConstByte
     DeleteFileW(temp.c_str());
     return failure;
   }
+  if (written) {
+    if (std::optional<FileIdentity> now = IdentifyFile(requested)) *written = *now;
+  }
   return std::nullopt;
-}
-
-std::optional<std::uintmax_t> FileSize(const std::string& path) {
-  WIN32_FILE_ATTRIBUTE_DATA data{};
-  if (!GetFileAttributesExW(win32::WidePath(path).c_str(), GetFileExInfoStandard, &data) ||
-      (data.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)))
-    return std::nullopt;
-  return (static_cast<std::uintmax_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
 }
 
 }  // namespace s9

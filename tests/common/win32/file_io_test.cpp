@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <string>
 
-#include "common/FileProbe.h"
 #include "common/Jpeg.h"
 #include "common/win32/WideText.h"
 
@@ -26,14 +25,15 @@ class WindowsFiles : public ::testing::Test {
     // A CJK folder: every path below goes through the wide APIs or fails.
     const std::string name =
         std::string(test->name()) + "-" + std::to_string(GetCurrentProcessId());
-    folder_ = fs::temp_directory_path() / fs::path(u8"存档") / fs::path(name);
+    // One folder each: the cases run side by side.
+    folder_ = fs::temp_directory_path() / (fs::path(u8"存档-") += fs::path(name));
     fs::remove_all(folder_);
     fs::create_directories(folder_);
   }
   void TearDown() override {
     for (const auto& entry : fs::recursive_directory_iterator(folder_))
       SetFileAttributesW(entry.path().c_str(), FILE_ATTRIBUTE_NORMAL);
-    fs::remove_all(folder_.parent_path());
+    fs::remove_all(folder_);
   }
   std::string File(const std::u8string& name) const {
     const std::u8string u = (folder_ / fs::path(name)).u8string();
@@ -53,9 +53,17 @@ TEST_F(WindowsFiles, ACjkNameIsWrittenReadAndReplacedWholeLeavingNoTemporaryFile
   ASSERT_FALSE(WriteFileSafely(path, Bytes{4, 5}));
 
   EXPECT_EQ(ReadWholeFile(path), (Bytes{4, 5}));
-  EXPECT_EQ(FileSize(path), 2u);
-  EXPECT_EQ(ReadFileUpTo(path, 1), (Bytes{4}));
-  EXPECT_EQ(ProbePath(path), PathKind::Regular);
+  FileError error;
+  EXPECT_FALSE(ReadFileBounded(path, 1, &error));
+  EXPECT_EQ(error.problem, FileProblem::TooLarge);
+  // The identity read is the one written, and a later save changes it.
+  FileIdentity written, read;
+  ASSERT_FALSE(WriteFileSafely(path, Bytes{4, 5}, &written));
+  ASSERT_TRUE(ReadFileBounded(path, 2, nullptr, &read));
+  EXPECT_EQ(read, written);
+  EXPECT_FALSE(FileChangedSince(path, read));
+  ASSERT_FALSE(WriteFileSafely(path, Bytes{4, 5}));
+  EXPECT_TRUE(FileChangedSince(path, read));
   // The name on disk is the UTF-16 of the UTF-8 asked for, not a code page's guess.
   EXPECT_TRUE(fs::exists(folder_ / fs::path(u8"曹操的存档.S9")));
   EXPECT_EQ(EntriesInFolder(), 1u);
@@ -81,15 +89,24 @@ TEST_F(WindowsFiles, FailuresSpeakAsOnPosix) {
 
   EXPECT_FALSE(ReadWholeFile(File(u8"没有"), &error));
   EXPECT_EQ(error.reason, "No such file or directory");
+  EXPECT_EQ(error.problem, FileProblem::Missing);
   EXPECT_FALSE(ReadWholeFile(File(u8""), &error));
   EXPECT_EQ(error.reason, "Is a directory");
-  EXPECT_EQ(ProbePath(File(u8"")), PathKind::Folder);
-  EXPECT_FALSE(CheckOpensForReading(File(u8"")));
-  EXPECT_EQ(ProbePath(File(u8"没有")), PathKind::Missing);
+  EXPECT_EQ(error.problem, FileProblem::Folder);
+  EXPECT_FALSE(ReadOnlyFile::Open(File(u8""), &error));
+  EXPECT_FALSE(IdentifyFile(File(u8"没有")));
+  EXPECT_TRUE(FileChangedSince(File(u8"没有"), FileIdentity{}));
   ASSERT_TRUE(WriteFileSafely(file + "/inside", Bytes{1}));
   EXPECT_EQ(WriteFileSafely(file + "/inside", Bytes{1})->reason, "Not a directory");
   EXPECT_EQ(WriteFileSafely(File(u8""), Bytes{1})->reason, "not a regular file");
-  EXPECT_FALSE(FileSize(File(u8"")));
+  // A part read from an open file, and nothing past its end.
+  std::unique_ptr<ReadOnlyFile> open = ReadOnlyFile::Open(file);
+  ASSERT_TRUE(open);
+  EXPECT_EQ(open->Size(), 1u);
+  std::uint8_t out[4] = {};
+  EXPECT_EQ(open->ReadAt(0, 4, out), 1u);
+  EXPECT_EQ(out[0], 1);
+  EXPECT_EQ(open->ReadAt(1, 4, out), 0u);
 }
 
 TEST_F(WindowsFiles, AFileHeldOpenByAnotherReaderIsStillReplaced) {
