@@ -10,6 +10,7 @@ void CheckBox::SetChecked(bool checked) {
 }
 
 void CheckBox::UserClick() {
+  if (!PersonCanReach()) return;
   TakeFocusFromPerson();
   checked_ = !checked_;
   Changed();

@@ -72,6 +72,7 @@ void ComboBox::CloseUp() {
 }
 
 void ComboBox::UserChoose(int row) {
+  if (!PersonCanReach()) return;
   Open();
   bool changed = row != index_;
   SetItemIndex(row);
@@ -86,6 +87,7 @@ void ComboBox::UserChoose(int row) {
 }
 
 void ComboBox::UserDropDown() {
+  if (!PersonCanReach()) return;
   Open();
   CloseUp();
 }

@@ -128,6 +128,12 @@ bool Control::EffectivelyVisible() const {
   return true;
 }
 
+bool Control::PersonCanReach() const {
+  for (const Control* c = this; c; c = c->parent_)
+    if (!c->enabled_ || (c->parent_ && !c->visible_)) return false;
+  return true;
+}
+
 void Control::SetBounds(Rect bounds) {
   bounds_ = bounds;
   Changed();
@@ -167,16 +173,19 @@ void Control::SetFocus() {
 }
 
 void Control::UserClick() {
+  if (!PersonCanReach()) return;
   TakeFocusFromPerson();
   if (OnClick) OnClick();
 }
 
 void Control::UserDblClick() {
+  if (!PersonCanReach()) return;
   UserClick();
   if (OnDblClick) OnDblClick();
 }
 
 void Control::UserHover() {
+  if (!PersonCanReach()) return;
   if (OnMouseMove) OnMouseMove();
 }
 

@@ -105,6 +105,7 @@ std::vector<int> ListBox::SelectedRows() const {
 }
 
 void ListBox::UserClickRow(int row) {
+  if (!PersonCanReach()) return;
   TakeFocusFromPerson();
   if (multiSelect_ && row >= 0 && row < Count()) {
     selected_.assign(items_.size(), false);
@@ -116,6 +117,7 @@ void ListBox::UserClickRow(int row) {
 }
 
 void ListBox::UserDblClickRow(int row) {
+  if (!PersonCanReach()) return;
   UserClickRow(row);
   if (OnDblClick) OnDblClick();
 }

@@ -126,6 +126,7 @@ void ListView::EnsureVisible(int row) {
 }
 
 void ListView::UserClickRow(int row) {
+  if (!PersonCanReach() || row < 0 || row >= Count()) return;
   TakeFocusFromPerson();
   for (int r = 0; r < Count(); ++r)
     if (r != row && (items_[r].state & (kStateSelected | kStateFocused)))
@@ -135,11 +136,13 @@ void ListView::UserClickRow(int row) {
 }
 
 void ListView::UserDblClickRow(int row) {
+  if (!PersonCanReach() || row < 0 || row >= Count()) return;
   UserClickRow(row);
   Notify({ListViewNotification::Code::DblClick, this, row});
 }
 
 void ListView::UserSelectRows(const std::vector<int>& rows) {
+  if (!PersonCanReach()) return;
   TakeFocusFromPerson();
   for (int r = 0; r < Count(); ++r)
     if ((items_[r].state & kStateSelected) && std::find(rows.begin(), rows.end(), r) == rows.end())
@@ -151,6 +154,7 @@ void ListView::UserSelectRows(const std::vector<int>& rows) {
 }
 
 void ListView::UserColumnClick(int column) {
+  if (!PersonCanReach()) return;
   ListViewNotification n{ListViewNotification::Code::ColumnClick, this};
   n.column = column;
   Notify(n);

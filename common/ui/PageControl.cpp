@@ -46,6 +46,7 @@ void PageControl::SetActivePageIndex(int index) {
 }
 
 void PageControl::UserSelectPage(int index) {
+  if (!PersonCanReach()) return;
   TakeFocusFromPerson();
   if (index == active_) return;
   bool allow = true;

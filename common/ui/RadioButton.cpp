@@ -9,6 +9,7 @@ void RadioButton::SetChecked(bool checked) {
 }
 
 void RadioButton::UserClick() {
+  if (!PersonCanReach()) return;
   TakeFocusFromPerson();
   if (Parent()) {
     for (Control* sibling : Parent()->Children()) {

@@ -17,6 +17,7 @@ void RadioGroup::SetItemIndex(int index) {
 }
 
 void RadioGroup::UserClickItem(int index) {
+  if (!PersonCanReach()) return;
   TakeFocusFromPerson();
   SetItemIndex(index);
 }

@@ -20,6 +20,7 @@ void SpeedButton::SetDown(bool down) {
 }
 
 void SpeedButton::UserClick() {
+  if (!PersonCanReach()) return;
   if (groupIndex_ != 0) {
     if (!down_)
       SetDown(true);

@@ -45,12 +45,14 @@ void SpinEdit::SetValue(int value) {
 }
 
 void SpinEdit::UserUp() {
+  if (!PersonCanReach()) return;
   TakeFocusFromPerson();
   if (ReadOnly()) return;
   SetValue(Clamp(static_cast<long long>(Value()) + increment_));
 }
 
 void SpinEdit::UserDown() {
+  if (!PersonCanReach()) return;
   TakeFocusFromPerson();
   if (ReadOnly()) return;
   SetValue(Clamp(static_cast<long long>(Value()) - increment_));

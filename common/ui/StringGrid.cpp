@@ -68,12 +68,14 @@ bool StringGrid::SelectCell(int col, int row) {
 }
 
 void StringGrid::UserClickCell(int col, int row) {
+  if (!PersonCanReach()) return;
   TakeFocusFromPerson();
   if (col < fixedCols_ || row < fixedRows_) return;  // heading cells are not selectable
   if (SelectCell(col, row) && OnClick) OnClick();
 }
 
 void StringGrid::UserEditCell(int col, int row, std::string_view text) {
+  if (!PersonCanReach()) return;
   UserClickCell(col, row);
   if (col_ != col || row_ != row) return;
   UserTypeInCell(0, Cell(col, row).size(), text);
@@ -81,6 +83,7 @@ void StringGrid::UserEditCell(int col, int row, std::string_view text) {
 
 std::size_t StringGrid::UserTypeInCell(std::size_t start, std::size_t length,
                                        std::string_view text) {
+  if (!PersonCanReach()) return std::min(start, Cell(col_, row_).size());
   TakeFocusFromPerson();
   const int col = col_, row = row_;
   start = std::min(start, Cell(col, row).size());

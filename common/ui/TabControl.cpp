@@ -15,6 +15,7 @@ void TabControl::SetCurSel(int index) {
 }
 
 void TabControl::UserSelectTab(int index) {
+  if (!PersonCanReach()) return;
   TakeFocusFromPerson();
   if (index == current_) return;
   if (OnSelChanging) OnSelChanging();

@@ -26,6 +26,7 @@ void TrackBar::AddTic(int position) {
 }
 
 void TrackBar::UserRelease(int position) {
+  if (!PersonCanReach()) return;
   TakeFocusFromPerson();
   SetPosition(position);
   if (!OnScroll) return;

@@ -19,6 +19,7 @@ void UpDown::SetRange(int minValue, int maxValue) {
 }
 
 void UpDown::UserArrow(UpDownButton button) {
+  if (!PersonCanReach()) return;
   SetPosition(position_ + (button == UpDownButton::Up ? increment_ : -increment_));
   if (OnArrowClick) OnArrowClick(button);
   if (OnClick) OnClick();

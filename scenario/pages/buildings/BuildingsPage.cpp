@@ -79,6 +79,7 @@ std::size_t BuildingsPage::EntryOffset() const {
 }
 
 void BuildingsPage::ListBoxJZClick() {
+  if (!form_.Document().Usable()) return;
   const int n = ListBoxJZ.ItemIndex();
   currentLine_ = n > 0 && n < layout::kBuildingLineCount ? n : 0;
   if (currentLine_ == 0) {

@@ -93,6 +93,7 @@ std::size_t TitlesPage::EntryOffset() const {
 }
 
 void TitlesPage::ListBoxGWClick() {
+  if (!form_.Document().Usable()) return;
   const int n = ListBoxGW.ItemIndex();
   if (n < 0 || n % 5 == 0) {
     ClearTitleEditor();
