@@ -42,7 +42,8 @@ class ListViewBinding : public Binding {
     });
     table_->viewport()->installEventFilter(this);
     table_->installEventFilter(this);
-    BlockDuringRefresh(table_->selectionModel());
+    // The selection model's signals flow (nothing of ours listens), so the
+    // view repaints the rows whose highlight changed.
     BlockDuringRefresh(header);
     WatchFocus(table_);
   }
@@ -103,11 +104,16 @@ class ListViewBinding : public Binding {
     for (int r = 0; r < view().Count(); ++r)
       if (items[r].state & ui::kStateSelected)
         selection.select(table_->model()->index(r, 0), table_->model()->index(r, lastColumn));
-    table_->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+    if (selection != table_->selectionModel()->selection())
+      table_->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
     int focused = view().FocusedRow();
-    if (focused >= 0)
+    if (focused >= 0 && table_->currentIndex().row() != focused)
       table_->selectionModel()->setCurrentIndex(table_->model()->index(focused, 0),
                                                 QItemSelectionModel::NoUpdate);
+    // The focus row stays in sight, as a Win32 list view keeps it.
+    if (focused >= 0 && focused != shownFocus_)
+      table_->scrollTo(table_->model()->index(focused, 0));
+    shownFocus_ = focused;
     if (view().TopIndex() != shownTop_) {
       shownTop_ = view().TopIndex();
       if (shownTop_ < table_->rowCount()) table_->scrollTo(table_->model()->index(shownTop_, 0));
@@ -185,6 +191,7 @@ class ListViewBinding : public Binding {
   std::vector<bool> columnRight_;
   std::vector<std::vector<std::string>> shownCells_;
   int shownTop_ = 0;
+  int shownFocus_ = -1;
 };
 
 }  // namespace
