@@ -10,6 +10,7 @@
 
 #include "gui/AppIcon.h"
 #include "gui/QtServices.h"
+#include "gui/QtTexts.h"
 #include "gui/Renderer.h"
 #include "save/pages/SavePages.h"
 #include "save/shell/MainMenuLayout.h"
@@ -18,6 +19,7 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Savewright"));
+  s9::gui::UseChineseQtTexts(&app);
   QApplication::setWindowIcon(
       s9::gui::LetterIcon(QString::fromUtf8("存"), QColor(0x2e, 0x8b, 0x57)));
 

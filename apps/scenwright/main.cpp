@@ -6,6 +6,7 @@
 
 #include "gui/AppIcon.h"
 #include "gui/QtServices.h"
+#include "gui/QtTexts.h"
 #include "gui/Renderer.h"
 #include "scenario/pages/MainForm.h"
 #include "scenario/pages/about/AboutBox.h"
@@ -13,6 +14,7 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Scenwright"));
+  s9::gui::UseChineseQtTexts(&app);
   QApplication::setWindowIcon(
       s9::gui::LetterIcon(QString::fromUtf8("剧"), QColor(0x2a, 0x6a, 0xb0)));
 
