@@ -13,7 +13,7 @@ CMAKE_FLAGS ?=
 
 PACKAGES = cmake g++ make ninja-build pkg-config libgtest-dev libgmock-dev googletest \
   libbenchmark-dev libjpeg62-turbo-dev qt6-base-dev libgl-dev fonts-noto-cjk \
-  xvfb xauth
+  xvfb xauth xdotool openbox qt6-translations-l10n
 FUZZ_PACKAGES = clang libclang-rt-14-dev
 
 .PHONY: all deps fuzz-deps configure build test run bench fuzz test-sanitize format regen-tables regen-cp936 regen-big5 regen-pictures regen-sample

@@ -12,6 +12,7 @@
 #include "gui/QtServices.h"
 #include "gui/QtTexts.h"
 #include "gui/Renderer.h"
+#include "gui/StateReport.h"
 #include "save/pages/SavePages.h"
 #include "save/shell/MainMenuLayout.h"
 #include "save/shell/ShellTexts.h"
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
   std::unique_ptr<savewright::MainWindow> program = savewright::CreateSavewright(services);
   s9::ui::Form& form = program->Window();
   QWidget* window = renderer->Window(form);
+  s9::gui::ReportStateOnSignal(*renderer, {&form});
   // Default horizontal position, vertical position 0.
   if (QScreen* screen = QGuiApplication::primaryScreen())
     window->move(screen->availableGeometry().center().x() - window->width() / 2,
@@ -48,11 +50,13 @@ int main(int argc, char** argv) {
     });
   }
   // The program ends when its main window is destroyed (exit, close box).
-  form.AddObserver([&program](s9::ui::Control& control) {
+  const int watch = form.AddObserver([&program](s9::ui::Control& control) {
     if (!control.Destroying() && program->Ended()) QApplication::quit();
   });
   form.Show();
   int code = QApplication::exec();
+  // The window's end tells its observers too; this one must not ask then.
+  form.RemoveObserver(watch);
   renderer.reset();
   program.reset();
   return code;

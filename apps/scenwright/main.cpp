@@ -8,6 +8,7 @@
 #include "gui/QtServices.h"
 #include "gui/QtTexts.h"
 #include "gui/Renderer.h"
+#include "gui/StateReport.h"
 #include "scenario/pages/MainForm.h"
 #include "scenario/pages/about/AboutBox.h"
 
@@ -28,13 +29,16 @@ int main(int argc, char** argv) {
   auto form = std::make_unique<scenwright::TForm1>(services);
   renderer->Window(*form);
   renderer->Window(form->AboutBox());
+  s9::gui::ReportStateOnSignal(*renderer, {form.get(), &form->AboutBox()});
   // The program ends with its main window (Exit, the close box, a failed
   // size check on open).
-  form->AddObserver([&form](s9::ui::Control& control) {
+  const int watch = form->AddObserver([&form](s9::ui::Control& control) {
     if (!control.Destroying() && form->Closed()) QApplication::quit();
   });
   form->Show();
   int code = QApplication::exec();
+  // The form's end tells its observers too; this one must not ask it then.
+  form->RemoveObserver(watch);
   renderer.reset();
   form.reset();
   return code;

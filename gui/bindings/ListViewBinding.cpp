@@ -164,15 +164,20 @@ class ListViewBinding : public Binding {
       return;
     }
     if (control->SingleSelection() || !(modifiers & (Qt::ControlModifier | Qt::ShiftModifier))) {
+      anchor_ = row;
       Person([control, row] { control->UserClickRow(row); });
       return;
     }
     std::vector<int> rows;
     if (modifiers & Qt::ShiftModifier) {
-      int anchor = control->FocusedRow() >= 0 ? control->FocusedRow() : row;
+      // A range runs from the row last clicked, however far it has grown.
+      int anchor = anchor_ >= 0 && anchor_ < control->Count() ? anchor_
+                   : control->FocusedRow() >= 0               ? control->FocusedRow()
+                                                              : row;
       int step = anchor <= row ? 1 : -1;
       for (int r = anchor; r != row + step; r += step) rows.push_back(r);
     } else {
+      anchor_ = row;
       for (int r : control->SelectedRows())
         if (r != row) rows.push_back(r);
       if (!(control->ItemState(row) & ui::kStateSelected)) rows.push_back(row);
@@ -192,6 +197,7 @@ class ListViewBinding : public Binding {
   std::vector<std::vector<std::string>> shownCells_;
   int shownTop_ = 0;
   int shownFocus_ = -1;
+  int anchor_ = -1;
 };
 
 }  // namespace
