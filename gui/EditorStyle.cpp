@@ -2,12 +2,14 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOptionComboBox>
 #include <QVariant>
 #include <QWidget>
+#include <algorithm>
 
 #include "gui/Fonts.h"
 #include "gui/LazyIcon.h"
@@ -48,6 +50,14 @@ class EditorStyle : public QProxyStyle {
   QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
                        const QWidget* widget) const override {
     QRect rect = QProxyStyle::subControlRect(control, option, part, widget);
+    if (control == CC_GroupBox && part == SC_GroupBoxLabel && widget) {
+      // A CJK font's line holds room above its glyphs; the caption's glyphs
+      // start at the box's top, as the system font's do, so they keep clear
+      // of the controls the form places just below.
+      const QFontMetrics metrics(widget->font());
+      const int above = metrics.ascent() + metrics.tightBoundingRect(QString::fromUtf8("国")).top();
+      return rect.translated(0, -std::max(0, above - 1));
+    }
     if (control != CC_ComboBox || part != SC_ComboBoxEditField) return rect;
     const auto* combo = qstyleoption_cast<const QStyleOptionComboBox*>(option);
     if (!combo || combo->editable || !combo->frame) return rect;

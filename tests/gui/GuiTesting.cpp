@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -15,6 +16,7 @@
 #include <QSet>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
+#include <QStyleOptionGroupBox>
 #include <QTest>
 #include <memory>
 
@@ -161,6 +163,30 @@ std::vector<std::string> ClippedTexts(QWidget* window) {
                      .arg(ink.bottom())
                      .arg(inside.top())
                      .arg(inside.bottom()));
+  }
+  for (QGroupBox* group : window->findChildren<QGroupBox*>()) {
+    if (!group->isVisibleTo(window) || group->title().isEmpty()) continue;
+    QStyleOptionGroupBox option;
+    option.initFrom(group);
+    option.text = group->title();
+    option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+    const QRect label = group->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                       QStyle::SC_GroupBoxLabel, group);
+    // The caption is drawn centred in its label box.
+    const QFontMetrics metrics = group->fontMetrics();
+    const int baseline = label.y() + (label.height() - metrics.height()) / 2 + metrics.ascent();
+    const int inkBottom = baseline + metrics.tightBoundingRect(group->title()).bottom();
+    const QRect caption(label.x(), label.y(), metrics.horizontalAdvance(group->title()), 1);
+    for (QWidget* child : group->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (!child->isVisibleTo(window) || child->y() <= label.y()) continue;
+      const bool below = child->x() < caption.right() && child->geometry().right() > caption.left();
+      if (below && inkBottom >= child->y())
+        note(group, QStringLiteral("%1 (caption glyphs reach row %2, %3 starts at %4)")
+                        .arg(group->title())
+                        .arg(inkBottom)
+                        .arg(child->objectName())
+                        .arg(child->y()));
+    }
   }
   return clipped;
 }
