@@ -71,6 +71,20 @@ TEST_F(ServicesTest, MessageBoxShowsCaptionTextAndButtons) {
   EXPECT_EQ(title, "Scenwright");
 }
 
+TEST_F(ServicesTest, ASmallMessageBoxLeavesRoomForItsWholeCaption) {
+  for (const char* caption : {"保存存档", "打开存档", "Tell Me This Error"}) {
+    int width = 0;
+    WhenModalOpens([&](QWidget* modal) {
+      width = modal->width();
+      static_cast<QMessageBox*>(modal)->button(QMessageBox::Ok)->click();
+    });
+    services.MessageBox("完毕!", caption, ui::MessageButtons::Ok, ui::MessageIcon::None);
+    const QFontMetrics metrics(QApplication::font());
+    EXPECT_GE(width, metrics.horizontalAdvance(QString::fromUtf8(caption)) + 4 * metrics.height())
+        << caption;
+  }
+}
+
 TEST_F(ServicesTest, ModalDialogRunsUntilTheDialogEnds) {
   ui::Dialog dialog("150", ui::Toolkit::Win32);
   dialog.SetCaption("修改");
