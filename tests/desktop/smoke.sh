@@ -178,6 +178,12 @@ case "$app" in
     keys alt+f s
     settle 1
     no_modal || fail "saving showed a message: $(head -1 "$state")"
+    # An about box left open goes with the program.
+    keys alt+a a
+    wait_for 5 xdotool search --onlyvisible --name '^关于$' >/dev/null || fail "no about box"
+    main_window=$(xdotool search --onlyvisible --name '^Scenwright$' | head -1)
+    xdotool windowactivate --sync "$main_window" 2>/dev/null || xdotool windowfocus --sync "$main_window"
+    settle
     finish alt+f e
     differs "$samples/D_Sce001.s9" "$work/run/D_Sce001.s9" "2110 $new"
     ;;
