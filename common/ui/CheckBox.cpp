@@ -1,4 +1,5 @@
 #include "common/ui/CheckBox.h"
+#include "common/ui/PersonAction.h"
 
 namespace s9::ui {
 
@@ -11,6 +12,7 @@ void CheckBox::SetChecked(bool checked) {
 
 void CheckBox::UserClick() {
   if (!PersonCanReach()) return;
+  PersonAction action(*this);
   TakeFocusFromPerson();
   checked_ = !checked_;
   Changed();

@@ -1,4 +1,5 @@
 #include "common/ui/ComboBox.h"
+#include "common/ui/PersonAction.h"
 
 namespace s9::ui {
 
@@ -73,6 +74,7 @@ void ComboBox::CloseUp() {
 
 void ComboBox::UserChoose(int row) {
   if (!PersonCanReach()) return;
+  PersonAction action(*this);
   Open();
   bool changed = row != index_;
   SetItemIndex(row);
@@ -88,6 +90,7 @@ void ComboBox::UserChoose(int row) {
 
 void ComboBox::UserDropDown() {
   if (!PersonCanReach()) return;
+  PersonAction action(*this);
   Open();
   CloseUp();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/ui/Form.h"
+#include "common/ui/PersonAction.h"
 
 namespace s9::ui {
 
@@ -174,14 +175,22 @@ void Control::SetFocus() {
 
 void Control::UserClick() {
   if (!PersonCanReach()) return;
+  PersonAction action(*this);
   TakeFocusFromPerson();
   if (OnClick) OnClick();
 }
 
 void Control::UserDblClick() {
   if (!PersonCanReach()) return;
+  PersonAction action(*this);
   UserClick();
   if (OnDblClick) OnDblClick();
+}
+
+void Control::UserFocus() {
+  if (!PersonCanReach()) return;
+  PersonAction action(*this);
+  SetFocus();
 }
 
 void Control::UserHover() {

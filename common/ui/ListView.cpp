@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+#include "common/ui/PersonAction.h"
 
 namespace s9::ui {
 namespace {
@@ -127,6 +128,7 @@ void ListView::EnsureVisible(int row) {
 
 void ListView::UserClickRow(int row) {
   if (!PersonCanReach() || row < 0 || row >= Count()) return;
+  PersonAction action(*this);
   TakeFocusFromPerson();
   for (int r = 0; r < Count(); ++r)
     if (r != row && (items_[r].state & (kStateSelected | kStateFocused)))
@@ -137,12 +139,14 @@ void ListView::UserClickRow(int row) {
 
 void ListView::UserDblClickRow(int row) {
   if (!PersonCanReach() || row < 0 || row >= Count()) return;
+  PersonAction action(*this);
   UserClickRow(row);
   Notify({ListViewNotification::Code::DblClick, this, row});
 }
 
 void ListView::UserSelectRows(const std::vector<int>& rows) {
   if (!PersonCanReach()) return;
+  PersonAction action(*this);
   TakeFocusFromPerson();
   for (int r = 0; r < Count(); ++r)
     if ((items_[r].state & kStateSelected) && std::find(rows.begin(), rows.end(), r) == rows.end())
@@ -155,6 +159,7 @@ void ListView::UserSelectRows(const std::vector<int>& rows) {
 
 void ListView::UserColumnClick(int column) {
   if (!PersonCanReach()) return;
+  PersonAction action(*this);
   ListViewNotification n{ListViewNotification::Code::ColumnClick, this};
   n.column = column;
   Notify(n);

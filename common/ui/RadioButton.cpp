@@ -1,4 +1,5 @@
 #include "common/ui/RadioButton.h"
+#include "common/ui/PersonAction.h"
 
 namespace s9::ui {
 
@@ -10,6 +11,7 @@ void RadioButton::SetChecked(bool checked) {
 
 void RadioButton::UserClick() {
   if (!PersonCanReach()) return;
+  PersonAction action(*this);
   TakeFocusFromPerson();
   if (Parent()) {
     for (Control* sibling : Parent()->Children()) {

@@ -1,4 +1,5 @@
 #include "common/ui/RadioGroup.h"
+#include "common/ui/PersonAction.h"
 
 namespace s9::ui {
 
@@ -18,6 +19,7 @@ void RadioGroup::SetItemIndex(int index) {
 
 void RadioGroup::UserClickItem(int index) {
   if (!PersonCanReach()) return;
+  PersonAction action(*this);
   TakeFocusFromPerson();
   SetItemIndex(index);
 }

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <string>
+#include "common/ui/PersonAction.h"
 
 namespace s9::ui {
 namespace {
@@ -46,6 +47,7 @@ void SpinEdit::SetValue(int value) {
 
 void SpinEdit::UserUp() {
   if (!PersonCanReach()) return;
+  PersonAction action(*this, PersonAction::Typing);
   TakeFocusFromPerson();
   if (ReadOnly()) return;
   SetValue(Clamp(static_cast<long long>(Value()) + increment_));
@@ -53,6 +55,7 @@ void SpinEdit::UserUp() {
 
 void SpinEdit::UserDown() {
   if (!PersonCanReach()) return;
+  PersonAction action(*this, PersonAction::Typing);
   TakeFocusFromPerson();
   if (ReadOnly()) return;
   SetValue(Clamp(static_cast<long long>(Value()) - increment_));

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/Utf8.h"
+#include "common/ui/PersonAction.h"
 
 namespace s9::ui {
 namespace {
@@ -69,6 +70,7 @@ bool StringGrid::SelectCell(int col, int row) {
 
 void StringGrid::UserClickCell(int col, int row) {
   if (!PersonCanReach()) return;
+  PersonAction action(*this);
   TakeFocusFromPerson();
   if (col < fixedCols_ || row < fixedRows_) return;  // heading cells are not selectable
   if (SelectCell(col, row) && OnClick) OnClick();
@@ -76,6 +78,7 @@ void StringGrid::UserClickCell(int col, int row) {
 
 void StringGrid::UserEditCell(int col, int row, std::string_view text) {
   if (!PersonCanReach()) return;
+  PersonAction action(*this);
   UserClickCell(col, row);
   if (col_ != col || row_ != row) return;
   UserTypeInCell(0, Cell(col, row).size(), text);
@@ -84,6 +87,7 @@ void StringGrid::UserEditCell(int col, int row, std::string_view text) {
 std::size_t StringGrid::UserTypeInCell(std::size_t start, std::size_t length,
                                        std::string_view text) {
   if (!PersonCanReach()) return std::min(start, Cell(col_, row_).size());
+  PersonAction action(*this, PersonAction::Typing);
   TakeFocusFromPerson();
   const int col = col_, row = row_;
   start = std::min(start, Cell(col, row).size());

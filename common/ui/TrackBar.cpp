@@ -1,6 +1,7 @@
 #include "common/ui/TrackBar.h"
 
 #include <algorithm>
+#include "common/ui/PersonAction.h"
 
 namespace s9::ui {
 
@@ -27,6 +28,7 @@ void TrackBar::AddTic(int position) {
 
 void TrackBar::UserRelease(int position) {
   if (!PersonCanReach()) return;
+  PersonAction action(*this);
   TakeFocusFromPerson();
   SetPosition(position);
   if (!OnScroll) return;

@@ -52,6 +52,7 @@ void TForm1::Open1Click() {
   SetDocumentCommandsEnabled(true);
   ForEachPage([](auto& page) { page.EnableAfterOpen(); });
   RunFills();
+  ForgetHistory();
 }
 
 void TForm1::Reload1Click() {
@@ -71,6 +72,7 @@ void TForm1::Reload1Click() {
   document_.MutableBuffer() = std::move(bytes);
   RunFills();
   ForEachPage([](auto& page) { page.ResetAfterReload(); });
+  ForgetHistory();
 }
 
 bool TForm1::WriteScenarioFile() {
@@ -86,7 +88,12 @@ bool TForm1::SyncAndWrite() {
   std::array<std::uint8_t, kCityCount> owners;
   for (int c = 0; c < kCityCount; ++c) owners[c] = document_.U8(header::kCityOwners + c);
   SyncCityOwners(document_, tables_);
-  if (WriteScenarioFile()) return true;
+  if (WriteScenarioFile()) {
+    // The owners follow from the tables on every save; they are no step of
+    // the person's to undo.
+    history_.Absorb(document_.Buffer(), header::kCityOwners, kCityCount);
+    return true;
+  }
   // A failed save leaves the document as it was before the command.
   for (int c = 0; c < kCityCount; ++c) document_.SetU8(header::kCityOwners + c, owners[c]);
   return false;
