@@ -216,6 +216,13 @@ const Case kCases[] = {
        act = [c] { c->UserArrow(UpDownButton::Up); };
        state = [c] { return std::to_string(c->Position()); };
      }},
+    {"focus",
+     [](Control& p, int& heard, auto& act, auto& state) {
+       auto* c = Make<Edit>(&p, "c");
+       c->OnEnter = [&heard](Control*) { ++heard; };
+       act = [c] { c->UserFocus(); };
+       state = [] { return std::string(); };
+     }},
     {"menu item",
      [](Control& p, int& heard, auto& act, auto& state) {
        auto* c = Make<MenuItem>(&p, "c", "&Open");
