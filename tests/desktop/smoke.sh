@@ -40,6 +40,8 @@ for n in $(seq 300 349); do
 done
 [ -n "$display" ] || { echo "SKIPPED: no X server could be started on :300..:349"; exit $skip; }
 export DISPLAY=$display
+# Under the sanitizers, the desktop libraries' own leaks are not the programs'.
+export LSAN_OPTIONS="suppressions=$(dirname "$(readlink -f "$0")")/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY QT_SCALE_FACTOR
 if command -v openbox >/dev/null; then openbox >"$work/wm.log" 2>&1 & wm=$!; sleep 0.5; fi
 
