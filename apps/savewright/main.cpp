@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "gui/AppIcon.h"
+#include "gui/FileStart.h"
 #include "gui/QtServices.h"
 #include "gui/QtTexts.h"
 #include "gui/Renderer.h"
@@ -20,9 +21,11 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Savewright"));
+  const s9::StartArguments start =
+      s9::gui::ReadCommandLine(QApplication::arguments(), WRIGHT_VERSION);
+  if (start.exitCode) return *start.exitCode;
   s9::gui::UseChineseQtTexts(&app);
-  QApplication::setWindowIcon(
-      s9::gui::LetterIcon(QString::fromUtf8("存"), QColor(0x2e, 0x8b, 0x57)));
+  QApplication::setWindowIcon(s9::gui::LetterIcon(s9::gui::kSavewrightTile));
 
   auto renderer = std::make_unique<s9::gui::Renderer>();
   s9::gui::QtServices services(*renderer);
@@ -54,6 +57,14 @@ int main(int argc, char** argv) {
     if (!control.Destroying() && program->Ended()) QApplication::quit();
   });
   form.Show();
+  // A file named on the command line or dropped on the window opens as one
+  // chosen through the open command does.
+  const auto open = [&program, &renderer](const std::string& path) {
+    program->OpenPath(path);
+    renderer->Flush();
+  };
+  s9::gui::AcceptFileDrops(window, open);
+  s9::gui::OpenWhenRunning(start.file, open);
   int code = QApplication::exec();
   // The window's end tells its observers too; this one must not ask then.
   form.RemoveObserver(watch);

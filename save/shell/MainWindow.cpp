@@ -1,5 +1,6 @@
 #include "save/shell/MainWindow.h"
 
+#include "common/FileTexts.h"
 #include "save/shell/AboutBox.h"
 #include "save/shell/MainMenuLayout.h"
 #include "save/shell/ShellTexts.h"
@@ -100,11 +101,15 @@ bool MainWindow::RunCommand(int command) {
 void MainWindow::OpenSave() {
   const auto path = services_.OpenFileDialog(openRequest_);
   if (!path) return;
-  if (!document_.Load(NativePath(*path))) {
+  OpenPath(*path);
+}
+
+void MainWindow::OpenPath(const std::string& path) {
+  if (!document_.Load(NativePath(path))) {
     services_.MessageBox(kOpenFailed, kOpenCaption);
     return;
   }
-  folders_.saveFolder = FolderOfPath(*path);
+  folders_.saveFolder = FolderOfPath(path);
   host_->DocumentLoaded();
   history_.Clear();
   history_.Rebase(document_.Data());
@@ -116,11 +121,24 @@ void MainWindow::SaveSave() {
     services_.MessageBox(kNoDocument, kSaveCaption);
     return;
   }
+  // A save the game wrote since the editor read it is not overwritten
+  // without asking.
+  if (document_.ChangedOnDisk(document_.Path()) &&
+      services_.MessageBox(s9::kChangedBehindQuestion, kSaveCaption, s9::ui::MessageButtons::YesNo,
+                           s9::ui::MessageIcon::Question) != s9::ui::kIdYes)
+    return;
+  // A save that cannot keep the old file's contents first does not replace it.
+  if (const auto failure = backups_.BeforeSave(document_.Path())) {
+    services_.MessageBox(std::string(kSaveFailed) + "\n" + kBackupFailed + failure->reason,
+                         kSaveCaption);
+    return;
+  }
   // The document's safe write leaves the old file whole when this fails.
   if (const auto failure = document_.Save(document_.Path())) {
     services_.MessageBox(std::string(kSaveFailed) + "\n" + failure->reason, kSaveCaption);
     return;
   }
+  backups_.Saved(document_.Path());
   services_.MessageBox(kSaveDone, kSaveCaption);
 }
 

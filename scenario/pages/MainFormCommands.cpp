@@ -1,6 +1,7 @@
 // The file commands of the main window: open, reload, save, save as.
 #include <array>
 
+#include "common/FileTexts.h"
 #include "scenario/document/TableFills.h"
 #include "scenario/pages/MainFormLayout.h"
 #include "scenario/pages/MainFormPages.h"
@@ -12,12 +13,16 @@ using LoadStatus = ScenarioDocument::LoadStatus;
 void TForm1::Open1Click() {
   std::optional<std::string> chosen = services_.OpenFileDialog(layout::OpenDialogRequest());
   if (!chosen) return;
+  OpenChosen(*chosen);
+}
+
+void TForm1::OpenChosen(const std::string& chosen) {
   const ScenarioDocument::PathState previousPath = document_.SavedPathState();
   const std::string previousStatus = StaBar.Text();
   ForEachPage([](auto& page) { page.ClearForOpen(); });
   s9::ui::BusyCursor busy(services_);
 
-  document_.SetOpenedPath(*chosen);
+  document_.SetOpenedPath(chosen);
   StaBar.SetText("Opening file...");
   const ScenarioDocument::LoadResult result = document_.LoadScenarioFile();
   switch (result.status) {
@@ -33,7 +38,7 @@ void TForm1::Open1Click() {
       document_.RestorePathState(previousPath);
       StaBar.SetText(previousStatus);
       if (document_.Usable()) ForEachPage([](auto& page) { page.EnableAfterOpen(); });
-      ShowError("读取文件 " + *chosen + " 失败：" + result.reason);
+      ShowError("读取文件 " + chosen + " 失败：" + result.reason);
       return;
     case LoadStatus::Loaded:
     case LoadStatus::Missing:
@@ -58,7 +63,8 @@ void TForm1::Open1Click() {
 void TForm1::Reload1Click() {
   if (document_.Path().empty() || !document_.Usable()) return;
   s9::Bytes bytes;
-  const ScenarioDocument::LoadResult result = document_.ReadScenarioFile(bytes);
+  s9::FileIdentity identity;
+  const ScenarioDocument::LoadResult result = document_.ReadScenarioFile(bytes, &identity);
   if (result.status == LoadStatus::CannotOpen || result.status == LoadStatus::ReadFailed) {
     ShowError("无法重新载入 " + document_.Path() + "：" + result.reason);
     return;
@@ -70,16 +76,30 @@ void TForm1::Reload1Click() {
     return;
   }
   document_.MutableBuffer() = std::move(bytes);
+  document_.NoteRead(identity);
   RunFills();
   ForEachPage([](auto& page) { page.ResetAfterReload(); });
   ForgetHistory();
 }
 
 bool TForm1::WriteScenarioFile() {
+  // A file another program (the game) wrote since it was read is not
+  // overwritten without asking.
+  if (document_.ChangedOnDisk() &&
+      services_.MessageBox(s9::kChangedBehindQuestion, kApplicationTitle,
+                           s9::ui::MessageButtons::YesNo,
+                           s9::ui::MessageIcon::Question) != s9::ui::kIdYes)
+    return false;
+  const std::string file = document_.FilePath();
+  if (std::optional<s9::FileError> failure = backups_.BeforeSave(file)) {
+    ShowError("无法保存文件 " + document_.Path() + "：未能先备份旧文件：" + failure->reason);
+    return false;
+  }
   if (std::optional<s9::FileError> failure = document_.WriteScenarioFile()) {
     ShowError("无法保存文件 " + document_.Path() + "：" + failure->reason);
     return false;
   }
+  backups_.Saved(file);
   StaBar.SetText(document_.Path() + " saved at " + services_.TimeOfDay());
   return true;
 }

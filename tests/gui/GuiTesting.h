@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -38,6 +39,10 @@ void TypeKeys(QWidget* widget, const QString& text);
 // edit box whose text rows do not fit above its bottom border. Each is
 // described as "name: text".
 std::vector<std::string> ClippedTexts(QWidget* window);
+
+// Drags `files` over `window` and drops them there, as a file manager does;
+// returns whether the window took the drop.
+bool DropFiles(QWidget* window, const QStringList& files);
 
 // Grabs `window` into <build>/screenshots/<name>.png; returns the image.
 QImage Screenshot(QWidget* window, const QString& name);

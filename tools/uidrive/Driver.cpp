@@ -122,6 +122,7 @@ Refusal Driver::Dispatch(const std::string& command, const Words& args, std::str
   if (command == "menu") return Menu(args);
   if (command == "page") return Page(args);
   if (command == "close") return Close(args);
+  if (command == "drop") return Drop(args);
   if (command == "print") return Print(args);
   if (command == "peek") return Peek(args);
   if (command == "poke") return Poke(args);
@@ -162,7 +163,12 @@ Refusal Driver::Start(const Words& args) {
 
 Refusal Driver::Answer(const Words& args) {
   if (args.size() >= 1 && args[0] == "modal") return QueueModal(args);
-  if (args.size() != 2) return std::string("usage: answer open|save|folder PATH");
+  if (args.size() != 2) return std::string("usage: answer open|save|folder PATH | box yes|no");
+  if (args[0] == "box") {
+    if (args[1] != "yes" && args[1] != "no") return std::string("usage: answer box yes|no");
+    services_.QueueMessageAnswer(args[1] == "yes" ? s9::ui::kIdYes : s9::ui::kIdNo);
+    return std::nullopt;
+  }
   if (args[0] == "open")
     services_.QueueOpen(args[1]);
   else if (args[0] == "save")
@@ -195,6 +201,12 @@ Refusal Driver::Close(const Words& args) {
   if (!args.empty()) return std::string("usage: close");
   program_->Close();
   return std::nullopt;
+}
+
+Refusal Driver::Drop(const Words& args) {
+  if (auto r = NeedProgram()) return r;
+  if (args.size() != 1) return std::string("usage: drop PATH");
+  return program_->Drop(args[0]);
 }
 
 Refusal Driver::Print(const Words& args) {
