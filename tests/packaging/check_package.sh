@@ -42,7 +42,7 @@ expect_file /usr/share/doc/wright/changelog.Debian.gz
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "depends: $depends"
-for dependency in libqt6widgets6 libjpeg62-turbo qt6-qpa-plugins fonts-noto-cjk; do
+for dependency in libqt6widgets6 libjpeg62-turbo qt6-qpa-plugins qt6-translations-l10n fonts-noto-cjk; do
   grep -q "$dependency" <<<"$depends" || fail "Depends lacks $dependency"
 done
 
