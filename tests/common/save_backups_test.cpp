@@ -132,13 +132,17 @@ TEST(SaveBackupNames, TheBackupFolderFollowsTheStateFolderAndLongPathsStayShortN
   oldHome ? ::setenv("HOME", savedHome.c_str(), 1) : ::unsetenv("HOME");
 
   EXPECT_EQ(BackupNameInFolder("/games/D_Sce001.s9"), "%games%D_Sce001.s9.bak");
-  const std::string deep =
-      "/" + std::string(150, 'a') + "/" + std::string(150, 'b') + "/D_Sav01.S9";
+  // Two folder names of a and b under the root, the save's name under them.
+  const auto deepPath = [](std::size_t as) {
+    std::string path(1, '/');
+    path.append(as, 'a').append("/").append(150, 'b').append("/D_Sav01.S9");
+    return path;
+  };
+  const std::string deep = deepPath(150);
   const std::string name = BackupNameInFolder(deep);
   EXPECT_LE(name.size(), 200u);
   EXPECT_EQ(name.rfind("D_Sav01.S9-", 0), 0u) << name;
-  EXPECT_NE(name, BackupNameInFolder("/" + std::string(151, 'a') + "/" + std::string(150, 'b') +
-                                     "/D_Sav01.S9"));
+  EXPECT_NE(name, BackupNameInFolder(deepPath(151)));
 }
 
 }  // namespace

@@ -18,12 +18,17 @@ constexpr int kNoProvince = kProvinceCount - 1;  // the "----" entry
 std::string CityLineText(const ScenarioTables& tables, int city) {
   const CityRecord& c = tables.CityIndex[city];
   std::string line = s9::CutToWidth(". " + c.name, 6);
-  line += " " + ProvinceName(std::min<int>(c.province, kNoProvince));
+  // Appended piece by piece: GCC 12 warns falsely about " " + a string.
+  line += ' ';
+  line += ProvinceName(std::min<int>(c.province, kNoProvince));
   const int owner = c.owner;
   if (owner >= kForceCount || tables.ForceIndex[owner].ruler >= kNoOfficer)
     line += " ----     ";
-  else
-    line += " " + s9::PadToWidth(tables.OfficerIndex[tables.ForceIndex[owner].ruler].name, 8) + " ";
+  else {
+    line += ' ';
+    line += s9::PadToWidth(tables.OfficerIndex[tables.ForceIndex[owner].ruler].name, 8);
+    line += ' ';
+  }
   line += s9::Format("%6u %6u %4u %4u %4u ", c.population, c.troops, unsigned{c.incomeLimit},
                      unsigned{c.harvestLimit}, unsigned{c.durabilityLimit});
   line += c.merchant == kMerchantYes ? "商" : "--";

@@ -18,12 +18,17 @@ std::string DistrictLineText(const ScenarioTables& tables, int district) {
   std::string line = s9::CutToWidth(". " + d.name, 8);
   if (d.city >= kCityCount)
     line += " ----";
-  else
-    line += " " + s9::CutToWidth(tables.CityIndex[d.city].name, 4);
+  else {
+    // Appended piece by piece: GCC 12 warns falsely about " " + a string.
+    line += ' ';
+    line += s9::CutToWidth(tables.CityIndex[d.city].name, 4);
+  }
   if (d.owner >= kForceCount || tables.ForceIndex[d.owner].ruler >= kNoOfficer)
     line += " ----    ";
-  else
-    line += " " + s9::PadToWidth(tables.OfficerIndex[tables.ForceIndex[d.owner].ruler].name, 8);
+  else {
+    line += ' ';
+    line += s9::PadToWidth(tables.OfficerIndex[tables.ForceIndex[d.owner].ruler].name, 8);
+  }
   if (d.building <= kLastGarrisonKind)
     line += s9::Format(" %s %6u %4u", DistrictBuildingName(d.building).c_str(), d.garrison,
                        unsigned{d.durability});

@@ -25,7 +25,7 @@ struct SortFixture {
     AddListColumn(list, "name", 60, 0);
     AddListColumn(list, "n", 40, 1);
     for (int row = 0; row < static_cast<int>(numbers.size()); ++row) {
-      SetListCell(list, row, "r" + std::to_string(row), 0);
+      SetListCell(list, row, std::string("r") += std::to_string(row), 0);
       SetListCell(list, row, numbers[row], 1);
     }
   }
