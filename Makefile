@@ -12,7 +12,8 @@ JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
 PACKAGES = cmake g++ make ninja-build pkg-config libgtest-dev libgmock-dev googletest \
-  libbenchmark-dev libjpeg62-turbo-dev qt6-base-dev libgl-dev fonts-noto-cjk \
+  libbenchmark-dev libjpeg62-turbo-dev libcli11-dev nlohmann-json3-dev qt6-base-dev libgl-dev \
+  fonts-noto-cjk \
   xvfb xauth
 FUZZ_PACKAGES = clang libclang-rt-14-dev
 
