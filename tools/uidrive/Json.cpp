@@ -18,14 +18,11 @@ std::string DumpJson(const Json& value) {
 }
 
 std::optional<Json> ParseJson(std::string_view text, std::string* error) {
-  Json value = Json::parse(text, nullptr, false);
-  if (value.is_discarded()) {
-    // Parse again for the library's own account of where the text goes wrong.
-    try {
-      (void)Json::parse(text);
-    } catch (const Json::parse_error& e) {
-      if (error) *error = e.what();
-    }
+  Json value;
+  try {
+    value = Json::parse(text);
+  } catch (const Json::parse_error& e) {
+    if (error) *error = e.what();
     return std::nullopt;
   }
   if (!AllWhole(value)) {
