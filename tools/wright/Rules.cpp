@@ -1,0 +1,225 @@
+#include "tools/wright/Rules.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "tools/wright/FieldValues.h"
+#include "tools/wright/Records.h"
+
+namespace wright {
+namespace {
+
+using s9::Field;
+using s9::FieldForm;
+
+// Officer numbers 800-849 exist only in an extended save.
+constexpr int kBaseOfficers = 800;
+constexpr int kExtendedOfficers = 850;
+constexpr int kCities = 50;
+constexpr int kNamedDistricts = 137;
+constexpr int kForces = 50;
+constexpr int kFirstDistrictPlace = 50;
+constexpr int kFirstUnitPlace = 250;
+constexpr int kNoOfficer = 0xFFFF;
+constexpr int kRulerStatus = 0;  // 君主
+
+class Checker {
+ public:
+  explicit Checker(const GameFile& file) : file_(file), officers_(OfficerCount(file)) {}
+
+  std::vector<Finding> Run() {
+    Ranges();
+    Rulers();
+    Places();
+    Owners("city", kCities);
+    Owners("district", kNamedDistricts);
+    Holders();
+    if (file_.Kind() == FileKind::BaseSave) BaseOfficerNumbers();
+    return std::move(findings_);
+  }
+
+ private:
+  std::string Record(std::string_view kind, int n) const {
+    std::string text = std::string(kind) + " " + std::to_string(n);
+    if (std::string name = RecordName(file_, kind, n); !name.empty()) text += " " + name;
+    return text;
+  }
+  void Add(std::string_view kind, int n, std::string field, std::int64_t value, std::string rule) {
+    findings_.push_back(
+        {Record(kind, n), std::move(field), std::to_string(value), std::move(rule)});
+  }
+
+  // A field's value, when the file's table has that kind and field.
+  std::optional<std::int64_t> Get(std::string_view kind, int n, std::string_view field) const {
+    const s9::RecordKind* k = TableOf(file_).Find(kind);
+    const Field* f = k ? k->Find(field) : nullptr;
+    if (!f || n < 0 || n >= k->count) return std::nullopt;
+    return s9::ReadField(*f, k->Record(file_.Bytes(), n));
+  }
+
+  void Ranges() {
+    for (const KindInUse& use : KindsOf(file_)) {
+      for (int n = 0; n < CheckedCount(use); ++n) {
+        const s9::ConstByteSpan record = use.kind->Record(file_.Bytes(), n);
+        for (const Field* f : use.kind->fields) {
+          if (f->form == FieldForm::Text || f->form == FieldForm::Flags) continue;
+          for (int e = 0; e < f->count; ++e) {
+            const std::int64_t v = s9::ReadField(*f, record, e);
+            if (Allowed(*f, v)) continue;
+            std::string name(f->name);
+            if (f->IsArray()) name += "[" + std::to_string(e) + "]";
+            Add(use.kind->name, n, name, v, "outside its values; allowed: " + AllowedText(*f));
+          }
+        }
+      }
+    }
+  }
+
+  // Records whose values mean something: a save's districts past the 137
+  // named ones are never used, and an extended save keeps units 800-849 in
+  // their stored, substituted form.
+  int CheckedCount(const KindInUse& use) const {
+    if (!file_.IsSave()) return use.count;
+    if (use.kind->name == "district") return std::min(use.count, kNamedDistricts);
+    if (use.kind->name == "unit") return std::min(use.count, kBaseOfficers);
+    return use.count;
+  }
+
+  bool ForceExists(std::int64_t force) const {
+    if (force < 0 || force >= kForces) return false;
+    auto ruler = Get("force", static_cast<int>(force), "ruler");
+    return ruler && *ruler < officers_;
+  }
+
+  // The force an officer serves, from the owner of the place he is in.
+  std::optional<std::int64_t> OfficerForce(int officer) const {
+    if (file_.IsSave()) {
+      auto place = Get("officer", officer, "place");
+      if (!place) return std::nullopt;
+      if (*place < kCities) return Get("city", static_cast<int>(*place), "owner");
+      if (*place < kFirstDistrictPlace + kNamedDistricts)
+        return Get("district", static_cast<int>(*place - kFirstDistrictPlace), "owner");
+      if (*place >= kFirstUnitPlace && *place < kFirstUnitPlace + officers_)
+        return Get("unit", static_cast<int>(*place - kFirstUnitPlace), "owner");
+      return std::nullopt;
+    }
+    auto location = Get("officer", officer, "location");
+    if (!location) return std::nullopt;
+    if (*location < kCities) return Get("city", static_cast<int>(*location), "owner");
+    if (*location < kFirstDistrictPlace + kNamedDistricts)
+      return Get("district", static_cast<int>(*location - kFirstDistrictPlace), "owner");
+    return std::nullopt;
+  }
+
+  void Rulers() {
+    for (int f = 0; f < kForces; ++f) {
+      auto ruler = Get("force", f, "ruler");
+      if (!ruler || *ruler >= officers_) continue;
+      const int r = static_cast<int>(*ruler);
+      auto status = Get("officer", r, "status");
+      if (status && *status != kRulerStatus)
+        Add("force", f, "ruler", r,
+            "the ruler must be an officer of status 君主; officer " + std::to_string(r) +
+                " has status " + std::to_string(*status));
+      auto serves = OfficerForce(r);
+      // A corps serves its main force: the main force counts as the ruler's.
+      auto parent = serves ? Get("force", static_cast<int>(*serves), "parent_force") : std::nullopt;
+      if (!serves || (*serves != f && parent != f))
+        Add("force", f, "ruler", r,
+            "the ruler must serve the force; officer " + std::to_string(r) +
+                (serves ? " is in a place of force " + std::to_string(*serves)
+                        : " is in no place a force owns"));
+    }
+  }
+
+  void Places() {
+    const auto use = FindKind(file_, "officer");
+    if (!use) return;
+    for (int n = 0; n < use->count; ++n) {
+      if (file_.IsSave()) {
+        auto place = Get("officer", n, "place");
+        if (!place) return;
+        const std::int64_t p = *place;
+        const bool city = p < kCities;
+        const bool district = p >= kFirstDistrictPlace && p < kFirstDistrictPlace + kNamedDistricts;
+        const bool unit = p >= kFirstUnitPlace && p < kFirstUnitPlace + officers_;
+        // An empty slot has no place; so has an officer not yet in the world.
+        const bool none = p == kNoOfficer || p >= kFirstUnitPlace + kExtendedOfficers;
+        if (!city && !district && !unit && !none)
+          Add("officer", n, "place", p, "the place must be a city, a named district or a unit");
+      } else {
+        auto location = Get("officer", n, "location");
+        if (!location) return;
+        if (*location >= kFirstDistrictPlace + kNamedDistricts)
+          Add("officer", n, "location", *location,
+              "the location must be a city (0..49) or a district (50..186)");
+      }
+    }
+  }
+
+  void Owners(std::string_view kind, int count) {
+    for (int n = 0; n < count; ++n) {
+      auto owner = Get(kind, n, "owner");
+      if (!owner || *owner == 0xFF || *owner == 0xFFFF) continue;
+      if (!ForceExists(*owner))
+        Add(kind, n, "owner", *owner, "the owner must be a force with a ruler, or 255 for none");
+    }
+  }
+
+  void Holders() {
+    const auto use = FindKind(file_, "treasure");
+    if (!use) return;
+    const std::string_view field = file_.IsSave() ? "owner" : "holder";
+    for (int n = 0; n < use->count; ++n) {
+      auto holder = Get("treasure", n, field);
+      if (!holder || *holder == kNoOfficer) continue;
+      if (file_.IsSave()) {
+        // A save reads any number from the officer count on as no holder.
+        if (*holder >= officers_) continue;
+        auto place = Get("officer", static_cast<int>(*holder), "place");
+        if (place && *place == kNoOfficer)
+          Add("treasure", n, std::string(field), *holder,
+              "the holder must be an officer or none; officer " + std::to_string(*holder) +
+                  " is an empty slot");
+      } else if (*holder >= officers_) {
+        Add("treasure", n, std::string(field), *holder,
+            "the holder must be an officer (0..799) or 65535 for none");
+      }
+    }
+  }
+
+  void BaseOfficerNumbers() {
+    struct Reference {
+      std::string_view kind, field;
+    };
+    static constexpr Reference kReferences[] = {
+        {"force", "ruler"},
+        {"treasure", "owner"},
+        {"officer", "family"},
+        {"officer", "parent"},
+    };
+    for (const Reference& ref : kReferences) {
+      const auto use = FindKind(file_, ref.kind);
+      if (!use) continue;
+      for (int n = 0; n < use->count; ++n) {
+        auto v = Get(ref.kind, n, ref.field);
+        if (v && *v >= kBaseOfficers && *v < kExtendedOfficers)
+          Add(ref.kind, n, std::string(ref.field), *v,
+              "a base save holds officers 0..799; officer " + std::to_string(*v) +
+                  " exists only in an extended save");
+      }
+    }
+  }
+
+  const GameFile& file_;
+  const int officers_;
+  std::vector<Finding> findings_;
+};
+
+}  // namespace
+
+std::vector<Finding> CheckFile(const GameFile& file) {
+  return Checker(file).Run();
+}
+
+}  // namespace wright
