@@ -15,6 +15,8 @@ struct BlockLayout {
   constexpr std::size_t Entry(int k) const { return first + size * static_cast<std::size_t>(k); }
 };
 
+// The header's fields lie before byte 102.
+inline constexpr BlockLayout kHeaderBlock{0, 102, 1};
 inline constexpr BlockLayout kBuildingBlock{324, 28, 17};
 inline constexpr BlockLayout kTacticBlock{810, 38, 35};
 inline constexpr BlockLayout kRulerRankBlock{2368, 14, 9};

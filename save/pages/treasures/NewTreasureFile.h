@@ -7,14 +7,15 @@
 #include <string_view>
 
 #include "common/Bytes.h"
+#include "save/document/SaveFields.h"
 
 namespace savewright {
 
 class SaveDocument;
 
 inline constexpr std::size_t kNewTreasureFileSize = 2'524;
-inline constexpr std::size_t kNewTreasureFileRecordSize = 126;
-inline constexpr int kNewTreasureFileRecords = 20;
+inline constexpr std::size_t kNewTreasureFileRecordSize = kTreasureFileRecordSize;
+inline constexpr int kNewTreasureFileRecords = kTreasureFileRecords;
 inline constexpr unsigned char kNewTreasureFileSignature[4] = {0x11, 0x09, 0x72, 0x39};
 
 // The file's bytes for the document's treasures 100-119 and their texts.
