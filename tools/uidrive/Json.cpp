@@ -22,7 +22,12 @@ std::optional<Json> ParseJson(std::string_view text, std::string* error) {
   try {
     value = Json::parse(text);
   } catch (const Json::parse_error& e) {
-    if (error) *error = e.what();
+    // The library's words, without its "[json.exception.parse_error.101] " tag.
+    if (error) {
+      const std::string what = e.what();
+      const std::size_t tag = what.find("] ");
+      *error = tag == std::string::npos ? what : what.substr(tag + 2);
+    }
     return std::nullopt;
   }
   if (!AllWhole(value)) {

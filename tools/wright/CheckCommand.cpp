@@ -11,6 +11,7 @@ namespace wright {
 namespace {
 
 std::string TextLine(const std::string& path, const Finding& f) {
+  if (f.record.empty()) return path + ": " + f.rule + "\n";
   return path + ": " + f.record + " " + f.field + "=" + f.value + ": " + f.rule + "\n";
 }
 
@@ -40,7 +41,7 @@ int Check(const std::vector<std::string>& inputs, const WalkOptions& walk, Forma
     auto file = GameFile::Open(path, reason);
     std::vector<Finding> findings;
     if (!file)
-      findings.push_back({"file", "-", "-", "cannot be checked: " + reason});
+      findings.push_back({{}, {}, {}, "cannot be checked: " + reason});
     else
       findings = CheckFile(*file);
     if (!findings.empty()) found = true;

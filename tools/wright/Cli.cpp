@@ -11,9 +11,9 @@
 namespace wright {
 namespace {
 
-const std::map<std::string, Format> kTextJson = {{"text", Format::Text}, {"json", Format::Json}};
-const std::map<std::string, Format> kTextJsonCsv = {
-    {"text", Format::Text}, {"json", Format::Json}, {"csv", Format::Csv}};
+Format FormatNamed(const std::string& name) {
+  return name == "json" ? Format::Json : name == "csv" ? Format::Csv : Format::Text;
+}
 
 void AddWalkOptions(CLI::App* command, WalkOptions& walk) {
   command->add_flag("-r,--recursive", walk.recursive, "Work on every file below the folders given");
@@ -34,7 +34,7 @@ int RunWright(int argc, const char* const* argv, std::ostream& out, std::ostream
 
   WalkOptions walk;
   std::vector<std::string> files;
-  Format format = Format::Text;
+  std::string format = "text";
 
   CLI::App* info = app.add_subcommand(
       "info", "What each file is, its records, and whether check finds anything");
@@ -49,7 +49,7 @@ int RunWright(int argc, const char* const* argv, std::ostream& out, std::ostream
   dumpCommand->add_option("KIND", dump.kind, "A record kind: officer, force, city, district ...");
   dumpCommand->add_option("N", dump.numbers, "Record numbers (default: every record of KIND)");
   dumpCommand->add_option("-f,--format", format, "text, json (for apply) or csv (needs KIND)")
-      ->transform(CLI::CheckedTransformer(kTextJsonCsv, CLI::ignore_case));
+      ->check(CLI::IsMember({"text", "json", "csv"}));
   dumpCommand->footer(
       "Examples:\n  wright dump D_Sav02.S9 officer 326\n"
       "  wright dump D_Sce001.s9 city --format csv > cities.csv\n"
@@ -60,8 +60,7 @@ int RunWright(int argc, const char* const* argv, std::ostream& out, std::ostream
       app.add_subcommand("diff", "Field-level differences between two files of one kind");
   diff->add_option("A", a, "The first file")->required();
   diff->add_option("B", b, "The second file")->required();
-  diff->add_option("-f,--format", format, "text or json")
-      ->transform(CLI::CheckedTransformer(kTextJson, CLI::ignore_case));
+  diff->add_option("-f,--format", format, "text or json")->check(CLI::IsMember({"text", "json"}));
   diff->footer("Example:\n  wright diff before/D_Sav01.S9 after/D_Sav01.S9");
 
   std::string setFile, setKind;
@@ -94,7 +93,7 @@ int RunWright(int argc, const char* const* argv, std::ostream& out, std::ostream
       "check", "Every field inside its values and the rules across records; one line per finding");
   check->add_option("FILE", files, "Files or, with --recursive, folders")->required();
   check->add_option("-f,--format", format, "text, or json (one object a line)")
-      ->transform(CLI::CheckedTransformer(kTextJson, CLI::ignore_case));
+      ->check(CLI::IsMember({"text", "json"}));
   AddWalkOptions(check, walk);
   check->footer("Example:\n  wright check --recursive mods/");
 
@@ -105,13 +104,13 @@ int RunWright(int argc, const char* const* argv, std::ostream& out, std::ostream
     // Help and version are answers; everything else is a refusal.
     return status == 0 ? kExitOk : kExitRefused;
   }
-  dump.format = format;
+  dump.format = FormatNamed(format);
   if (info->parsed()) return Info(files, walk, out, err);
   if (dumpCommand->parsed()) return Dump(dump, out, err);
-  if (diff->parsed()) return Diff(a, b, format, out, err);
+  if (diff->parsed()) return Diff(a, b, FormatNamed(format), out, err);
   if (set->parsed()) return Set(setFile, setKind, setNumber, assignments, out, err);
   if (apply->parsed()) return Apply(applyFile, editsFile, out, err);
-  if (check->parsed()) return Check(files, walk, format, out, err);
+  if (check->parsed()) return Check(files, walk, FormatNamed(format), out, err);
   return kExitRefused;
 }
 

@@ -84,8 +84,13 @@ int Diff(const std::string& pathA, const std::string& pathB, Format format, std:
     out << JsonText(report) << "\n";
   } else {
     for (const FieldChange& c : changes) out << ChangeLine(c) << "\n";
+    // Offsets count in the bytes the records live in: a scenario's file, a save's decoded document.
+    const char* in = a->IsSave() ? " of the decoded save" : " of the file";
     for (const ByteRange& r : bytes) {
-      out << "bytes " << r.first << ".." << r.last;
+      if (r.first == r.last)
+        out << "byte " << r.first << in;
+      else
+        out << "bytes " << r.first << ".." << r.last << in;
       if (!r.where.empty()) out << " (" << r.where << ")";
       out << " differ outside the named fields\n";
     }

@@ -1,6 +1,6 @@
 // wright set and wright apply: edits checked field by field; when any is
 // refused, nothing is written.
-#include <fstream>
+#include <algorithm>
 #include <ostream>
 #include <sstream>
 
@@ -34,6 +34,13 @@ std::string KindNames(const GameFile& file) {
   return names;
 }
 
+std::size_t TextRoom(const s9::RecordKind& kind, const s9::Field& text) {
+  std::size_t room = text.width;
+  for (const s9::Field* f : kind.fields)
+    if (f->offset > text.offset) room = std::min(room, f->offset - text.offset);
+  return room;
+}
+
 // Collects the refusals of one run; the file is written only when there are none.
 class Editor {
  public:
@@ -59,12 +66,17 @@ class Editor {
             Setter set) {
     auto ref = use.kind->FindRef(fieldText);
     if (!ref) {
-      Refuse(RecordText(file_, use.kind->name, n) + ": no field " + std::string(fieldText) +
-             "; allowed: " + FieldNames(*use.kind));
+      const std::string_view base = fieldText.substr(0, fieldText.find('['));
+      const s9::Field* f = use.kind->Find(base);
+      Refuse(RecordText(file_, use.kind->name, n) + ": " +
+             (f ? std::string(fieldText) + " names no element; allowed: " + std::string(base) +
+                      (f->count > 1 ? "[0.." + std::to_string(f->count - 1) + "]" : "")
+                : "no field " + std::string(fieldText) + "; allowed: " + FieldNames(*use.kind)));
       return;
     }
     const int element = fieldText.find('[') == std::string_view::npos ? -1 : ref->element;
-    if (auto why = set(*ref->field, element, value, use.kind->Record(file_.Bytes(), n)))
+    if (auto why = set(*ref->field, element, value, use.kind->Record(file_.Bytes(), n),
+                       TextRoom(*use.kind, *ref->field)))
       Refuse(RecordText(file_, use.kind->name, n) + " " + std::string(fieldText) + ": " + *why);
   }
 

@@ -144,14 +144,15 @@ std::optional<std::string> SetNumber(const Field& f, int element, std::int64_t v
   return std::nullopt;
 }
 
-std::optional<std::string> SetText(const Field& f, std::string_view text, s9::ByteSpan record) {
+std::optional<std::string> SetText(const Field& f, std::string_view text, s9::ByteSpan record,
+                                   std::size_t room) {
   std::string error;
   auto bytes = TextToBig5(text, &error);
   if (!bytes) return "text refused: " + error;
   if (*bytes == s9::ReadText(f, record)) return std::nullopt;
-  if (bytes->size() + 1 > f.width)
+  if (bytes->size() + 1 > room)
     return "text of " + std::to_string(bytes->size()) + " bytes is too long; allowed: at most " +
-           std::to_string(f.width - 1) + " bytes";
+           std::to_string(room - 1) + " bytes";
   if (bytes->find('\0') != std::string::npos) return "text refused: a text holds no zero byte";
   s9::WriteText(f, record, *bytes);
   return std::nullopt;
@@ -166,10 +167,10 @@ std::optional<std::int64_t> JsonNumber(const Field& f, const Json& value) {
 }  // namespace
 
 std::optional<std::string> SetFromJson(const Field& f, int element, const Json& value,
-                                       s9::ByteSpan record) {
+                                       s9::ByteSpan record, std::size_t room) {
   if (f.form == FieldForm::Text) {
     if (!value.is_string()) return std::string("a text is a JSON string");
-    return SetText(f, value.get<std::string>(), record);
+    return SetText(f, value.get<std::string>(), record, room);
   }
   const bool whole = element < 0;
   if (whole && f.form == FieldForm::Flags) {
@@ -207,8 +208,8 @@ std::optional<std::string> SetFromJson(const Field& f, int element, const Json& 
 }
 
 std::optional<std::string> SetFromWord(const Field& f, int element, std::string_view word,
-                                       s9::ByteSpan record) {
-  if (f.form == FieldForm::Text) return SetText(f, word, record);
+                                       s9::ByteSpan record, std::size_t room) {
+  if (f.form == FieldForm::Text) return SetText(f, word, record, room);
   if (element < 0 && (f.form == FieldForm::Flags || f.IsArray())) {
     // A list in one word, "0,3,5" or "0 3 5": the flags set, or every element in order.
     Json list = Json::array();
@@ -221,7 +222,7 @@ std::optional<std::string> SetFromWord(const Field& f, int element, std::string_
       if (!v) return "value " + std::string(item) + " is not allowed; allowed: " + AllowedText(f);
       list.push_back(*v);
     }
-    return SetFromJson(f, element, list, record);
+    return SetFromJson(f, element, list, record, room);
   }
   auto v = ParseValueWord(f, word);
   if (!v) return "value " + std::string(word) + " is not allowed; allowed: " + AllowedText(f);

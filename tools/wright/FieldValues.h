@@ -37,9 +37,12 @@ std::optional<std::int64_t> ParseValueWord(const s9::Field& field, std::string_v
 // writes it into `record`; the reason when it is refused, and then nothing is
 // written. `element` picks one array element or one flag; -1 stands for the
 // whole field. A value equal to the stored one writes nothing.
+// `room` is the bytes a text may fill with its zero: less than the field's
+// width where the next field of the record starts inside it (a new
+// officer's surname ends where the given name begins).
 std::optional<std::string> SetFromJson(const s9::Field& field, int element, const Json& value,
-                                       s9::ByteSpan record);
+                                       s9::ByteSpan record, std::size_t room);
 std::optional<std::string> SetFromWord(const s9::Field& field, int element, std::string_view word,
-                                       s9::ByteSpan record);
+                                       s9::ByteSpan record, std::size_t room);
 
 }  // namespace wright

@@ -48,8 +48,15 @@ std::optional<KindInUse> FindKind(const GameFile& file, std::string_view name) {
 
 std::string OfficerName(const GameFile& file, int officer) {
   if (officer < 0 || officer >= OfficerCount(file)) return {};
-  if (const savewright::SaveDocument* save = file.Save())
+  if (const savewright::SaveDocument* save = file.Save()) {
+    using savewright::kFirstNewOfficer;
+    // A new officer's name is the save's own text, shown without losing a byte.
+    if (officer >= kFirstNewOfficer && officer < savewright::kFirstSoldier) {
+      const auto record = save->NewOfficer(officer - kFirstNewOfficer);
+      return Big5ToText(record.SurnameBig5()) + Big5ToText(record.GivenNameBig5());
+    }
     return savewright::OfficerDisplayName(*save, officer);
+  }
   return s9::OfficerNames()[officer];
 }
 

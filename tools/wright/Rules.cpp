@@ -85,6 +85,12 @@ class Checker {
     return use.count;
   }
 
+  bool InFieldRange(std::string_view kind, std::string_view field, std::int64_t v) const {
+    const s9::RecordKind* k = TableOf(file_).Find(kind);
+    const Field* f = k ? k->Find(field) : nullptr;
+    return f && Allowed(*f, v);
+  }
+
   bool ForceExists(std::int64_t force) const {
     if (force < 0 || force >= kForces) return false;
     auto ruler = Get("force", static_cast<int>(force), "ruler");
@@ -150,7 +156,9 @@ class Checker {
       } else {
         auto location = Get("officer", n, "location");
         if (!location) return;
-        if (*location >= kFirstDistrictPlace + kNamedDistricts)
+        // A location outside the field's own range is found once, by the range check.
+        if (*location >= kFirstDistrictPlace + kNamedDistricts &&
+            InFieldRange("officer", "location", *location))
           Add("officer", n, "location", *location,
               "the location must be a city (0..49) or a district (50..186)");
       }
