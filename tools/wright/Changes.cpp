@@ -30,8 +30,7 @@ std::vector<FieldChange> FieldChanges(const GameFile& names, s9::ConstByteSpan a
         for (int e = 0; e < f->count; ++e) {
           const std::int64_t va = s9::ReadField(*f, ra, e), vb = s9::ReadField(*f, rb, e);
           if (va == vb) continue;
-          std::string field(f->name);
-          if (f->count > 1) field += "[" + std::to_string(e) + "]";
+          const std::string field = f->count > 1 ? ElementName(f->name, e) : std::string(f->name);
           changes.push_back(
               {std::string(kind.name), n, RecordName(names, kind.name, n), field, va, vb});
         }

@@ -88,7 +88,10 @@ int Dump(const DumpRequest& request, std::ostream& out, std::ostream& err) {
     auto use = FindKind(*file, request.kind);
     if (!use) {
       std::string kinds;
-      for (const KindInUse& k : KindsOf(*file)) kinds += " " + std::string(k.kind->name);
+      for (const KindInUse& k : KindsOf(*file)) {
+        kinds += ' ';
+        kinds += k.kind->name;
+      }
       err << "wright dump: " << WithArticle(file->Kind()) << " has no kind " << request.kind
           << "; its kinds:" << kinds << "\n";
       return kExitRefused;

@@ -33,6 +33,19 @@ std::string NumberText(const Field& f, std::int64_t v) {
 
 }  // namespace
 
+void AppendWord(std::string& text, std::string_view word) {
+  if (!text.empty()) text += ' ';
+  text += word;
+}
+
+std::string ElementName(std::string_view field, int element) {
+  std::string name(field);
+  name += '[';
+  name += std::to_string(element);
+  name += ']';
+  return name;
+}
+
 std::string JsonText(const Json& value) {
   return value.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
@@ -62,14 +75,14 @@ std::string FieldText(const Field& f, s9::ConstByteSpan record) {
     case FieldForm::Flags: {
       std::string text;
       for (int k = 0; k < f.count; ++k)
-        if (s9::ReadField(f, record, k)) text += (text.empty() ? "" : " ") + std::to_string(k);
+        if (s9::ReadField(f, record, k)) AppendWord(text, std::to_string(k));
       return text;
     }
     default:
       if (!f.IsArray()) return NumberText(f, s9::ReadField(f, record));
       std::string text;
       for (int k = 0; k < f.count; ++k)
-        text += (k ? " " : "") + std::to_string(s9::ReadField(f, record, k));
+        AppendWord(text, std::to_string(s9::ReadField(f, record, k)));
       return text;
   }
 }

@@ -23,6 +23,11 @@ nlohmann::ordered_json FieldJson(const s9::Field& field, s9::ConstByteSpan recor
 // One line: "90", "3 一般", "1 2 3 ...", flags "0 3 5", a text as it stands.
 std::string FieldText(const s9::Field& field, s9::ConstByteSpan record);
 
+// Appends a word, after a blank when `text` is not empty.
+void AppendWord(std::string& text, std::string_view word);
+// "loyalty[3]"
+std::string ElementName(std::string_view field, int element);
+
 // Whether `value` is one the field takes: inside its range and, for a field
 // whose values have names, a named value or the width's all-ones "none".
 bool Allowed(const s9::Field& field, std::int64_t value);

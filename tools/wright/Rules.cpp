@@ -1,8 +1,12 @@
 #include "tools/wright/Rules.h"
 
 #include <algorithm>
+#include <map>
 #include <optional>
+#include <utility>
 
+#include "save/document/SaveFields.h"
+#include "scenario/document/ScenarioFields.h"
 #include "tools/wright/FieldValues.h"
 #include "tools/wright/Records.h"
 
@@ -22,6 +26,60 @@ constexpr int kFirstDistrictPlace = 50;
 constexpr int kFirstUnitPlace = 250;
 constexpr int kNoOfficer = 0xFFFF;
 constexpr int kRulerStatus = 0;  // 君主
+
+// What a field's range check needs, worked out once per field: fields whose
+// every storable value is allowed are left out, and a field with named
+// values gets a table of the values it allows.
+struct RangeCheck {
+  const Field* field;
+  std::int64_t first = 0;     // the smallest storable value
+  std::vector<bool> allowed;  // by value - first; empty: ask Allowed()
+
+  bool Allows(std::int64_t v) const {
+    if (allowed.empty()) return Allowed(*field, v);
+    return v >= first && v - first < static_cast<std::int64_t>(allowed.size()) &&
+           allowed[static_cast<std::size_t>(v - first)];
+  }
+};
+
+// The values a field's bytes can hold.
+std::pair<std::int64_t, std::int64_t> Storable(const Field& f) {
+  const int bits = f.form == FieldForm::Bits ? f.bits : static_cast<int>(8 * f.width);
+  if (bits >= 63) return {INT64_MIN, INT64_MAX};
+  if (f.isSigned) return {-(std::int64_t{1} << (bits - 1)), (std::int64_t{1} << (bits - 1)) - 1};
+  return {0, (std::int64_t{1} << bits) - 1};
+}
+
+std::vector<RangeCheck> Plan(const s9::RecordKind& kind) {
+  std::vector<RangeCheck> plan;
+  for (const Field* f : kind.fields) {
+    if (f->form == FieldForm::Text || f->form == FieldForm::Flags) continue;
+    const auto [low, high] = Storable(*f);
+    if (!f->values && f->min <= low && f->max >= high) continue;
+    RangeCheck check{f, low, {}};
+    if (high - low < (1 << 16)) {
+      check.allowed.resize(static_cast<std::size_t>(high - low + 1));
+      for (std::int64_t v = low; v <= high; ++v)
+        check.allowed[static_cast<std::size_t>(v - low)] = Allowed(*f, v);
+    }
+    plan.push_back(std::move(check));
+  }
+  return plan;
+}
+
+const std::vector<RangeCheck>& PlanFor(const s9::RecordKind& kind) {
+  // Built once for both programs' tables; files on many threads only read it.
+  static const std::map<const s9::RecordKind*, std::vector<RangeCheck>> plans = [] {
+    std::map<const s9::RecordKind*, std::vector<RangeCheck>> all;
+    for (const s9::FieldTable* table :
+         {&savewright::SaveFieldTable(), &scenwright::ScenarioFieldTable()})
+      for (const s9::RecordKind& k : table->kinds) all[&k] = Plan(k);
+    return all;
+  }();
+  static const std::vector<RangeCheck> none;
+  auto at = plans.find(&kind);
+  return at == plans.end() ? none : at->second;
+}
 
 class Checker {
  public:
@@ -59,16 +117,17 @@ class Checker {
 
   void Ranges() {
     for (const KindInUse& use : KindsOf(file_)) {
+      const std::vector<RangeCheck>& plan = PlanFor(*use.kind);
+      if (plan.empty()) continue;
       for (int n = 0; n < CheckedCount(use); ++n) {
         const s9::ConstByteSpan record = use.kind->Record(file_.Bytes(), n);
-        for (const Field* f : use.kind->fields) {
-          if (f->form == FieldForm::Text || f->form == FieldForm::Flags) continue;
-          for (int e = 0; e < f->count; ++e) {
-            const std::int64_t v = s9::ReadField(*f, record, e);
-            if (Allowed(*f, v)) continue;
-            std::string name(f->name);
-            if (f->IsArray()) name += "[" + std::to_string(e) + "]";
-            Add(use.kind->name, n, name, v, "outside its values; allowed: " + AllowedText(*f));
+        for (const RangeCheck& check : plan) {
+          const Field& f = *check.field;
+          for (int e = 0; e < f.count; ++e) {
+            const std::int64_t v = s9::ReadField(f, record, e);
+            if (check.Allows(v)) continue;
+            const std::string name = f.IsArray() ? ElementName(f.name, e) : std::string(f.name);
+            Add(use.kind->name, n, name, v, "outside its values; allowed: " + AllowedText(f));
           }
         }
       }
