@@ -4,6 +4,7 @@
 #include "scenario/document/TableFills.h"
 #include "scenario/pages/MainFormLayout.h"
 #include "scenario/pages/MainFormPages.h"
+#include "scenario/pages/MainFormTexts.h"
 
 namespace scenwright {
 
@@ -18,12 +19,12 @@ void TForm1::Open1Click() {
   s9::ui::BusyCursor busy(services_);
 
   document_.SetOpenedPath(*chosen);
-  StaBar.SetText("Opening file...");
+  StaBar.SetText(kOpeningText);
   const ScenarioDocument::LoadResult result = document_.LoadScenarioFile();
   switch (result.status) {
     case LoadStatus::CannotOpen:
       StaBar.SetText("");
-      ShowError("Can't open file " + document_.Path() + ".");
+      ShowError(s9::Format(kCannotOpenFormat, document_.Path().c_str()));
       EnterNoDocument();
       return;
     case LoadStatus::ReadFailed:
@@ -33,7 +34,7 @@ void TForm1::Open1Click() {
       document_.RestorePathState(previousPath);
       StaBar.SetText(previousStatus);
       if (document_.Usable()) ForEachPage([](auto& page) { page.EnableAfterOpen(); });
-      ShowError("读取文件 " + *chosen + " 失败：" + result.reason);
+      ShowError(s9::Format(kReadFailedFormat, chosen->c_str(), result.reason.c_str()));
       return;
     case LoadStatus::Loaded:
     case LoadStatus::Missing:
@@ -41,14 +42,12 @@ void TForm1::Open1Click() {
   }
   if (document_.Buffer().size() != kScenarioFileSize) {
     document_.ClearPath();
-    ShowError("错误：剧本文件无效或已损坏。");
+    ShowError(kInvalidScenarioText);
     Close();
     return;
   }
-  if (document_.Path().find("D_Sce") == std::string::npos)
-    ShowWarning("警告：可能为无效剧本文件。");
-  StaBar.SetText(document_.Path() + ": " + std::to_string(document_.Buffer().size()) +
-                 " bytes read.");
+  if (document_.Path().find("D_Sce") == std::string::npos) ShowWarning(kMaybeInvalidText);
+  StaBar.SetText(s9::Format(kBytesReadFormat, document_.Path().c_str(), document_.Buffer().size()));
   SetDocumentCommandsEnabled(true);
   ForEachPage([](auto& page) { page.EnableAfterOpen(); });
   RunFills();
@@ -59,13 +58,13 @@ void TForm1::Reload1Click() {
   s9::Bytes bytes;
   const ScenarioDocument::LoadResult result = document_.ReadScenarioFile(bytes);
   if (result.status == LoadStatus::CannotOpen || result.status == LoadStatus::ReadFailed) {
-    ShowError("无法重新载入 " + document_.Path() + "：" + result.reason);
+    ShowError(s9::Format(kReloadFailedFormat, document_.Path().c_str(), result.reason.c_str()));
     return;
   }
   // Every page needs the whole file; a file that vanished or changed size
   // is refused and the open document stays as it is.
   if (bytes.size() != kScenarioFileSize) {
-    ShowError("无法重新载入 " + document_.Path() + "：文件已不存在或大小不是 719714 字节。");
+    ShowError(ReloadWrongSizeText(document_.Path()));
     return;
   }
   document_.MutableBuffer() = std::move(bytes);
@@ -75,20 +74,21 @@ void TForm1::Reload1Click() {
 
 bool TForm1::WriteScenarioFile() {
   if (std::optional<s9::FileError> failure = document_.WriteScenarioFile()) {
-    ShowError("无法保存文件 " + document_.Path() + "：" + failure->reason);
+    ShowError(s9::Format(kSaveFailedFormat, document_.Path().c_str(), failure->reason.c_str()));
     return false;
   }
-  StaBar.SetText(document_.Path() + " saved at " + services_.TimeOfDay());
+  StaBar.SetText(
+      s9::Format(kSavedAtFormat, document_.Path().c_str(), services_.TimeOfDay().c_str()));
   return true;
 }
 
 bool TForm1::SyncAndWrite() {
   std::array<std::uint8_t, kCityCount> owners;
-  for (int c = 0; c < kCityCount; ++c) owners[c] = document_.U8(header::kCityOwners + c);
+  for (int c = 0; c < kCityCount; ++c) owners[c] = document_.Header().CityOwner(c);
   SyncCityOwners(document_, tables_);
   if (WriteScenarioFile()) return true;
   // A failed save leaves the document as it was before the command.
-  for (int c = 0; c < kCityCount; ++c) document_.SetU8(header::kCityOwners + c, owners[c]);
+  for (int c = 0; c < kCityCount; ++c) document_.Header().SetCityOwner(c, owners[c]);
   return false;
 }
 

@@ -237,7 +237,7 @@ Refusal Driver::Expect(std::string_view text) {
 
 Refusal Driver::Peek(const Words& args) {
   if (auto r = NeedProgram()) return r;
-  std::uint32_t value = 0;
+  std::int64_t value = 0;
   if (auto r = program_->Peek(args, value)) return r;
   out_ << "peek " << Join(args) << " = " << value << "\n";
   return std::nullopt;
@@ -246,10 +246,7 @@ Refusal Driver::Peek(const Words& args) {
 Refusal Driver::Poke(const Words& args) {
   if (auto r = NeedProgram()) return r;
   if (args.empty()) return std::string("usage: poke WHERE... VALUE");
-  std::uint64_t value = 0;
-  if (!ParseScriptNumber(args.back(), value) || value > 0xFFFFFFFFu)
-    return "value " + args.back() + " is not a number of 32 bits";
-  return program_->Poke(Words(args.begin(), args.end() - 1), static_cast<std::uint32_t>(value));
+  return program_->Poke(Words(args.begin(), args.end() - 1), args.back());
 }
 
 Refusal Driver::Refill(const Words& args) {

@@ -15,6 +15,7 @@
 
 #include "common/FileIo.h"
 #include "common/ui/ScriptedServices.h"
+#include "scenario/document/ScenarioFields.h"
 #include "scenario/pages/MainForm.h"
 #include "scenario/pages/titles/TitlesPage.h"
 #include "tools/fixtures/ScenarioFileBuilder.h"
@@ -64,13 +65,13 @@ TEST_F(FileCommandsTest, SavingAnUnchangedSampleReproducesItByteForByte) {
 
 TEST_F(FileCommandsTest, RulePageSavesLeaveTheHeaderOwnersAlone) {
   fixtures::ScenarioFileBuilder b;
-  b.ForceRuler(1, 326).CityOwner(4, 1).Set("header.cityOwners", 4, 9);
+  b.ForceRuler(1, 326).CityOwner(4, 1).Set("header.city_owner", 4, 9);
   const std::string path = Write("D_Sce001.s9", b);
   TForm1 form(services_);
   services_.QueueOpen(path);
   form.Open1Click();
   form.SavePageDocument(false);
-  EXPECT_EQ(Read(path)[header::kCityOwners + 4], 9);
+  EXPECT_EQ(Read(path)[fields::header::kCityOwner.offset + 4], 9);
   form.SaveAsClick();  // cancelled: nothing written
   const s9::ui::FileDialogRequest& save = services_.LastFileRequest();
   EXPECT_EQ(save.title, "剧本文件另存为");
@@ -78,9 +79,9 @@ TEST_F(FileCommandsTest, RulePageSavesLeaveTheHeaderOwnersAlone) {
   EXPECT_EQ(save.defaultExtension, "S9");
   EXPECT_EQ(save.initialName, "D_Sce021.S9");
   EXPECT_TRUE(save.overwritePrompt);
-  EXPECT_EQ(Read(path)[header::kCityOwners + 4], 9);
+  EXPECT_EQ(Read(path)[fields::header::kCityOwner.offset + 4], 9);
   form.SavePageDocument(true);
-  EXPECT_EQ(Read(path)[header::kCityOwners + 4], 1);
+  EXPECT_EQ(Read(path)[fields::header::kCityOwner.offset + 4], 1);
 }
 
 // Root may write into any folder it can list; an immutable folder refuses
@@ -98,7 +99,7 @@ bool SetImmutable(const fs::path& folder, bool on) {
 
 TEST_F(FileCommandsTest, AFailedSaveLeavesTheOldFileTheStatusAndTheDocument) {
   fixtures::ScenarioFileBuilder b;
-  b.ForceRuler(1, 326).CityOwner(4, 1).Set("header.cityOwners", 4, 9);
+  b.ForceRuler(1, 326).CityOwner(4, 1).Set("header.city_owner", 4, 9);
   fs::create_directories(dir_ / "locked");
   const std::string path = Write("locked/D_Sce001.s9", b);
   const s9::Bytes original = Read(path);
