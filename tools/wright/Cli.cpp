@@ -87,7 +87,9 @@ int RunWright(int argc, const char* const* argv, std::ostream& out, std::ostream
   apply->footer(
       "Example:\n  wright dump D_Sav02.S9 officer --format json > o.json\n"
       "  jq '.records.officer[326].fields.war = 100' o.json > edited.json\n"
-      "  wright apply D_Sav02.S9 edited.json");
+      "  wright apply D_Sav02.S9 edited.json\n"
+      "  wright dump D_Sce001.s9 city --format csv > cities.csv   (edit in a spreadsheet)\n"
+      "  wright apply D_Sce001.s9 cities.csv");
 
   CLI::App* check = app.add_subcommand(
       "check", "Every field inside its values and the rules across records; one line per finding");

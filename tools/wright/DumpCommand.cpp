@@ -2,6 +2,7 @@
 #include <ostream>
 
 #include "tools/wright/Commands.h"
+#include "tools/wright/Csv.h"
 #include "tools/wright/DumpJson.h"
 #include "tools/wright/FieldValues.h"
 #include "tools/wright/GameFile.h"
@@ -9,14 +10,6 @@
 
 namespace wright {
 namespace {
-
-// RFC 4180: a cell with a comma, a quote or a line break is quoted.
-std::string CsvCell(const std::string& text) {
-  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-  std::string quoted = "\"";
-  for (char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-  return quoted + "\"";
-}
 
 std::string CsvValue(const s9::Field& f, s9::ConstByteSpan record, int element) {
   if (f.form == s9::FieldForm::Text || f.form == s9::FieldForm::Flags) return FieldText(f, record);

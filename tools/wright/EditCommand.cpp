@@ -1,12 +1,15 @@
 // wright set and wright apply: edits checked field by field; when any is
 // refused, nothing is written.
 #include <algorithm>
+#include <cctype>
+#include <charconv>
 #include <ostream>
 #include <sstream>
 
 #include "common/FileIo.h"
 #include "tools/wright/Changes.h"
 #include "tools/wright/Commands.h"
+#include "tools/wright/Csv.h"
 #include "tools/wright/FieldValues.h"
 #include "tools/wright/GameFile.h"
 #include "tools/wright/Records.h"
@@ -139,6 +142,61 @@ int Set(const std::string& path, const std::string& kind, int number,
   return editor.Finish("set", out, err);
 }
 
+namespace {
+
+bool EndsWithCsv(const std::string& path) {
+  if (path.size() < 4) return false;
+  std::string end = path.substr(path.size() - 4);
+  for (char& c : end) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return end == ".csv";
+}
+
+// The CSV that dump --format csv writes: a heading row "kind,n,name,FIELD...",
+// then a record a row. Each cell is taken as set takes a value.
+int ApplyCsv(const std::string& path, const std::string& editsPath, std::string_view text,
+             std::ostream& out, std::ostream& err) {
+  std::string error;
+  auto rows = ParseCsv(text, error);
+  if (!rows) {
+    err << "wright apply: " << editsPath << ": " << error << "\n";
+    return kExitRefused;
+  }
+  if (rows->empty() || rows->front().size() < 3 || rows->front()[0] != "kind" ||
+      rows->front()[1] != "n") {
+    err << "wright apply: " << editsPath
+        << ": expected a heading row kind,n,name,FIELD... as dump --format csv writes\n";
+    return kExitRefused;
+  }
+  auto file = OpenForEdit(path, "apply", err);
+  if (!file) return kExitRefused;
+  Editor editor(*file);
+  const CsvRow& heading = rows->front();
+  for (std::size_t r = 1; r < rows->size(); ++r) {
+    const CsvRow& row = (*rows)[r];
+    if (row.size() == 1 && row[0].empty()) continue;  // a blank line
+    const std::string where = "row " + std::to_string(r + 1);
+    if (row.size() != heading.size()) {
+      editor.Refuse(where + " has " + std::to_string(row.size()) + " cells, the heading " +
+                    std::to_string(heading.size()));
+      continue;
+    }
+    auto use = editor.Kind(row[0]);
+    if (!use) continue;
+    std::int64_t n = -1;
+    auto [end, ec] = std::from_chars(row[1].data(), row[1].data() + row[1].size(), n);
+    if (ec != std::errc() || end != row[1].data() + row[1].size()) {
+      editor.Refuse(where + ": \"" + row[1] + "\" is no record number");
+      continue;
+    }
+    if (!editor.InRange(*use, n)) continue;
+    for (std::size_t c = 3; c < row.size(); ++c)
+      editor.Edit(*use, static_cast<int>(n), heading[c], std::string_view(row[c]), SetFromWord);
+  }
+  return editor.Finish("apply", out, err);
+}
+
+}  // namespace
+
 int Apply(const std::string& path, const std::string& editsPath, std::ostream& out,
           std::ostream& err) {
   s9::FileError readError;
@@ -147,6 +205,10 @@ int Apply(const std::string& path, const std::string& editsPath, std::ostream& o
     err << "wright apply: " << editsPath << ": " << readError.reason << "\n";
     return kExitRefused;
   }
+  if (EndsWithCsv(editsPath))
+    return ApplyCsv(path, editsPath,
+                    std::string_view(reinterpret_cast<const char*>(text->data()), text->size()),
+                    out, err);
   Json edits;
   try {
     edits = Json::parse(text->begin(), text->end());

@@ -127,6 +127,19 @@ TEST_F(WrightCommands, ApplyRefusesAnyBadEditAndWritesNothing) {
                             {"apply", "D_Sav01.S9", "missing.json"}});
   EXPECT_EQ(Read("D_Sav01.S9"), before) << "a refused apply wrote the file";
 
+  edits("heading.csv", "n,kind\r\n1,officer\r\n");
+  edits("cells.csv",
+        "kind,n,name,war,personality,loyalty[2]\r\n"
+        "officer,326,曹操,99\r\n"
+        "officer,x,曹操,99,0,1\r\n"
+        "officer,327,\"a, \"\"quoted\"\" name\",300,慎重,256\r\n"
+        "city,1,x,1,2,3\r\n");
+  edits("open.csv", "kind,n,name\r\nofficer,1,\"never closed\r\n");
+  Golden("apply_csv_refusals", {{"apply", "D_Sav01.S9", "heading.csv"},
+                                {"apply", "D_Sav01.S9", "cells.csv"},
+                                {"apply", "D_Sav01.S9", "open.csv"}});
+  EXPECT_EQ(Read("D_Sav01.S9"), before) << "a refused apply wrote the file";
+
   // "name" is for people; a value may be given by its name.
   edits("good.json", R"({"type": "base save", "records": {"officer": [
           {"n": 326, "name": "ignored", "fields": {"war": 99, "status": "一般"}}]}})");

@@ -47,6 +47,38 @@ TEST_F(WrightRoundTrip, AnUnchangedDumpAppliesToTheSameBytes) {
   }
 }
 
+TEST_F(WrightRoundTrip, ACsvDumpAppliesBackToTheSameBytes) {
+  struct Case {
+    const char* file;
+    const char* kind;
+    const char* before;  // set before the dump ("" for none)
+    const char* set;     // an edit the dump then takes back
+  };
+  // A text comes back over one of its own length: bytes after a text's zero
+  // belong to no field and stay as they are.
+  const Case cases[] = {
+      {"D_Sce001.s9", "city", "", "population=1"},
+      {"D_Sav02.S9", "officer", "", "tactics=1,2"},
+      {"D_Sav02.S9", "newtreasure", "name=a,\"b\"\\xA4", "name=qqqqqq"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + " " + c.kind);
+    CopySample(c.file);
+    if (*c.before) {
+      ASSERT_EQ(Wright({"set", c.file, c.kind, "0", c.before}).status, 0);
+    }
+    const s9::Bytes dumped = Read(c.file);
+    const Outcome dump = Wright({"dump", c.file, c.kind, "--format", "csv"});
+    ASSERT_EQ(dump.status, 0) << dump.err;
+    Write("edits.csv", s9::Bytes(dump.out.begin(), dump.out.end()));
+    ASSERT_EQ(Wright({"set", c.file, c.kind, "0", c.set}).status, 0);
+    ASSERT_NE(Read(c.file), dumped);
+    const Outcome back = Wright({"apply", c.file, "edits.csv"});
+    EXPECT_EQ(back.status, 0) << back.err;
+    EXPECT_EQ(Read(c.file), dumped);
+  }
+}
+
 TEST_F(WrightRoundTrip, AFileChangedAfterItWasReadIsNotOverwritten) {
   Write("a.S9", CleanSave(savewright::SaveVariant::Base));
   std::string reason;
