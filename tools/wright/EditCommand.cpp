@@ -92,9 +92,7 @@ class Editor {
       err << "wright " << command << ": " << file_.Path() << " was not written\n";
       return kExitRefused;
     }
-    const auto changes = FieldChanges(file_, before_, file_.Bytes());
-    for (const FieldChange& c : changes) out << ChangeLine(c) << "\n";
-    if (changes.empty() && std::equal(before_.begin(), before_.end(), file_.Bytes().begin())) {
+    if (std::equal(before_.begin(), before_.end(), file_.Bytes().begin())) {
       out << file_.Path() << ": nothing changed, not written\n";
       return kExitOk;
     }
@@ -102,6 +100,9 @@ class Editor {
       err << "wright " << command << ": " << file_.Path() << ": " << error->reason << "\n";
       return kExitRefused;
     }
+    // What changed is told once it is in the file.
+    for (const FieldChange& c : FieldChanges(file_, before_, file_.Bytes()))
+      out << ChangeLine(c) << "\n";
     out << file_.Path() << ": written\n";
     return kExitOk;
   }

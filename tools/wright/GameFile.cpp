@@ -34,6 +34,18 @@ std::optional<FileKind> KindOfSize(std::uintmax_t size) {
   return std::nullopt;
 }
 
+std::size_t SizeOf(FileKind kind) {
+  switch (kind) {
+    case FileKind::Scenario:
+      return scenwright::kScenarioFileSize;
+    case FileKind::BaseSave:
+      return savewright::kBaseFileSize;
+    case FileKind::ExtendedSave:
+      return savewright::kExtendedFileSize;
+  }
+  return 0;
+}
+
 std::string SizeReason(std::uintmax_t size) {
   return std::to_string(size) + " bytes: no scenario (" +
          std::to_string(scenwright::kScenarioFileSize) + ") nor save (" +
@@ -127,6 +139,12 @@ std::optional<s9::FileError> GameFile::WriteBack() const {
       return s9::FileError{"the file changed after it was read; nothing was written"};
   }
   const s9::Bytes bytes = FileBytes();
+  // The codec gives nothing for a document it cannot encode (section lengths
+  // that no longer fill the stream); an empty write would destroy the save.
+  if (bytes.size() != SizeOf(kind_))
+    return s9::FileError{"the edits leave no " + std::string(KindName(kind_)) +
+                         " (its section lengths must add up to " +
+                         std::to_string(savewright::kStreamSize) + "); nothing was written"};
   return s9::WriteFileSafely(path_, bytes);
 }
 

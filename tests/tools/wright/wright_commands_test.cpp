@@ -86,7 +86,9 @@ TEST_F(WrightCommands, SetWritesCheckedEditsOrNothing) {
           {"set", "D_Sav01.S9", "training", "0", "war=1"},
           {"set", "D_Sav02.S9", "officer", "326", "strength=1", "war"},
           {"set", "D_Sav02.S9", "newofficer", "0", "surname=龘龘龘"},
-          {"set", "D_Sav02.S9", "newtreasure", "0", "name=\\x4"}});
+          {"set", "D_Sav02.S9", "newtreasure", "0", "name=\\x4"},
+          // A head length the stream cannot take: the codec could write no file.
+          {"set", "D_Sav02.S9", "head", "12", "length=5"}});
   EXPECT_EQ(Read("D_Sav02.S9"), before) << "a refused set wrote the file";
 
   Golden("set", {{"set", "D_Sav02.S9", "officer", "326", "war=100", "personality=慎重",
