@@ -1,5 +1,7 @@
 // wright's command line: the commands, their options and their help.
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <iterator>
 #include <ostream>
 
 #include "tools/wright/Commands.h"
@@ -99,6 +101,16 @@ int RunWright(int argc, const char* const* argv, std::ostream& out, std::ostream
   AddWalkOptions(check, walk);
   check->footer("Example:\n  wright check --recursive mods/");
 
+  // A first word that is no command would otherwise only be told "a subcommand is required".
+  const CLI::App* commands[] = {info, dumpCommand, diff, set, apply, check};
+  const bool known =
+      argc > 1 && std::any_of(std::begin(commands), std::end(commands),
+                              [&](const CLI::App* c) { return c->check_name(argv[1]); });
+  if (argc > 1 && argv[1][0] != '-' && !known) {
+    err << "wright: " << argv[1] << " is no command; the commands: info, dump, diff, set, apply, "
+        << "check (wright --help)\n";
+    return kExitRefused;
+  }
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

@@ -19,7 +19,17 @@ class WrightCommands : public WrightTest {
 };
 
 TEST_F(WrightCommands, HelpAndVersion) {
-  Golden("help", {{"--version"}, {"--help"}, {}, {"dump", "--help"}, {"frobnicate"}});
+  Golden("help", {{"--version"},
+                  {"--help"},
+                  {},
+                  {"frobnicate"},
+                  {"info", "--help"},
+                  {"dump", "--help"},
+                  {"diff", "--help"},
+                  {"set", "--help"},
+                  {"apply", "--help"},
+                  {"check", "--help"},
+                  {"check", "--format", "csv", "x"}});
 }
 
 TEST_F(WrightCommands, InfoNamesEveryFileAndWhatIsWrong) {
