@@ -24,6 +24,7 @@ constexpr int kNamedDistricts = 137;
 constexpr int kForces = 50;
 constexpr int kFirstDistrictPlace = 50;
 constexpr int kFirstUnitPlace = 250;
+constexpr int kFirstNoPlace = 1050;  // from here on an officer is in no place
 constexpr int kNoOfficer = 0xFFFF;
 constexpr int kRulerStatus = 0;  // 君主
 
@@ -164,7 +165,7 @@ class Checker {
       if (*place < kCities) return Get("city", static_cast<int>(*place), "owner");
       if (*place < kFirstDistrictPlace + kNamedDistricts)
         return Get("district", static_cast<int>(*place - kFirstDistrictPlace), "owner");
-      if (*place >= kFirstUnitPlace && *place < kFirstUnitPlace + officers_)
+      if (*place >= kFirstUnitPlace && *place < kFirstNoPlace)
         return Get("unit", static_cast<int>(*place - kFirstUnitPlace), "owner");
       return std::nullopt;
     }
@@ -204,14 +205,13 @@ class Checker {
       if (file_.IsSave()) {
         auto place = Get("officer", n, "place");
         if (!place) return;
+        // Cities, named districts and units run on without a gap but for the
+        // districts that have no name; from 1050 on (0xFFFF an empty slot) an
+        // officer is in no place.
         const std::int64_t p = *place;
-        const bool city = p < kCities;
-        const bool district = p >= kFirstDistrictPlace && p < kFirstDistrictPlace + kNamedDistricts;
-        const bool unit = p >= kFirstUnitPlace && p < kFirstUnitPlace + officers_;
-        // An empty slot has no place; so has an officer not yet in the world.
-        const bool none = p == kNoOfficer || p >= kFirstUnitPlace + kExtendedOfficers;
-        if (!city && !district && !unit && !none)
-          Add("officer", n, "place", p, "the place must be a city, a named district or a unit");
+        if (p >= kFirstDistrictPlace + kNamedDistricts && p < kFirstUnitPlace)
+          Add("officer", n, "place", p,
+              "the place must be a city, a named district (50..186), a unit (250..1049) or none");
       } else {
         auto location = Get("officer", n, "location");
         if (!location) return;
