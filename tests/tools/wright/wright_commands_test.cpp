@@ -1,6 +1,7 @@
 // Golden tests of every wright command on the samples and on built fixtures.
 #include "save/document/SaveDocument.h"
 #include "save/document/SaveFields.h"
+#include "scenario/document/ScenarioFields.h"
 #include "tests/tools/wright/Fixtures.h"
 #include "tests/tools/wright/WrightRun.h"
 #include "tools/fixtures/SaveFileBuilder.h"
@@ -78,7 +79,14 @@ TEST_F(WrightCommands, DiffNamesFieldsThenOtherBytes) {
   document.Record(savewright::SaveArea::Officers, 1)[9] = 0x5B;
   document.Area(savewright::SaveArea::Area0)[100] ^= 0xFF;
   ASSERT_FALSE(document.Save("after.S9"));
+  s9::Bytes scenario = Read("D_Sce001.s9");
+  Put(scenwright::ScenarioFieldTable(), scenario, "officer", 326, "war", 100);
+  Put(scenwright::ScenarioFieldTable(), scenario, "city", 13, "owner", 255);
+  scenario[110] ^= 1;  // between the header and the buildings: no named field
+  scenario[111] ^= 1;
+  Write("after.s9", scenario);
   Golden("diff", {{"diff", "D_Sav02.S9", "after.S9"},
+                  {"diff", "D_Sce001.s9", "after.s9"},
                   {"diff", "D_Sav02.S9", "after.S9", "--format", "json"},
                   {"diff", "D_Sav02.S9", "D_Sav02.S9"},
                   {"diff", "D_Sav02.S9", "D_Sav01.S9"},
