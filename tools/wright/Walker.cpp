@@ -5,6 +5,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <mutex>
 #include <system_error>
@@ -61,7 +62,12 @@ std::vector<std::string> RunInParallel(std::size_t count, unsigned jobs,
   std::condition_variable finished;
   auto worker = [&] {
     for (std::size_t i; (i = next.fetch_add(1)) < count;) {
-      results[i] = work(i);
+      // One file's failure must not end the whole run (an exception would, on a thread).
+      try {
+        results[i] = work(i);
+      } catch (const std::exception& e) {
+        results[i] = std::string("error: ") + e.what() + "\n";
+      }
       if (done.fetch_add(1) + 1 == count) {
         std::lock_guard lock(mutex);
         finished.notify_all();

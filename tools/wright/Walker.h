@@ -22,8 +22,8 @@ std::optional<std::vector<std::string>> ExpandInputs(const std::vector<std::stri
                                                      bool recursive, std::string& error);
 
 // Calls work(i) for every i below count on `jobs` threads and returns the
-// results by index. When the work takes more than a second and stderr is a
-// terminal, a progress line is kept on stderr and cleared at the end.
+// results by index ("error: WHAT" for a work that threw). When the work takes more than a second
+// and stderr is a terminal, a progress line is kept on stderr and cleared at the end.
 std::vector<std::string> RunInParallel(std::size_t count, unsigned jobs,
                                        const std::function<std::string(std::size_t)>& work);
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <stdexcept>
 #include <thread>
 
 #include "tests/tools/wright/WrightRun.h"
@@ -81,6 +82,11 @@ TEST(Walker, ResultsComeInOrderFromManyThreads) {
   for (std::size_t i = 0; i < results.size(); ++i) EXPECT_EQ(results[i], std::to_string(i));
   EXPECT_GT(threads.size(), 1u);
   EXPECT_TRUE(RunInParallel(0, 4, [](std::size_t) { return std::string("x"); }).empty());
+  const auto thrown = RunInParallel(3, 2, [](std::size_t i) -> std::string {
+    if (i == 1) throw std::out_of_range("bad offset");
+    return "ok";
+  });
+  EXPECT_EQ(thrown, (std::vector<std::string>{"ok", "error: bad offset\n", "ok"}));
 }
 
 }  // namespace
