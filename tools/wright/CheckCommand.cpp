@@ -1,5 +1,6 @@
 // wright check: every field inside its values, and the rules across records.
 #include <atomic>
+#include <exception>
 #include <ostream>
 
 #include "tools/wright/Commands.h"
@@ -40,10 +41,14 @@ int Check(const std::vector<std::string>& inputs, const WalkOptions& walk, Forma
     std::string reason;
     auto file = GameFile::Open(path, reason);
     std::vector<Finding> findings;
-    if (!file)
-      findings.push_back({{}, {}, {}, "cannot be checked: " + reason});
-    else
-      findings = CheckFile(*file);
+    try {
+      if (!file)
+        findings.push_back({{}, {}, {}, "cannot be checked: " + reason});
+      else
+        findings = CheckFile(*file);
+    } catch (const std::exception& e) {
+      findings = {{{}, {}, {}, std::string("cannot be checked: ") + e.what()}};
+    }
     if (!findings.empty()) found = true;
     std::string report;
     for (const Finding& f : findings)

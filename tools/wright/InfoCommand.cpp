@@ -1,5 +1,6 @@
 // wright info: what each file is, its record counts, and whether check finds anything.
 #include <atomic>
+#include <exception>
 #include <ostream>
 #include <sstream>
 
@@ -51,7 +52,13 @@ int Info(const std::vector<std::string>& inputs, const WalkOptions& walk, std::o
   std::atomic<bool> anyBad{false};
   const auto lines = RunInParallel(files->size(), walk.jobs, [&](std::size_t i) {
     bool bad = false;
-    std::string line = Describe((*files)[i], bad);
+    std::string line;
+    try {
+      line = Describe((*files)[i], bad);
+    } catch (const std::exception& e) {
+      bad = true;
+      line = (*files)[i] + ": cannot be read: " + e.what() + "\n";
+    }
     if (bad) anyBad = true;
     return line;
   });
