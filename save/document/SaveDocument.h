@@ -94,10 +94,12 @@ class SaveDocument {
   SaveTraining Training() { return SaveTraining(Area(SaveArea::Training)); }
   ConstSaveTraining Training() const { return ConstSaveTraining(Area(SaveArea::Training)); }
 
-  // The whole buffer, laid out as SaveArea.h says: what SaveFieldTable()'s
-  // record kinds index.
-  s9::ByteSpan Bytes() { return data_; }
-  s9::ConstByteSpan Bytes() const { return data_; }
+  // All of the document's data bytes (the same size in both variants),
+  // laid out as SaveArea.h says: what the undo history snapshots and
+  // SaveFieldTable()'s record kinds index.
+  s9::ByteSpan Data() { return data_; }
+  s9::ConstByteSpan Data() const { return data_; }
+
   // Raw access by area, for the driver's peek and poke and for fixtures.
   s9::ByteSpan Area(SaveArea area);
   s9::ConstByteSpan Area(SaveArea area) const;

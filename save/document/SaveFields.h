@@ -272,7 +272,7 @@ inline constexpr s9::Field kDescription = Text("description", 38, 88);
 
 }  // namespace fields
 
-// The record kinds of a save document, over the bytes of SaveDocument::Bytes():
+// The record kinds of a save document, over the bytes of SaveDocument::Data():
 // header, head (the 13 section heads), world, district, city, force,
 // treasure, officer, unit, newofficer, newtreasure, training (its 8 slots).
 const s9::FieldTable& SaveFieldTable();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/UndoHistory.h"
 #include "common/ui/DesktopServices.h"
 #include "common/ui/Form.h"
 #include "common/ui/Menu.h"
@@ -25,7 +26,7 @@ inline constexpr int kMainWindowHeight = 592;
 inline constexpr int kNonClientWidth = 2 * 3;
 inline constexpr int kNonClientHeight = 2 * 3 + 19 + 19;
 
-class MainWindow : public PageFrame {
+class MainWindow : public PageFrame, private s9::ui::ActionRecorder {
  public:
   // Creates the pages of the host, in tab order.
   using PageMaker = std::function<void(PageHost& host)>;
@@ -40,6 +41,7 @@ class MainWindow : public PageFrame {
   PageHost& Host() { return *host_; }
   SaveDocument& Document() { return document_; }
   const FolderSettings& Folders() const { return folders_; }
+  const s9::UndoHistory& History() const { return history_; }
   const s9::ui::FileDialogRequest& OpenRequest() const { return openRequest_; }
   int OuterWidth() const { return outerWidth_; }
   int OuterHeight() const { return outerHeight_; }
@@ -59,15 +61,29 @@ class MainWindow : public PageFrame {
 
  private:
   void BuildMenu();
+  // The command itself; a menu item's click is already the person's action.
+  bool RunCommand(int command);
   void OpenSave();
   void SaveSave();
   void ShowAbout();
   void ClientResized();
+  // Commands 160 and 161: the last person action's change taken back, or put
+  // again; then every page shows the document as after a load.
+  void UndoStep();
+  void RedoStep();
+  void RefillAfterUndo();
+
+  // ActionRecorder: one person action is one undo step.
+  void BeginPersonAction() override;
+  void EndPersonAction(const s9::ui::Control* typedInto) override;
+  void UpdateEditMenu();
 
   s9::ui::DesktopServices& services_;
   s9::ui::Form window_;
   s9::ui::MainMenu menu_;
   std::vector<std::unique_ptr<s9::ui::MenuItem>> menuItems_;
+  s9::ui::MenuItem* undoItem_ = nullptr;
+  s9::ui::MenuItem* redoItem_ = nullptr;
   SaveDocument document_;
   std::string startFolder_;
   FolderSettings folders_;
@@ -76,6 +92,7 @@ class MainWindow : public PageFrame {
   int outerHeight_ = kMainWindowHeight;
   std::unique_ptr<PageHost> host_;
   bool ended_ = false;
+  s9::UndoHistory history_;
 };
 
 }  // namespace savewright

@@ -35,6 +35,9 @@ TForm1::TForm1(s9::ui::DesktopServices& services)
       Save1(&File1, "Save1", ""),
       SaveAs(&File1, "SaveAs", ""),
       Exit1(&File1, "Exit1", ""),
+      Edit1(&MainMenu1, "Edit1", ""),
+      Undo1(&Edit1, "Undo1", ""),
+      Redo1(&Edit1, "Redo1", ""),
       About1(&MainMenu1, "About1", ""),
       About2(&About1, "About2", ""),
       LabelCreditName(&TabSheet1, "LabelCreditName"),
@@ -68,6 +71,15 @@ TForm1::TForm1(s9::ui::DesktopServices& services)
   SaveAs.OnClick = [this] { SaveAsClick(); };
   Exit1.OnClick = [this] { Exit1Click(); };
   About2.OnClick = [this] { About2Click(); };
+  for (s9::ui::MenuItem* item : {&Edit1, &Undo1, &Redo1}) {
+    const layout::ShortcutEntry& row = layout::EditMenuRow(item->Name());
+    item->SetText(row.caption);
+    item->SetShortcut(row.shortcut);
+  }
+  Undo1.OnClick = [this] { Undo1Click(); };
+  Redo1.OnClick = [this] { Redo1Click(); };
+  UpdateEditMenu();
+  SetRecorder(this);
 
   s9::ui::Label* credits[] = {&LabelCreditName, &LabelCreditVersion, &LabelCreditBy,
                               &LabelCreditLine};
@@ -154,6 +166,7 @@ void TForm1::SetDocumentCommandsEnabled(bool enabled) {
 void TForm1::EnterNoDocument() {
   SetDocumentCommandsEnabled(false);
   ForEachPage([](auto& page) { page.DisableAll(); });
+  ForgetHistory();
 }
 
 void TForm1::Exit1Click() {

@@ -51,6 +51,7 @@ void TForm1::Open1Click() {
   SetDocumentCommandsEnabled(true);
   ForEachPage([](auto& page) { page.EnableAfterOpen(); });
   RunFills();
+  ForgetHistory();
 }
 
 void TForm1::Reload1Click() {
@@ -70,6 +71,7 @@ void TForm1::Reload1Click() {
   document_.MutableBuffer() = std::move(bytes);
   RunFills();
   ForEachPage([](auto& page) { page.ResetAfterReload(); });
+  ForgetHistory();
 }
 
 bool TForm1::WriteScenarioFile() {
@@ -86,7 +88,12 @@ bool TForm1::SyncAndWrite() {
   std::array<std::uint8_t, kCityCount> owners;
   for (int c = 0; c < kCityCount; ++c) owners[c] = document_.Header().CityOwner(c);
   SyncCityOwners(document_, tables_);
-  if (WriteScenarioFile()) return true;
+  if (WriteScenarioFile()) {
+    // The owners follow from the tables on every save; they are no step of
+    // the person's to undo.
+    history_.Absorb(document_.Buffer(), fields::header::kCityOwner.offset, kCityCount);
+    return true;
+  }
   // A failed save leaves the document as it was before the command.
   for (int c = 0; c < kCityCount; ++c) document_.Header().SetCityOwner(c, owners[c]);
   return false;

@@ -37,6 +37,18 @@ const MenuEntry& MenuRow(std::string_view name) {
   throw std::logic_error("no menu row " + std::string(name));
 }
 
+const std::array<ShortcutEntry, 3> kEditMenu = {{
+    {"Edit1", "编辑", ""},
+    {"Undo1", "撤销", "Ctrl+Z"},
+    {"Redo1", "重做", "Ctrl+Y; Ctrl+Shift+Z"},
+}};
+
+const ShortcutEntry& EditMenuRow(std::string_view name) {
+  for (const ShortcutEntry& row : kEditMenu)
+    if (name == row.name) return row;
+  throw std::logic_error("no edit menu row " + std::string(name));
+}
+
 // The program name runs top to bottom in a column one character wide.
 const std::array<LabelEntry, 4> kCredits = {{
     // One letter a line, so the name reads top to bottom in its narrow column.

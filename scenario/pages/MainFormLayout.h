@@ -35,6 +35,15 @@ extern const std::array<MenuEntry, 8> kMenu;
 // fault of the table and throws std::logic_error.
 const MenuEntry& MenuRow(std::string_view name);
 
+struct ShortcutEntry {
+  const char* name;
+  const char* caption;
+  const char* shortcut;  // alternatives apart by "; "
+};
+extern const std::array<ShortcutEntry, 3> kEditMenu;
+// The row of the edit menu's item with this name; throws like MenuRow.
+const ShortcutEntry& EditMenuRow(std::string_view name);
+
 struct LabelEntry {
   const char* caption;
   s9::ui::Rect bounds;

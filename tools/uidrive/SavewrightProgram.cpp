@@ -60,7 +60,7 @@ Refusal PokeNamed(savewright::SaveDocument& document, const std::vector<std::str
                   std::size_t first, const std::string& value) {
   FieldAt at;
   std::int64_t v = 0;
-  if (auto r = FindNamedField(savewright::SaveFieldTable(), document.Bytes(), words, first, at))
+  if (auto r = FindNamedField(savewright::SaveFieldTable(), document.Data(), words, first, at))
     return r;
   if (auto r = ParseFieldValue(*at.field, value, v)) return r;
   s9::WriteField(*at.field, at.record, v, at.element);
@@ -114,7 +114,7 @@ class SavewrightProgram : public DrivenProgram {
       FieldAt at;
       if (words.size() != 3) return std::string("usage: peek KIND RECORD FIELD");
       if (auto r =
-              FindNamedField(savewright::SaveFieldTable(), main_->Document().Bytes(), words, 0, at))
+              FindNamedField(savewright::SaveFieldTable(), main_->Document().Data(), words, 0, at))
         return r;
       value = s9::ReadField(*at.field, at.record, at.element);
       return std::nullopt;

@@ -40,7 +40,8 @@ class ScenwrightProgram : public DrivenProgram {
   Refusal Menu(const std::string& item) override {
     const std::map<std::string, s9::ui::MenuItem*> items = {
         {"Open1", &form_.Open1},   {"Reload1", &form_.Reload1}, {"Save1", &form_.Save1},
-        {"SaveAs", &form_.SaveAs}, {"Exit1", &form_.Exit1},     {"About2", &form_.About2}};
+        {"SaveAs", &form_.SaveAs}, {"Exit1", &form_.Exit1},     {"About2", &form_.About2},
+        {"Edit1", &form_.Edit1},   {"Undo1", &form_.Undo1},     {"Redo1", &form_.Redo1}};
     auto it = items.find(item);
     if (it == items.end()) return "no menu item " + item;
     if (!it->second->EffectivelyEnabled()) return "menu item " + item + " is disabled";

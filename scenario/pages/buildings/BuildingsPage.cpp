@@ -9,7 +9,7 @@
 namespace scenwright {
 namespace {
 
-// Fields of a building entry, and the lines (kind + 1) each applies to.
+// The lines (kind + 1) each field of a building entry applies to.
 constexpr int kFirstLineWithCost = 7;
 constexpr int kCityLine = 1;
 constexpr int kLastLineWithHealing = 10;

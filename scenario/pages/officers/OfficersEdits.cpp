@@ -33,7 +33,7 @@ OfficerRecord& OfficersPage::Shown() {
   return form_.Tables().OfficerIndex[shown_];
 }
 
-ScenOfficer OfficersPage::ShownOfficer() {
+ScenOfficer OfficersPage::ShownRecord() {
   return form_.Document().Officer(shown_);
 }
 
@@ -49,7 +49,7 @@ void OfficersPage::WriteByteField(std::uint8_t OfficerRecord::*field, OfficerSet
   Shown().*field = static_cast<std::uint8_t>(value);
   const int row = RowOfOfficer(shown_);
   if (row >= 0) rows_[row] = Shown();
-  (ShownOfficer().*set)(static_cast<std::uint8_t>(value));
+  (ShownRecord().*set)(static_cast<std::uint8_t>(value));
   if (rebuildLine && row >= 0) FormatOfficerLine(row);
 }
 
@@ -125,7 +125,7 @@ void OfficersPage::YearChange(s9::ui::SpinEdit& spin, std::int16_t OfficerRecord
   const std::int16_t stored = StoredYear(value);
   Shown().*field = stored;
   CopyShownToRow(false);
-  (ShownOfficer().*set)(static_cast<std::uint8_t>(stored));
+  (ShownRecord().*set)(static_cast<std::uint8_t>(stored));
 }
 
 void OfficersPage::sewjcsChange() {
@@ -148,7 +148,7 @@ void OfficersPage::sewjbfChange() {
   if (category < 0 || !FocusedSpinValue(sewjbf, CanEdit(), value)) return;
   Shown().proficiency[category] = static_cast<std::uint16_t>(value);
   CopyShownToRow(false);
-  ShownOfficer().SetProficiency(category, static_cast<std::uint16_t>(value));
+  ShownRecord().SetProficiency(category, static_cast<std::uint16_t>(value));
 }
 
 void OfficersPage::ListBoxWJBFClick() {
@@ -161,7 +161,7 @@ void OfficersPage::ListBoxWJBFClick() {
   const std::array<std::uint8_t, 4> bytes = PackTacticFlags(tacticFlags_);
   Shown().tactics = bytes;
   CopyShownToRow(false);
-  ShownOfficer().SetTacticBytes(bytes);
+  ShownRecord().SetTacticBytes(bytes);
 }
 
 void OfficersPage::ListBoxWJBWClick() {
@@ -188,7 +188,7 @@ void OfficersPage::SeWJLoyaltyChange() {
   if (force < 0 || force >= kForceCount || !FocusedSpinValue(SeWJLoyalty, CanEdit(), value)) return;
   Shown().loyalty[force] = static_cast<std::uint8_t>(value);
   CopyShownToRow(false);
-  ShownOfficer().SetLoyalty(force, static_cast<std::uint8_t>(value));
+  ShownRecord().SetLoyalty(force, static_cast<std::uint8_t>(value));
   FormatLoyaltyLine(force);
 }
 
@@ -202,7 +202,7 @@ void OfficersPage::SpdbtnWJqtxgClick() {
   for (int f = 0; f < kForceCount; ++f) {
     Shown().loyalty[f] = static_cast<std::uint8_t>(value);
     CopyShownToRow(false);
-    ShownOfficer().SetLoyalty(f, static_cast<std::uint8_t>(value));
+    ShownRecord().SetLoyalty(f, static_cast<std::uint8_t>(value));
     FormatLoyaltyLine(f);
   }
 }

@@ -145,7 +145,7 @@ class OfficersPage {
   OfficerRecord& Shown();
   // A setter of the officer view, for the handlers that differ only in field.
   using OfficerSetter = void (ScenOfficer::*)(std::uint32_t) const;
-  ScenOfficer ShownOfficer();
+  ScenOfficer ShownRecord();
   // After the shown officer's index record changed: its list row takes a
   // copy, and its line is rebuilt when the field is part of it.
   void CopyShownToRow(bool rebuildLine);

@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "common/Bytes.h"
+#include "common/ui/ComboBox.h"
 #include "gui/QtServices.h"
 #include "gui/Renderer.h"
 #include "save/document/SaveDocument.h"
@@ -140,17 +141,17 @@ TEST_F(SavewrightWindow, ConfirmedCityNumberReachesTheDocumentAndTheFile) {
   Settle();
   savewright::SavePage* cities = program->Host().FindPage(132);
   ASSERT_NE(cities, nullptr);
-  auto* list = qobject_cast<QTableWidget*>(renderer->WidgetFor(*cities->Item(1066)));
+  auto* list = qobject_cast<QTableWidget*>(renderer->WidgetFor(cities->Items().Get(1066)));
   ASSERT_NE(list, nullptr);
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                     list->visualRect(list->model()->index(0, 0)).center());
   // Edit 1025 holds the city's field at offset 8; 1071 is 确认修改.
-  auto* edit = qobject_cast<QLineEdit*>(renderer->WidgetFor(*cities->Item(1025)));
+  auto* edit = qobject_cast<QLineEdit*>(renderer->WidgetFor(cities->Items().Get(1025)));
   ASSERT_NE(edit, nullptr);
   QTest::mouseClick(edit, Qt::LeftButton);
   edit->selectAll();
   TypeKeys(edit, "777");
-  auto* confirm = qobject_cast<QPushButton*>(renderer->WidgetFor(*cities->Item(1071)));
+  auto* confirm = qobject_cast<QPushButton*>(renderer->WidgetFor(cities->Items().Get(1071)));
   ASSERT_NE(confirm, nullptr);
   QTest::mouseClick(confirm, Qt::LeftButton);
   EXPECT_EQ(ReadLe(program->Document().Record(savewright::SaveArea::Cities, 0), 8, 4), 777u);
@@ -168,6 +169,42 @@ TEST_F(SavewrightWindow, ConfirmedCityNumberReachesTheDocumentAndTheFile) {
   savewright::SaveDocument reread;
   ASSERT_TRUE(reread.Load(folder.filePath("D_Sav01.S9").toStdString()));
   EXPECT_EQ(ReadLe(reread.Record(savewright::SaveArea::Cities, 0), 8, 4), 777u);
+}
+
+// The Edit menu follows the File menu; its items are greyed until a person's
+// action made a step, and undo from the menu puts the record back.
+TEST_F(SavewrightWindow, EditMenuUndoesAPersonsAction) {
+  auto* bar = window->findChild<QMenuBar*>();
+  ASSERT_NE(bar, nullptr);
+  ASSERT_EQ(bar->actions().size(), 2);
+  EXPECT_EQ(bar->actions()[1]->text(), QString::fromUtf8("编辑"));
+  QAction* undo = MenuAction(QString::fromUtf8("撤销"));
+  QAction* redo = MenuAction(QString::fromUtf8("重做"));
+  ASSERT_NE(undo, nullptr);
+  ASSERT_NE(redo, nullptr);
+  EXPECT_FALSE(undo->isEnabled());
+
+  OpenSample();
+  savewright::SavePage* page = program->Host().FindPage(135);
+  ASSERT_NE(page, nullptr);
+  const auto holder = [this] { return program->Document().Treasure(0).Owner(); };
+  const auto before = holder();
+  program->Host().Tabs().UserSelectTab(5);
+  page->Items().Get<ui::ComboBox>(1013).UserChoose(before == 1 ? 2 : 1);
+  // Giving every treasure away ends with a message box.
+  WhenModalOpens([](QWidget* modal) {
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) box->button(QMessageBox::Ok)->click();
+  });
+  page->Items().Get(1062).UserClick();
+  Settle();
+  ASSERT_NE(holder(), before);
+  EXPECT_TRUE(undo->isEnabled());
+  EXPECT_FALSE(redo->isEnabled());
+  undo->trigger();
+  Settle();
+  EXPECT_EQ(holder(), before);
+  EXPECT_FALSE(undo->isEnabled());
+  EXPECT_TRUE(redo->isEnabled());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
@@ -112,6 +113,52 @@ TEST_F(ScenwrightWindow, TypedPowerReachesTheDocumentAndTheFile) {
   auto bytes = ReadWholeFile(sample.toStdString());
   ASSERT_TRUE(bytes.has_value());
   EXPECT_EQ(bytes->at(2110), 123);
+}
+
+// The Edit menu follows the File menu; its keys reach the window's undo
+// even while an editor, whose own undo they would otherwise be, has the focus.
+TEST_F(ScenwrightWindow, UndoKeysTakeBackATypedValueWhileTheEditorHasTheFocus) {
+  auto* bar = window->findChild<QMenuBar*>();
+  ASSERT_NE(bar, nullptr);
+  ASSERT_GE(bar->actions().size(), 3);
+  EXPECT_EQ(bar->actions()[1]->text(), QString::fromUtf8("编辑"));
+  QAction* undo = MenuAction(QString::fromUtf8("编辑"), QString::fromUtf8("撤销"));
+  ASSERT_NE(undo, nullptr);
+  EXPECT_FALSE(undo->isEnabled());
+
+  OpenSample();
+  scenwright::TacticsPage& tactics = form->Tactics();
+  tactics.ListBoxBF.UserClickRow(45);
+  Settle();
+  const int before = form->Document().U8(2110);
+  auto* power = renderer->WidgetFor(tactics.SpinEditBF)->findChild<QLineEdit*>();
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  QTest::mouseClick(power, Qt::LeftButton);
+  power->selectAll();
+  TypeKeys(power, "123");
+  ASSERT_EQ(form->Document().U8(2110), 123);
+  EXPECT_TRUE(undo->isEnabled());
+  struct Key {
+    Qt::KeyboardModifiers modifiers;
+    Qt::Key key;
+    int expected;
+  };
+  // The three keys typed into one editor are one step.
+  const Key keys[] = {{Qt::ControlModifier, Qt::Key_Z, before},
+                      {Qt::ControlModifier, Qt::Key_Y, 123},
+                      {Qt::ControlModifier, Qt::Key_Z, before},
+                      {Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z, 123}};
+  for (const Key& k : keys) {
+    QTest::keyClick(QApplication::focusWidget(), k.key, k.modifiers);
+    Settle();
+    EXPECT_EQ(form->Document().U8(2110), k.expected);
+    EXPECT_EQ(power->text().toInt(), k.expected);
+  }
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+  Settle();
+  EXPECT_EQ(form->Document().U8(2110), before);
+  EXPECT_FALSE(undo->isEnabled());
 }
 
 }  // namespace

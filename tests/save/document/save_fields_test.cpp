@@ -5,8 +5,8 @@
 
 #include <functional>
 
-#include "save/document/SaveDocument.h"
 #include "save/document/NameTables.h"
+#include "save/document/SaveDocument.h"
 #include "save/document/SaveFields.h"
 #include "tests/common/FieldTableChecks.h"
 
@@ -205,12 +205,12 @@ TEST(SaveFields, EveryViewAccessorReadsAndWritesItsTableField) {
     ASSERT_TRUE(ref);
     const int n = kind->count - 1;  // the last record: the record's place counts too
     SaveDocument doc;
-    s9::WriteField(*ref->field, kind->Record(doc.Bytes(), n), c.value, ref->element);
+    s9::WriteField(*ref->field, kind->Record(doc.Data(), n), c.value, ref->element);
     EXPECT_EQ(c.get(doc, n), c.value) << "the getter reads other bytes";
     if (!c.set) continue;
     SaveDocument fresh;
     c.set(fresh, n, c.value);
-    EXPECT_EQ(s9::ReadField(*ref->field, kind->Record(fresh.Bytes(), n), ref->element), c.value)
+    EXPECT_EQ(s9::ReadField(*ref->field, kind->Record(fresh.Data(), n), ref->element), c.value)
         << "the setter writes other bytes";
   }
 }
@@ -218,7 +218,7 @@ TEST(SaveFields, EveryViewAccessorReadsAndWritesItsTableField) {
 TEST(SaveFields, TextViewsReadAndWriteTheirTableFields) {
   SaveDocument doc;
   const s9::RecordKind& officers = *SaveFieldTable().Find("newofficer");
-  const s9::ByteSpan officer = officers.Record(doc.Bytes(), 99);
+  const s9::ByteSpan officer = officers.Record(doc.Data(), 99);
   s9::WriteText(fields::new_officer::kSurname, officer, "AB");
   s9::WriteText(fields::new_officer::kGivenName, officer, "CDE");
   EXPECT_EQ(doc.NewOfficer(99).SurnameBig5(), "AB");
@@ -227,7 +227,7 @@ TEST(SaveFields, TextViewsReadAndWriteTheirTableFields) {
   const s9::RecordKind& treasures = *SaveFieldTable().Find("newtreasure");
   doc.NewTreasure(19).SetNameBig5("name");
   doc.NewTreasure(19).SetDescriptionBig5("text");
-  const s9::ConstByteSpan treasure = treasures.Record(doc.Bytes(), 19);
+  const s9::ConstByteSpan treasure = treasures.Record(doc.Data(), 19);
   EXPECT_EQ(s9::ReadText(fields::new_treasure::kName, treasure), "name");
   EXPECT_EQ(s9::ReadText(fields::new_treasure::kDescription, treasure), "text");
 }
