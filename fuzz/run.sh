@@ -14,6 +14,8 @@ build=${1:?usage: fuzz/run.sh BUILD}
 seconds=${FUZZ_SECONDS:-20}
 jobs=${FUZZ_JOBS:-$(( ($(nproc) + 1) / 2 ))}
 bin="$build/fuzz"
+# Backups the targets' saves cannot put beside a file stay in the build.
+export XDG_STATE_HOME="$(cd "$build" && pwd)/fuzz-state"
 seeds="$build/fuzz-seeds"
 
 "$bin/fuzz_seeds" "$seeds"

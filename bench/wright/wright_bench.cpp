@@ -46,7 +46,7 @@ const std::string& GeneratedFolder() {
         s9::WriteFileSafely(path + ".s9", bytes);
       } else {
         savewright::SaveDocument& save = i % 2 ? base : extended;
-        Put(savewright::SaveFieldTable(), save.Bytes(), "officer", i % 800, "war", i % 120);
+        Put(savewright::SaveFieldTable(), save.Data(), "officer", i % 800, "war", i % 120);
         s9::WriteFileSafely(path + ".S9", save.SaveToBytes());
       }
     }

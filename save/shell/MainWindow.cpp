@@ -100,11 +100,15 @@ bool MainWindow::RunCommand(int command) {
 void MainWindow::OpenSave() {
   const auto path = services_.OpenFileDialog(openRequest_);
   if (!path) return;
-  if (!document_.Load(NativePath(*path))) {
+  OpenPath(*path);
+}
+
+void MainWindow::OpenPath(const std::string& path) {
+  if (!document_.Load(NativePath(path))) {
     services_.MessageBox(kOpenFailed, kOpenCaption);
     return;
   }
-  folders_.saveFolder = FolderOfPath(*path);
+  folders_.saveFolder = FolderOfPath(path);
   host_->DocumentLoaded();
   history_.Clear();
   history_.Rebase(document_.Data());
@@ -116,11 +120,18 @@ void MainWindow::SaveSave() {
     services_.MessageBox(kNoDocument, kSaveCaption);
     return;
   }
+  // A save that cannot keep the old file's contents first does not replace it.
+  if (const auto failure = backups_.BeforeSave(document_.Path())) {
+    services_.MessageBox(std::string(kSaveFailed) + "\n" + kBackupFailed + failure->reason,
+                         kSaveCaption);
+    return;
+  }
   // The document's safe write leaves the old file whole when this fails.
   if (const auto failure = document_.Save(document_.Path())) {
     services_.MessageBox(std::string(kSaveFailed) + "\n" + failure->reason, kSaveCaption);
     return;
   }
+  backups_.Saved(document_.Path());
   services_.MessageBox(kSaveDone, kSaveCaption);
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/SaveBackups.h"
 #include "common/UndoHistory.h"
 #include "common/ui/DesktopServices.h"
 #include "common/ui/Form.h"
@@ -49,6 +50,9 @@ class MainWindow : public PageFrame, private s9::ui::ActionRecorder {
   // WM_COMMAND from the menu, the accelerators or a message; false for a
   // command the window does not know.
   bool Command(int command);
+  // Loads `path` as the open command does once its dialog is answered: for
+  // a file named on the command line or dropped on the window.
+  void OpenPath(const std::string& path);
   // The window is destroyed (exit, close box): the settings file is written.
   void Destroy();
   bool Ended() const { return ended_; }
@@ -85,6 +89,8 @@ class MainWindow : public PageFrame, private s9::ui::ActionRecorder {
   s9::ui::MenuItem* undoItem_ = nullptr;
   s9::ui::MenuItem* redoItem_ = nullptr;
   SaveDocument document_;
+  // The first save of the run over a file keeps its old contents.
+  s9::SaveBackups backups_;
   std::string startFolder_;
   FolderSettings folders_;
   s9::ui::FileDialogRequest openRequest_;

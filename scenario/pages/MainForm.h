@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "common/SaveBackups.h"
 #include "common/UndoHistory.h"
 #include "common/ui/Controls.h"
 #include "scenario/document/ScenarioDocument.h"
@@ -73,6 +74,9 @@ class TForm1 : public s9::ui::Form, private s9::ui::ActionRecorder {
 
   // File commands.
   void Open1Click();
+  // The open sequence after the dialog, for a file chosen there, named on
+  // the command line or dropped on the window: the same checks and messages.
+  void OpenChosen(const std::string& chosen);
   void Reload1Click();
   void Save1Click();
   void SaveAsClick();
@@ -127,6 +131,8 @@ class TForm1 : public s9::ui::Form, private s9::ui::ActionRecorder {
   s9::ui::DesktopServices& services_;
   ScenarioDocument document_;
   ScenarioTables tables_;
+  // The first save of the run over a file keeps its old contents.
+  s9::SaveBackups backups_;
   std::unique_ptr<TacticsPage> tactics_;
   std::unique_ptr<FormationsPage> formations_;
   std::unique_ptr<BuildingsPage> buildings_;

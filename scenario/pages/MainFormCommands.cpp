@@ -13,12 +13,16 @@ using LoadStatus = ScenarioDocument::LoadStatus;
 void TForm1::Open1Click() {
   std::optional<std::string> chosen = services_.OpenFileDialog(layout::OpenDialogRequest());
   if (!chosen) return;
+  OpenChosen(*chosen);
+}
+
+void TForm1::OpenChosen(const std::string& chosen) {
   const ScenarioDocument::PathState previousPath = document_.SavedPathState();
   const std::string previousStatus = StaBar.Text();
   ForEachPage([](auto& page) { page.ClearForOpen(); });
   s9::ui::BusyCursor busy(services_);
 
-  document_.SetOpenedPath(*chosen);
+  document_.SetOpenedPath(chosen);
   StaBar.SetText(kOpeningText);
   const ScenarioDocument::LoadResult result = document_.LoadScenarioFile();
   switch (result.status) {
@@ -34,7 +38,7 @@ void TForm1::Open1Click() {
       document_.RestorePathState(previousPath);
       StaBar.SetText(previousStatus);
       if (document_.Usable()) ForEachPage([](auto& page) { page.EnableAfterOpen(); });
-      ShowError(s9::Format(kReadFailedFormat, chosen->c_str(), result.reason.c_str()));
+      ShowError(s9::Format(kReadFailedFormat, chosen.c_str(), result.reason.c_str()));
       return;
     case LoadStatus::Loaded:
     case LoadStatus::Missing:
@@ -75,10 +79,16 @@ void TForm1::Reload1Click() {
 }
 
 bool TForm1::WriteScenarioFile() {
+  const std::string file = document_.FilePath();
+  if (std::optional<s9::FileError> failure = backups_.BeforeSave(file)) {
+    ShowError("无法保存文件 " + document_.Path() + "：未能先备份旧文件：" + failure->reason);
+    return false;
+  }
   if (std::optional<s9::FileError> failure = document_.WriteScenarioFile()) {
     ShowError(s9::Format(kSaveFailedFormat, document_.Path().c_str(), failure->reason.c_str()));
     return false;
   }
+  backups_.Saved(file);
   StaBar.SetText(
       s9::Format(kSavedAtFormat, document_.Path().c_str(), services_.TimeOfDay().c_str()));
   return true;

@@ -79,6 +79,11 @@ class ScenwrightProgram : public DrivenProgram {
     return std::nullopt;
   }
 
+  Refusal Drop(const std::string& path) override {
+    form_.OpenChosen(path);
+    return std::nullopt;
+  }
+
   void Close() override { form_.Close(); }
   bool Ended() const override { return form_.Closed(); }
 
@@ -148,8 +153,11 @@ void RegisterScenwright() {
   RegisterProgram("scenwright",
                   [](const std::vector<std::string>& words,
                      s9::ui::ScriptedServices& services) -> std::unique_ptr<DrivenProgram> {
-                    if (!words.empty()) throw RefusedError{"usage: start scenwright"};
-                    return std::make_unique<ScenwrightProgram>(services);
+                    if (words.size() > 1) throw RefusedError{"usage: start scenwright [FILE]"};
+                    auto program = std::make_unique<ScenwrightProgram>(services);
+                    // `scenwright FILE`: the file opens once the window shows.
+                    if (words.size() == 1) program->Drop(words[0]);
+                    return program;
                   });
   RegisterCommand("fixture scenario", [](const std::vector<std::string>& words, CommandContext&) {
     if (words.empty()) return Refusal("usage: fixture scenario PATH [OFFSET WIDTH VALUE]...");

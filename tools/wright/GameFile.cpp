@@ -118,11 +118,11 @@ std::uint8_t GameFile::Revision() const {
 }
 
 s9::ByteSpan GameFile::Bytes() {
-  return save_ ? save_->Bytes() : s9::ByteSpan(scenario_);
+  return save_ ? save_->Data() : s9::ByteSpan(scenario_);
 }
 
 s9::ConstByteSpan GameFile::Bytes() const {
-  return save_ ? static_cast<const savewright::SaveDocument&>(*save_).Bytes()
+  return save_ ? static_cast<const savewright::SaveDocument&>(*save_).Data()
                : s9::ConstByteSpan(scenario_);
 }
 

@@ -13,6 +13,7 @@
 
 #include "common/Bytes.h"
 #include "common/ui/ComboBox.h"
+#include "gui/FileStart.h"
 #include "gui/QtServices.h"
 #include "gui/Renderer.h"
 #include "save/document/SaveDocument.h"
@@ -169,6 +170,40 @@ TEST_F(SavewrightWindow, ConfirmedCityNumberReachesTheDocumentAndTheFile) {
   savewright::SaveDocument reread;
   ASSERT_TRUE(reread.Load(folder.filePath("D_Sav01.S9").toStdString()));
   EXPECT_EQ(ReadLe(reread.Record(savewright::SaveArea::Cities, 0), 8, 4), 777u);
+}
+
+// A file named on the command line that is no save is refused with the open
+// command's message; a save dropped on the window then opens as one chosen
+// through the command does.
+TEST_F(SavewrightWindow, AFileNamedAtStartOrDroppedOnTheWindowOpensAsTheOpenCommandDoes) {
+  const auto open = [this](const std::string& path) {
+    program->OpenPath(path);
+    renderer->Flush();
+  };
+  AcceptFileDrops(window, open);
+  const QString broken = folder.filePath("D_Sav09.S9");
+  QFile file(broken);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("not a save");
+  file.close();
+  QString refused;
+  WhenModalOpens([&](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    ASSERT_NE(box, nullptr);
+    refused = box->windowTitle() + " | " + box->text();
+    box->button(QMessageBox::Ok)->click();
+  });
+  OpenWhenRunning(ReadCommandLine({QStringLiteral("savewright"), broken}, "1.0").file, open);
+  Settle();
+  EXPECT_EQ(refused, QString::fromUtf8("打开存档 | 文件打开失败!"));
+  EXPECT_FALSE(program->Document().IsLoaded());
+  EXPECT_FALSE(Tabs()->isEnabled());
+
+  ASSERT_TRUE(DropFiles(window, {folder.filePath("D_Sav01.S9")}));
+  Settle();
+  EXPECT_TRUE(program->Document().IsLoaded());
+  EXPECT_TRUE(Tabs()->isEnabled());
+  EXPECT_EQ(program->Folders().saveFolder, folder.path().toStdString());
 }
 
 // The Edit menu follows the File menu; its items are greyed until a person's

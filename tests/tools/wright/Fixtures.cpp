@@ -24,7 +24,7 @@ using savewright::SaveVariant;
 
 void MakeClean(savewright::SaveDocument& document) {
   const s9::FieldTable& t = savewright::SaveFieldTable();
-  const s9::ByteSpan b = document.Bytes();
+  const s9::ByteSpan b = document.Data();
   for (int f = 0; f < 50; ++f) {
     Put(t, b, "force", f, "ruler", 0xFFFF);
     Put(t, b, "force", f, "parent_force", f);  // every force its own main corps
@@ -53,7 +53,7 @@ s9::Bytes FaultySave() {
   savewright::SaveDocument& document = builder.Document();
   MakeClean(document);
   const s9::FieldTable& t = savewright::SaveFieldTable();
-  const s9::ByteSpan b = document.Bytes();
+  const s9::ByteSpan b = document.Data();
   // Force 2 is sound: officer 4 rules it from city 5, which it owns.
   Put(t, b, "force", 2, "ruler", 4);
   Put(t, b, "officer", 4, "place", 5);
