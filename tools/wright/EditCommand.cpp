@@ -96,14 +96,17 @@ class Editor {
       out << file_.Path() << ": nothing changed, not written\n";
       return kExitOk;
     }
-    if (auto error = file_.WriteBack()) {
+    std::string backup;
+    if (auto error = file_.WriteBack(&backup)) {
       err << "wright " << command << ": " << file_.Path() << ": " << error->reason << "\n";
       return kExitRefused;
     }
     // What changed is told once it is in the file.
     for (const FieldChange& c : FieldChanges(file_, before_, file_.Bytes()))
       out << ChangeLine(c) << "\n";
-    out << file_.Path() << ": written\n";
+    out << file_.Path() << ": written";
+    if (!backup.empty()) out << " (the old file kept as " << backup << ")";
+    out << "\n";
     return kExitOk;
   }
 

@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "common/SaveBackups.h"
 #include "save/document/SaveCodec.h"
 #include "save/document/SaveVariant.h"
 #include "scenario/document/ScenarioLayout.h"
@@ -130,7 +131,7 @@ s9::Bytes GameFile::FileBytes() const {
   return save_ ? save_->SaveToBytes() : scenario_;
 }
 
-std::optional<s9::FileError> GameFile::WriteBack() const {
+std::optional<s9::FileError> GameFile::WriteBack(std::string* backup) const {
   if (readTime_) {
     std::error_code ec;
     const auto time = fs::last_write_time(path_, ec);
@@ -145,7 +146,11 @@ std::optional<s9::FileError> GameFile::WriteBack() const {
     return s9::FileError{"the edits leave no " + std::string(KindName(kind_)) +
                          " (its section lengths must add up to " +
                          std::to_string(savewright::kStreamSize) + "); nothing was written"};
-  return s9::WriteFileSafely(path_, bytes);
+  // Each run of wright is one run of an editor: the file as it found it is kept.
+  s9::SaveBackups backups;
+  if (auto error = backups.SaveWithBackup(path_, bytes)) return error;
+  if (backup) *backup = backups.LastBackup();
+  return std::nullopt;
 }
 
 }  // namespace wright

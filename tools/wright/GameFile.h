@@ -56,9 +56,11 @@ class GameFile {
   // The file's bytes as the editor would write them now.
   s9::Bytes FileBytes() const;
   // Writes FileBytes() to Path() through the editors' safe write, after
-  // making sure the file is still the one that was read: a file another
-  // program changed meanwhile is left alone and reported.
-  std::optional<s9::FileError> WriteBack() const;
+  // making sure the file is still the one that was read (a file another
+  // program changed meanwhile is left alone and reported) and keeping the
+  // old file as the editors keep it before a save (NAME.bak); `backup`
+  // receives where the old file went.
+  std::optional<s9::FileError> WriteBack(std::string* backup = nullptr) const;
 
  private:
   GameFile() = default;

@@ -121,6 +121,11 @@ TEST_F(WrightCommands, SetWritesCheckedEditsOrNothing) {
   EXPECT_EQ(document.Officer(326).Loyalty(3), 80);
   EXPECT_EQ(document.Officer(326).Title(), 0x40);
   EXPECT_EQ(document.NewOfficer(0).GivenNameBig5(), "A\\B\xA4");
+
+  // The file as a run found it is kept beside it, as the editors keep it.
+  const s9::Bytes found = Read("D_Sav02.S9");
+  ASSERT_EQ(Wright({"set", "D_Sav02.S9", "officer", "1", "war=1"}).status, 0);
+  EXPECT_EQ(Read("D_Sav02.S9.bak"), found);
 }
 
 TEST_F(WrightCommands, ApplyRefusesAnyBadEditAndWritesNothing) {
