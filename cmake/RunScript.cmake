@@ -1,5 +1,6 @@
-# Runs one uidrive script in a fresh folder; fails on a non-zero exit or, when
-# the script has a NAME.out beside it, on any difference from that output.
+# Runs one uidrive script in a fresh folder; fails on a non-zero exit, on a
+# missing NAME.out beside it (a script whose output nobody checks proves
+# little), or on any difference from that output.
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # Backups that cannot go beside a file go to the state folder: the run's own.
@@ -8,12 +9,14 @@ execute_process(COMMAND "${UIDRIVE}" "${SCRIPT}" WORKING_DIRECTORY "${WORK}"
                 OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
 message("${out}${err}")
 string(REGEX REPLACE "\\.uid$" ".out" expected_file "${SCRIPT}")
-if(EXISTS "${expected_file}")
-  file(READ "${expected_file}" expected)
-  if(NOT out STREQUAL expected)
-    file(WRITE "${WORK}/actual.out" "${out}")
-    message(FATAL_ERROR "output differs from ${expected_file}; actual output in ${WORK}/actual.out")
-  endif()
+if(NOT EXISTS "${expected_file}")
+  file(WRITE "${WORK}/actual.out" "${out}")
+  message(FATAL_ERROR "no ${expected_file} beside the script; its output is in ${WORK}/actual.out")
+endif()
+file(READ "${expected_file}" expected)
+if(NOT out STREQUAL expected)
+  file(WRITE "${WORK}/actual.out" "${out}")
+  message(FATAL_ERROR "output differs from ${expected_file}; actual output in ${WORK}/actual.out")
 endif()
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "uidrive exited ${rc}")

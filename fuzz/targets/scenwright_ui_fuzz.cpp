@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "common/FileIo.h"
+#include "common/FileTexts.h"
 #include "fuzz/support/FuzzFiles.h"
 #include "fuzz/support/FuzzInput.h"
 #include "fuzz/support/ScenarioPatches.h"
@@ -76,7 +77,10 @@ void CheckDocument(scenwright::TForm1& form, const std::string& printed, const s
   if (!buffer.empty() && buffer.size() != kScenarioFileSize && !form.Closed())
     Finding("the document holds " + std::to_string(buffer.size()) + " bytes\n" + run.Script());
   const bool saved = line == "menu Save1" || line == "menu SaveAs";
+  // A save over a file changed behind the editor asks first, and the
+  // unanswered question is No.
   if (saved && form.Document().Usable() && printed.find("box 错误") == std::string::npos &&
+      printed.find(s9::kChangedBehindQuestion) == std::string::npos &&
       printed.find("cancelled") == std::string::npos &&
       printed.find("refused") == std::string::npos) {
     if (s9::ReadWholeFile(form.Document().FilePath()) != buffer)

@@ -65,10 +65,17 @@ class ScenarioDocument {
   // read: enough to refuse it.
   // On CannotOpen the buffer is emptied; on ReadFailed it is left as it was.
   LoadResult LoadScenarioFile();
-  // Reads the file without touching the buffer (for a reload that checks first).
-  LoadResult ReadScenarioFile(s9::Bytes& into) const;
+  // Reads the file without touching the buffer (for a reload that checks
+  // first); `identity` receives what the file was as it was read.
+  LoadResult ReadScenarioFile(s9::Bytes& into, s9::FileIdentity* identity = nullptr) const;
   // Writes the whole buffer to FilePath() safely; the failure, if any.
-  std::optional<s9::FileError> WriteScenarioFile() const;
+  std::optional<s9::FileError> WriteScenarioFile();
+
+  // Remembers the file at FilePath() as the one the buffer matches.
+  void NoteRead(const s9::FileIdentity& identity);
+  // True when FilePath() is the file the buffer was read from (or last
+  // written to) and another program has changed it since.
+  bool ChangedOnDisk() const;
 
   // Records by number. A number outside its block, or a buffer that is no
   // scenario, throws std::out_of_range.
@@ -117,6 +124,11 @@ class ScenarioDocument {
   s9::Bytes buffer_;
   std::string folder_;  // empty: the path is used as it stands
   std::string path_;
+  struct ReadFrom {
+    std::string path;
+    s9::FileIdentity identity;
+  };
+  std::optional<ReadFrom> readFrom_;
 };
 
 inline s9::ByteSpan ScenarioDocument::Entry(const BlockLayout& block, int k) {

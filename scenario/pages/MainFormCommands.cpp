@@ -1,6 +1,7 @@
 // The file commands of the main window: open, reload, save, save as.
 #include <array>
 
+#include "common/FileTexts.h"
 #include "scenario/document/TableFills.h"
 #include "scenario/pages/MainFormLayout.h"
 #include "scenario/pages/MainFormPages.h"
@@ -61,7 +62,8 @@ void TForm1::OpenChosen(const std::string& chosen) {
 void TForm1::Reload1Click() {
   if (document_.Path().empty() || !document_.Usable()) return;
   s9::Bytes bytes;
-  const ScenarioDocument::LoadResult result = document_.ReadScenarioFile(bytes);
+  s9::FileIdentity identity;
+  const ScenarioDocument::LoadResult result = document_.ReadScenarioFile(bytes, &identity);
   if (result.status == LoadStatus::CannotOpen || result.status == LoadStatus::ReadFailed) {
     ShowError(s9::Format(kReloadFailedFormat, document_.Path().c_str(), result.reason.c_str()));
     return;
@@ -73,12 +75,20 @@ void TForm1::Reload1Click() {
     return;
   }
   document_.MutableBuffer() = std::move(bytes);
+  document_.NoteRead(identity);
   RunFills();
   ForEachPage([](auto& page) { page.ResetAfterReload(); });
   ForgetHistory();
 }
 
 bool TForm1::WriteScenarioFile() {
+  // A file another program (the game) wrote since it was read is not
+  // overwritten without asking.
+  if (document_.ChangedOnDisk() &&
+      services_.MessageBox(s9::kChangedBehindQuestion, kApplicationTitle,
+                           s9::ui::MessageButtons::YesNo,
+                           s9::ui::MessageIcon::Question) != s9::ui::kIdYes)
+    return false;
   const std::string file = document_.FilePath();
   if (std::optional<s9::FileError> failure = backups_.BeforeSave(file)) {
     ShowError("无法保存文件 " + document_.Path() + "：未能先备份旧文件：" + failure->reason);

@@ -163,7 +163,12 @@ Refusal Driver::Start(const Words& args) {
 
 Refusal Driver::Answer(const Words& args) {
   if (args.size() >= 1 && args[0] == "modal") return QueueModal(args);
-  if (args.size() != 2) return std::string("usage: answer open|save|folder PATH");
+  if (args.size() != 2) return std::string("usage: answer open|save|folder PATH | box yes|no");
+  if (args[0] == "box") {
+    if (args[1] != "yes" && args[1] != "no") return std::string("usage: answer box yes|no");
+    services_.QueueMessageAnswer(args[1] == "yes" ? s9::ui::kIdYes : s9::ui::kIdNo);
+    return std::nullopt;
+  }
   if (args[0] == "open")
     services_.QueueOpen(args[1]);
   else if (args[0] == "save")

@@ -1,5 +1,6 @@
 #include "tools/wright/GameFile.h"
 
+#include <filesystem>
 #include <system_error>
 
 #include "common/SaveBackups.h"
@@ -74,20 +75,17 @@ std::optional<GameFile> GameFile::Open(const std::string& path, std::string& rea
     reason = id.reason;
     return std::nullopt;
   }
-  std::error_code ec;
-  const auto time = fs::last_write_time(path, ec);
   s9::FileError error;
-  // One byte past the largest game file is enough to refuse a file that grew.
-  auto bytes = s9::ReadFileUpTo(path, scenwright::kScenarioFileSize + 1, &error);
+  s9::FileIdentity identity;
+  // The editors' own bounded reader: a file that grew past a scenario since
+  // it was looked at is refused unread.
+  auto bytes = s9::ReadFileBounded(path, scenwright::kScenarioFileSize, &error, &identity);
   if (!bytes) {
     reason = error.reason;
     return std::nullopt;
   }
   auto file = FromBytes(*bytes, path, reason);
-  if (file && !ec) {
-    file->readTime_ = time;
-    file->readSize_ = bytes->size();
-  }
+  if (file) file->readIdentity_ = identity;
   return file;
 }
 
@@ -132,13 +130,8 @@ s9::Bytes GameFile::FileBytes() const {
 }
 
 std::optional<s9::FileError> GameFile::WriteBack(std::string* backup) const {
-  if (readTime_) {
-    std::error_code ec;
-    const auto time = fs::last_write_time(path_, ec);
-    const auto size = ec ? 0 : fs::file_size(path_, ec);
-    if (ec || time != *readTime_ || size != readSize_)
-      return s9::FileError{"the file changed after it was read; nothing was written"};
-  }
+  if (readIdentity_ && s9::FileChangedSince(path_, *readIdentity_))
+    return s9::FileError{"the file changed after it was read; nothing was written"};
   const s9::Bytes bytes = FileBytes();
   // The codec gives nothing for a document it cannot encode (section lengths
   // that no longer fill the stream); an empty write would destroy the save.

@@ -3,7 +3,6 @@
 // told apart by size, held as the document the editors hold and written back
 // the way they write it.
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -70,8 +69,7 @@ class GameFile {
   s9::Bytes scenario_;
   std::unique_ptr<savewright::SaveDocument> save_;  // null for a scenario
   // What the file was when it was read, to notice a change behind our back.
-  std::optional<std::filesystem::file_time_type> readTime_;
-  std::uintmax_t readSize_ = 0;
+  std::optional<s9::FileIdentity> readIdentity_;
 };
 
 }  // namespace wright

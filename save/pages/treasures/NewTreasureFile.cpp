@@ -5,6 +5,7 @@
 #include "common/FileIo.h"
 #include "common/Gbk.h"
 #include "save/document/SaveDocument.h"
+#include "save/shell/WindowsPath.h"
 
 namespace savewright {
 namespace {
@@ -47,7 +48,12 @@ s9::Bytes ExportNewTreasures(const SaveDocument& document) {
 }
 
 std::optional<s9::Bytes> ReadNewTreasureFile(const std::string& path) {
-  return s9::ReadFileUpTo(path, kNewTreasureFileSize);
+  // A longer regular file gives its first records, as the game's own reader
+  // would; one far longer than any such file is refused unread.
+  constexpr std::size_t kImportCap = 1 << 20;
+  auto bytes = s9::ReadFileBounded(path, kImportCap);
+  if (bytes && bytes->size() > kNewTreasureFileSize) bytes->resize(kNewTreasureFileSize);
+  return bytes;
 }
 
 int ImportNewTreasures(SaveDocument& document, s9::ConstByteSpan file) {
@@ -77,7 +83,8 @@ std::string DefaultNewTreasurePath(std::string_view saveFolder) {
   constexpr std::size_t kReplaced = 9;
   const std::size_t width = s9::GbkWidth(saveFolder);
   if (width <= kReplaced) return "D_TItem.s9";
-  return s9::CutToWidth(saveFolder, width - kReplaced) + "\\TItem\\D_TItem.s9";
+  return NativePath(
+      JoinPath(JoinPath(s9::CutToWidth(saveFolder, width - kReplaced), "TItem"), "D_TItem.s9"));
 }
 
 }  // namespace savewright

@@ -44,6 +44,9 @@ class TreasuresPage : public SavePage {
 
   ListSortMemory sort_;
   s9::ui::ListView& list_;
+  // The new-treasure file's path last confirmed for an export or import; the
+  // import offers it again.
+  std::string lastNewTreasurePath_;
 };
 
 }  // namespace savewright
