@@ -5,10 +5,17 @@ file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # Backups that cannot go beside a file go to the state folder: the run's own.
 set(ENV{XDG_STATE_HOME} "${WORK}/state")
-execute_process(COMMAND "${UIDRIVE}" "${SCRIPT}" WORKING_DIRECTORY "${WORK}"
+# EMULATOR (a list) runs a cross-built uidrive, e.g. under Wine.
+execute_process(COMMAND ${EMULATOR} "${UIDRIVE}" "${SCRIPT}" WORKING_DIRECTORY "${WORK}"
                 OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
 message("${out}${err}")
 string(REGEX REPLACE "\\.uid$" ".out" expected_file "${SCRIPT}")
+# Where a platform shows paths its own way (Windows: "game\\G_FacSPK.s9"), a
+# NAME.PLATFORM.out beside holds that platform's output.
+string(REGEX REPLACE "\\.uid$" ".${PLATFORM}.out" platform_file "${SCRIPT}")
+if(PLATFORM AND EXISTS "${platform_file}")
+  set(expected_file "${platform_file}")
+endif()
 if(NOT EXISTS "${expected_file}")
   file(WRITE "${WORK}/actual.out" "${out}")
   message(FATAL_ERROR "no ${expected_file} beside the script; its output is in ${WORK}/actual.out")

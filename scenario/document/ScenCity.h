@@ -1,5 +1,5 @@
 #pragma once
-// One city record.
+// One city record. Named accessors over the entry's bytes, made of the fields in ScenarioFields.h.
 #include <cstddef>
 #include <cstdint>
 

@@ -1,5 +1,6 @@
 #pragma once
-// One district record.
+// One district record. Named accessors over the entry's bytes, made of the fields in
+// ScenarioFields.h.
 #include <cstddef>
 #include <cstdint>
 

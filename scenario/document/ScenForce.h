@@ -1,5 +1,5 @@
 #pragma once
-// One force record.
+// One force record. Named accessors over the entry's bytes, made of the fields in ScenarioFields.h.
 #include <array>
 #include <cstddef>
 #include <cstdint>

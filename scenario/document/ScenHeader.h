@@ -1,5 +1,6 @@
 #pragma once
-// The scenario header: start settings, alliance term, the owner of each city.
+// The scenario header: start settings, alliance term, the owner of each city. Named accessors over
+// the entry's bytes, made of the fields in ScenarioFields.h.
 #include <cstddef>
 #include <cstdint>
 

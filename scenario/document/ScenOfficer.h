@@ -1,5 +1,6 @@
 #pragma once
-// One officer record.
+// One officer record. Named accessors over the entry's bytes, made of the fields in
+// ScenarioFields.h.
 #include <array>
 #include <cstddef>
 #include <cstdint>

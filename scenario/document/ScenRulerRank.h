@@ -1,5 +1,6 @@
 #pragma once
-// One entry of the ruler-rank table.
+// One entry of the ruler-rank table. Named accessors over the entry's bytes, made of the fields in
+// ScenarioFields.h.
 #include <cstddef>
 #include <cstdint>
 

@@ -1,5 +1,6 @@
 #pragma once
-// One treasure record.
+// One treasure record. Named accessors over the entry's bytes, made of the fields in
+// ScenarioFields.h.
 #include <cstddef>
 #include <cstdint>
 

@@ -91,7 +91,7 @@ bool TForm1::WriteScenarioFile() {
     return false;
   const std::string file = document_.FilePath();
   if (std::optional<s9::FileError> failure = backups_.BeforeSave(file)) {
-    ShowError("无法保存文件 " + document_.Path() + "：未能先备份旧文件：" + failure->reason);
+    ShowError(s9::Format(kBackupFailedFormat, document_.Path().c_str(), failure->reason.c_str()));
     return false;
   }
   if (std::optional<s9::FileError> failure = document_.WriteScenarioFile()) {

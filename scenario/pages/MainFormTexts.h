@@ -16,6 +16,7 @@ inline constexpr const char* kMaybeInvalidText = "警告：可能为无效剧本
 inline constexpr const char* kBytesReadFormat = "%s: %zu bytes read.";
 inline constexpr const char* kReloadFailedFormat = "无法重新载入 %s：%s";
 inline constexpr const char* kSaveFailedFormat = "无法保存文件 %s：%s";
+inline constexpr const char* kBackupFailedFormat = "无法保存文件 %s：未能先备份旧文件：%s";
 inline constexpr const char* kSavedAtFormat = "%s saved at %s";
 
 // A reload refuses a file that is no longer a scenario's size.

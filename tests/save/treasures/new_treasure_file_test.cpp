@@ -97,11 +97,18 @@ TEST(NewTreasureFile, TheImportReadsNoMoreThanTheLayout) {
   ASSERT_TRUE(file);
   EXPECT_EQ(file->size(), kNewTreasureFileSize);
   // An endless source (a device, a pipe) or a huge file is refused unread.
+#ifndef _WIN32
   ASSERT_EQ(::mkfifo(folder.File("fifo").c_str(), 0644), 0);
   EXPECT_FALSE(ReadNewTreasureFile(folder.File("fifo")));
   EXPECT_FALSE(ReadNewTreasureFile("/dev/zero"));
+#endif
   folder.Write("huge.s9", "x");
+  // (Wine's files stop short of 64 GiB; 2 GiB is as huge for the reader.)
+#ifdef _WIN32
+  std::filesystem::resize_file(folder.File("huge.s9"), std::uintmax_t{2} << 30);
+#else
   std::filesystem::resize_file(folder.File("huge.s9"), std::uintmax_t{64} << 30);
+#endif
   EXPECT_FALSE(ReadNewTreasureFile(folder.File("huge.s9")));
   EXPECT_FALSE(ReadNewTreasureFile(folder.File("missing.s9")));
 }
