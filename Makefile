@@ -19,9 +19,9 @@ JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
 PACKAGES = cmake g++ make ninja-build pkg-config libgtest-dev libgmock-dev googletest \
-  libbenchmark-dev libjpeg62-turbo-dev libcli11-dev qt6-base-dev libgl-dev fonts-noto-cjk \
-  xvfb xauth xdotool openbox qt6-translations-l10n file dpkg-dev lintian desktop-file-utils \
-  shared-mime-info
+  libbenchmark-dev libjpeg62-turbo-dev libcli11-dev nlohmann-json3-dev qt6-base-dev libgl-dev \
+  fonts-noto-cjk xvfb xauth xdotool openbox qt6-translations-l10n file dpkg-dev lintian \
+  desktop-file-utils shared-mime-info
 FUZZ_PACKAGES = clang libclang-rt-14-dev
 # The Windows programs are cross-built with mingw-w64 and tested under Wine;
 # GoogleTest is built for them from Debian's source package.

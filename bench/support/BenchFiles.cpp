@@ -43,6 +43,9 @@ std::string ScratchPath(const std::string& name) {
 const char* UidrivePath() {
   return WRIGHT_UIDRIVE;
 }
+const char* WrightPath() {
+  return WRIGHT_WRIGHT;
+}
 const char* ScenwrightAppPath() {
   return WRIGHT_SCENWRIGHT_APP;
 }

@@ -15,6 +15,7 @@ std::string ScratchPath(const std::string& name);
 
 // The programs, as the build placed them.
 const char* UidrivePath();
+const char* WrightPath();
 const char* ScenwrightAppPath();
 const char* SavewrightAppPath();
 const char* MinimalQtPath();

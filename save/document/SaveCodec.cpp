@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "save/document/SaveArea.h"
@@ -203,15 +204,24 @@ class Sections {
  public:
   // The lengths of a file's heads, each head following the bytes of the
   // section before it; false when they do not add up to the stream exactly.
-  bool ReadFile(s9::ConstByteSpan file) {
+  // `reason`, when given, receives why they do not.
+  bool ReadFile(s9::ConstByteSpan file, std::string* reason = nullptr) {
     std::size_t filled = 0;
     for (int s = 0; s < kSectionCount; ++s) {
       const std::uint32_t length = s9::ReadU32(file, HeadInFile(s, filled) + 4);
       // Lengths that overrun the stream cannot be placed at its fixed offsets.
-      if (length > kStreamSize - filled) return false;
+      if (length > kStreamSize - filled) {
+        if (reason)
+          *reason = "section " + std::to_string(s) + " claims " + std::to_string(length) +
+                    " bytes, but only " + std::to_string(kStreamSize - filled) + " are left";
+        return false;
+      }
       filled += length;
       end_[s] = filled;
     }
+    if (filled != kStreamSize && reason)
+      *reason = "the section lengths add up to " + std::to_string(filled) + " bytes, not " +
+                std::to_string(kStreamSize);
     return filled == kStreamSize;
   }
   // The same for the heads a document holds.
@@ -322,6 +332,15 @@ std::optional<SaveVariant> DecodeSaveFile(s9::ConstByteSpan file, s9::ByteSpan d
   }
   if (file.size() == kExtendedFileSize && DecodeExtended(file, document))
     return SaveVariant::Extended;
+  return std::nullopt;
+}
+
+std::optional<std::string> SaveFileFault(s9::ConstByteSpan file) {
+  if (file.size() != kBaseFileSize && file.size() != kExtendedFileSize)
+    return "a save file is " + std::to_string(kBaseFileSize) + " or " +
+           std::to_string(kExtendedFileSize) + " bytes long, not " + std::to_string(file.size());
+  std::string reason;
+  if (file.size() == kExtendedFileSize && !Sections().ReadFile(file, &reason)) return reason;
   return std::nullopt;
 }
 

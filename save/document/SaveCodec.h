@@ -3,6 +3,7 @@
 // (laid out as SaveArea.h describes). Used by SaveDocument; kept apart so the
 // layouts can be read in one place.
 #include <optional>
+#include <string>
 
 #include "common/Bytes.h"
 #include "save/document/SaveArea.h"
@@ -18,6 +19,9 @@ inline constexpr std::size_t kStreamSize =
 // neither variant's, section lengths that do not add up to the stream) returns
 // nullopt before anything is written, so `document` is as it was.
 std::optional<SaveVariant> DecodeSaveFile(s9::ConstByteSpan file, s9::ByteSpan document);
+// Why DecodeSaveFile refuses `file`, in words for a person; nullopt when it
+// would take it.
+std::optional<std::string> SaveFileFault(s9::ConstByteSpan file);
 
 // The file bytes of `document` in `variant`; empty when the document's
 // section lengths do not add up to the stream (an extended file cannot hold

@@ -75,7 +75,8 @@ TEST(Driver, ExpectComparesFieldsAndIndexesAsJson) {
             "FAIL 6: ListBox1 items[1] is \"two\", expected \"one\"\n"
             "FAIL 7: ListBox1 items[7] is missing, expected \"one\"\n"
             "FAIL 8: ListBox1 colour is missing, expected 1\n"
-            "refused 9: expected value is not JSON: unexpected text after the value at offset 2\n");
+            "refused 9: expected value is not JSON: parse error at line 1, column 3: syntax error "
+            "while parsing value - unexpected number literal; expected end of input\n");
   EXPECT_EQ(r.code, 1);
 }
 

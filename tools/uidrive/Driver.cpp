@@ -214,7 +214,7 @@ Refusal Driver::Print(const Words& args) {
   if (args.size() != 1) return std::string("usage: print CTRL");
   Control* control = program_->FindControl(args[0]);
   if (!control) return "no control " + args[0];
-  out_ << DescribeControl(*control, args[0]).Dump() << "\n";
+  out_ << DumpJson(DescribeControl(*control, args[0])) << "\n";
   return std::nullopt;
 }
 
@@ -230,18 +230,19 @@ Refusal Driver::Expect(std::string_view text) {
   auto path = ParseField(*field);
   if (!path) return "bad field " + *field;
   std::string error;
-  auto expected = Json::Parse(expectedText, &error);
+  auto expected = ParseJson(expectedText, &error);
   if (!expected) return "expected value is not JSON: " + error;
   Control* control = program_->FindControl(*name);
   if (!control) return "no control " + *name;
 
-  Json whole = DescribeControl(*control, *name);
-  const Json* actual = whole.Find(path->name);
-  for (std::size_t index : path->indexes) actual = actual ? actual->At(index) : nullptr;
-  if (actual && *actual == *expected) return std::nullopt;
+  const Json whole = DescribeControl(*control, *name);
+  const Json* actual = whole.contains(path->name) ? &whole[path->name] : nullptr;
+  for (std::size_t index : path->indexes)
+    actual = actual && actual->is_array() && index < actual->size() ? &(*actual)[index] : nullptr;
+  if (actual && SameJson(*actual, *expected)) return std::nullopt;
   out_ << "FAIL " << line_ << ": " << *name << " " << *field << " is "
-       << (actual ? actual->Dump() : std::string("missing")) << ", expected " << expected->Dump()
-       << "\n";
+       << (actual ? DumpJson(*actual) : std::string("missing")) << ", expected "
+       << DumpJson(*expected) << "\n";
   ++failed_;
   return std::nullopt;
 }

@@ -87,7 +87,7 @@ void Driver::RunModalActions(Dialog& dialog, const ScriptedServices::ModalAnswer
       refusal = Press(dialog, args[0]);
     } else if (command == "print") {
       if (Control* control = dialog.FindControl(args[0]))
-        out_ << DescribeControl(*control, args[0]).Dump() << "\n";
+        out_ << DumpJson(DescribeControl(*control, args[0])) << "\n";
       else
         refusal = "no control " + args[0] + " in dialog " + answer.dialog;
     } else {

@@ -104,14 +104,20 @@ TEST_F(SaveCodec, RefusesSectionLengthsThatDoNotFillTheStream) {
   s9::Bytes file = BlankSaveFile(SaveVariant::Extended);
   // Head 12 claims one byte more than the file holds; then one byte less.
   const std::size_t head12 = StreamToFile(file, kStreamSize - 24'708) - kSectionHeadSize;
+  EXPECT_EQ(SaveFileFault(file), std::nullopt);
   s9::WriteU32(file, head12 + 4, 24'709);
   EXPECT_FALSE(document.LoadFromBytes(file, "long"));
+  EXPECT_EQ(SaveFileFault(file), "section 12 claims 24709 bytes, but only 24708 are left");
   s9::WriteU32(file, head12 + 4, 24'707);
   EXPECT_FALSE(document.LoadFromBytes(file, "short"));
+  EXPECT_EQ(SaveFileFault(file), "the section lengths add up to 204873 bytes, not 204874");
   // A length that would wrap a 32-bit sum.
   s9::WriteU32(file, head12 + 4, 0xFFFF'FFFF);
   EXPECT_FALSE(document.LoadFromBytes(file, "huge"));
+  EXPECT_EQ(SaveFileFault(file), "section 12 claims 4294967295 bytes, but only 24708 are left");
   EXPECT_FALSE(document.IsLoaded());
+  EXPECT_EQ(SaveFileFault(s9::Bytes(7)), "a save file is 162142 or 205110 bytes long, not 7");
+  EXPECT_EQ(SaveFileFault(BlankSaveFile(SaveVariant::Base)), std::nullopt);
 }
 
 TEST_F(SaveCodec, RandomFilesComeBackByteForByte) {
