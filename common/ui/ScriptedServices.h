@@ -30,6 +30,15 @@ class ScriptedServices : public DesktopServices {
   // Answers for message boxes that ask (Yes/No...): the default is the first button.
   void QueueMessageAnswer(int button) { messageAnswers_.push_back(button); }
 
+  // Forgets every queued answer (a fuzzer starts its next case on the same program).
+  void ClearAnswers() {
+    opens_.clear();
+    saves_.clear();
+    folders_.clear();
+    modals_.clear();
+    messageAnswers_.clear();
+  }
+
   void SetCurrentFolder(std::string folder) { currentFolder_ = std::move(folder); }
   void SetTimeOfDay(std::string time) { time_ = std::move(time); }
 

@@ -51,6 +51,9 @@ class Driver {
   // Runs one line; returns false once the program has ended.
   bool RunLine(std::string_view text, int line);
   int ExitCode() const { return refused_ == 0 && failed_ == 0 ? 0 : 1; }
+  // Forgets the queued answers and the counts, keeping the running program,
+  // so an in-process driver can run the next script on the same windows.
+  void Rewind();
 
   s9::ui::ScriptedServices& Services() { return services_; }
   // The running program, or nullptr before `start` (for in-process drivers such as the fuzzers).
