@@ -3,6 +3,8 @@
 #   make run [APP=...]   build and launch an editor (scenwright or savewright)
 #   make bench           run the benchmarks and print the figures
 #   make fuzz            run each fuzz target for a bounded time
+#   make fuzz-ci         replay every fuzz corpus and fuzz each target for 30 s
+#   make fuzz-coverage   replay the corpora with source coverage, list unreached page code
 #   make test-sanitize   the test suite under AddressSanitizer and UBSan
 
 APP ?= scenwright
@@ -14,9 +16,11 @@ CMAKE_FLAGS ?=
 PACKAGES = cmake g++ make ninja-build pkg-config libgtest-dev libgmock-dev googletest \
   libbenchmark-dev libjpeg62-turbo-dev qt6-base-dev libgl-dev fonts-noto-cjk \
   xvfb xauth
-FUZZ_PACKAGES = clang libclang-rt-14-dev
+FUZZ_PACKAGES = clang libclang-rt-14-dev llvm
+FUZZ_CMAKE = -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DWRIGHT_FUZZ=ON -DWRIGHT_GUI=OFF \
+  -DWRIGHT_BENCH=OFF $(CMAKE_FLAGS)
 
-.PHONY: all deps fuzz-deps configure build test run bench fuzz test-sanitize format regen-tables regen-cp936 regen-big5 regen-pictures regen-sample
+.PHONY: all deps fuzz-deps configure build test run bench fuzz fuzz-build fuzz-ci fuzz-coverage test-sanitize format regen-tables regen-cp936 regen-big5 regen-pictures regen-sample
 
 all: build
 
@@ -47,11 +51,21 @@ bench: deps
 test-sanitize:
 	@$(MAKE) --no-print-directory test BUILD=build-sanitize CMAKE_FLAGS="-DWRIGHT_SANITIZE=ON -DWRIGHT_BENCH=OFF"
 
-fuzz: fuzz-deps
-	@cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DWRIGHT_FUZZ=ON \
-	  -DWRIGHT_GUI=OFF -DWRIGHT_BENCH=OFF >/dev/null
-	@cmake --build build-fuzz -j $(JOBS)
+fuzz-build: fuzz-deps
+	@cmake -S . -B build-fuzz $(FUZZ_CMAKE) >/dev/null
+	@cmake --build build-fuzz -j $(JOBS) --target wright_fuzz
+
+fuzz: fuzz-build
 	@./fuzz/run.sh build-fuzz
+
+# Thirty seconds a target, four at once: each run replays the corpus first.
+fuzz-ci: fuzz-build
+	@FUZZ_SECONDS=30 FUZZ_JOBS=4 ./fuzz/run.sh build-fuzz
+
+fuzz-coverage: fuzz-deps
+	@cmake -S . -B build-fuzz-coverage $(FUZZ_CMAKE) -DWRIGHT_FUZZ_COVERAGE=ON >/dev/null
+	@cmake --build build-fuzz-coverage -j $(JOBS) --target wright_fuzz
+	@./fuzz/coverage.sh build-fuzz-coverage build-fuzz
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -142,7 +142,10 @@ std::string ScriptMaker::PersonLine(Control& root, const NameOf& nameOf) {
     lastOutOfReach_ = !Reachable(*target.control);
     return ActionFor(target);
   }
-  return ActionFor(reachable[input_.Below(static_cast<std::uint32_t>(reachable.size()))]);
+  const auto pick = [&] { return input_.Below(static_cast<std::uint32_t>(reachable.size())); };
+  std::uint32_t chosen = pick();
+  if (costly_ && costly_(reachable[chosen]) && !input_.Chance(12)) chosen = pick();
+  return ActionFor(reachable[chosen]);
 }
 
 std::vector<std::vector<std::string>> ScriptMaker::DialogActions(Control& dialog) {

@@ -35,6 +35,9 @@ class ScriptMaker {
   // One action on one of the named controls below `root`, mostly on one a
   // person can reach; empty when there is none.
   std::string PersonLine(s9::ui::Control& root, const NameOf& nameOf);
+  // Controls whose action costs many others' (a reload that refills every
+  // page) come up one time in eight as often.
+  void SetCostly(std::function<bool(const NamedControl&)> costly) { costly_ = std::move(costly); }
   // Whether the last PersonLine acted on a hidden or disabled control.
   bool LastOutOfReach() const { return lastOutOfReach_; }
   // Actions inside a running modal dialog, as `answer modal` words take
@@ -51,6 +54,7 @@ class ScriptMaker {
   std::string ActionFor(const NamedControl& target);
 
   FuzzInput& input_;
+  std::function<bool(const NamedControl&)> costly_;
   bool lastOutOfReach_ = false;
 };
 

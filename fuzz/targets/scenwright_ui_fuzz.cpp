@@ -194,6 +194,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Remember(form, loaded);
 
   fuzz::ScriptMaker maker(input);
+  // Every page's reload button ("...Rel") reads the file and refills all pages.
+  maker.SetCostly([](const fuzz::NamedControl& c) {
+    const std::string& name = c.name;
+    return name.size() > 3 && (name.ends_with("Rel") || name.ends_with("rel"));
+  });
   s9::Bytes before;
   bool ended = false;
   for (int step = 0; step < 80 && !input.Empty() && !ended; ++step) {
