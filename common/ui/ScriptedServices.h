@@ -19,11 +19,13 @@ class ScriptedServices : public DesktopServices {
   void QueueOpen(std::string path) { opens_.push_back(std::move(path)); }
   void QueueSave(std::string path) { saves_.push_back(std::move(path)); }
   void QueueFolder(std::string path) { folders_.push_back(std::move(path)); }
-  // A queued modal answer: the dialog's name and what to do inside it.
+  // A queued modal answer: the dialog's name (kAnyDialog: whichever dialog
+  // runs next) and what to do inside it.
   struct ModalAnswer {
     std::string dialog;
     std::vector<std::vector<std::string>> actions;
   };
+  static constexpr const char* kAnyDialog = "*";
   void QueueModal(ModalAnswer answer) { modals_.push_back(std::move(answer)); }
   // Runs an answer's actions on the dialog's own controls (uidrive supplies it).
   std::function<void(Dialog&, const ModalAnswer&)> RunModalActions;

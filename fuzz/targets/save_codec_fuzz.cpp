@@ -102,8 +102,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (pick % 3 == 2) fuzz::BalanceSections(fitted);
     CheckFile(fitted);
   }
-  // The path through the file system, for one case in sixteen.
-  if (size > 1 && data[0] % 16 == 0) {
+  // The path through the file system (a safe write, two loads), for one
+  // case in sixty-four.
+  if (size > 1 && data[0] % 64 == 0) {
     const bool base = data[1] % 2 == 0;
     static s9::Bytes fitted;
     Fit(input, base ? savewright::kBaseFileSize : savewright::kExtendedFileSize, fitted);

@@ -17,6 +17,7 @@
 // words, each with a fixed number of words after it: `type CONTROL TEXT`,
 // `check CONTROL`, `uncheck CONTROL`, `click CONTROL`, `choose CONTROL ROW`,
 // `press BUTTON`, `print CONTROL`; e.g. `answer modal 136 check 1201 press 1`.
+// DIALOG `*` answers whichever dialog runs next.
 //
 // `expect CTRL FIELD JSON` takes JSON as the rest of the line, written as
 // JSON is written (`expect Edit1 text "a b"`, `expect ListBox1 items ["x","y"]`).
