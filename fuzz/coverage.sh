@@ -17,7 +17,7 @@ llvmcov=$(command -v llvm-cov-14 || command -v llvm-cov)
 
 rm -rf "$out"
 mkdir -p "$out/raw"
-"$bin/fuzz_seeds" "$out/seeds"
+LLVM_PROFILE_FILE=/dev/null "$bin/fuzz_seeds" "$out/seeds"
 objects=()
 for t in "$bin"/*_fuzz; do
   name=$(basename "$t")

@@ -126,10 +126,10 @@ std::string ScriptMaker::Text() {
   }
 }
 
-std::string ScriptMaker::PersonLine(Control& root, const NameOf& nameOf) {
+std::string ScriptMaker::PersonLine(Control& root, const NameOf& nameOf, bool everyKind) {
   lastOutOfReach_ = false;
   // Mostly the controls a person works with, now and then any reachable one.
-  const bool anyKind = input_.Chance(15);
+  const bool anyKind = input_.Chance(15) || everyKind;
   std::vector<NamedControl> reachable = ListReachable(root, nameOf);
   if (!anyKind)
     std::erase_if(reachable,
@@ -211,6 +211,8 @@ std::string ScriptMaker::ActionFor(const NamedControl& target) {
       return Line({"choose", name, Number(Row(static_cast<ComboBox&>(control).Count()))});
     case Kind::SpinEdit:
       if (pick < 2) return Line({"updown", name, pick ? "up" : "down"});
+      // Some pages act on a click into the field itself.
+      if (pick == 2) return Line({"click", name});
       [[fallthrough]];
     case Kind::Edit:
     case Kind::Memo:

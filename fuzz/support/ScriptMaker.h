@@ -33,8 +33,10 @@ class ScriptMaker {
   explicit ScriptMaker(FuzzInput& input) : input_(input) {}
 
   // One action on one of the named controls below `root`, mostly on one a
-  // person can reach; empty when there is none.
-  std::string PersonLine(s9::ui::Control& root, const NameOf& nameOf);
+  // person can reach; empty when there is none. Labels, pictures and panels
+  // come up now and then, or as often as the others with `everyKind` (a
+  // window whose labels and pictures have handlers).
+  std::string PersonLine(s9::ui::Control& root, const NameOf& nameOf, bool everyKind = false);
   // Controls whose action costs many others' (a reload that refills every
   // page) come up one time in eight as often.
   void SetCostly(std::function<bool(const NamedControl&)> costly) { costly_ = std::move(costly); }

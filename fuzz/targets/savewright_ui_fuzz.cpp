@@ -302,9 +302,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   bool ended = false;
   for (int step = 0; step < 80 && !input.Empty() && !ended; ++step) {
     const bool person = input.Below(100) < 80;
-    // Half the person's actions meet any dialog they open with actions of
-    // the case's own making (AnswerModal); the others find it cancelled.
-    if (person && input.Chance(50)) run.Run(Line({"answer", "modal", "*"}));
+    // Half the lines meet any dialog they open with actions of the case's
+    // own making (AnswerModal); the others find it cancelled.
+    if (input.Chance(50)) run.Run(Line({"answer", "modal", "*"}));
     const std::string line =
         person ? maker.PersonLine(*window, NameOf) : ProgramLine(maker, run, f, open);
     const bool outOfReach = person && maker.LastOutOfReach();

@@ -119,6 +119,14 @@ std::string ProgramLine(fuzz::ScriptMaker& maker, fuzz::ScriptRun& run, const Pa
       // Closing ends the case; it comes up one time in eight of these.
       return input.Chance(12) ? Line({"close"}) : Line({"page", std::to_string(maker.Row(12))});
     default:
+      // What the screen shows: `print` reads a control as a window paints
+      // it (the map page's picture is made on the first such read).
+      if (input.Chance(50)) {
+        const auto shown =
+            fuzz::ListReachable(*run.Driver().Program()->FindControl("Form1"), NameOf);
+        if (!shown.empty())
+          return Line({"print", shown[input.Below(static_cast<std::uint32_t>(shown.size()))].name});
+      }
       return Line({"filebytes", p.file, "0", "4"});
   }
 }
@@ -207,8 +215,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     bool outOfReach = false;
     if (input.Below(100) < 85) {
       const bool about = form.AboutBox().Visible() && input.Chance(30);
-      line =
-          about ? maker.PersonLine(form.AboutBox(), AboutNameOf) : maker.PersonLine(form, NameOf);
+      line = about ? maker.PersonLine(form.AboutBox(), AboutNameOf, true)
+                   : maker.PersonLine(form, NameOf);
       outOfReach = maker.LastOutOfReach();
       if (outOfReach) before = form.Document().Buffer();
     } else {
