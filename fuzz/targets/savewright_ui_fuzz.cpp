@@ -21,6 +21,8 @@
 #include "fuzz/support/ScriptMaker.h"
 #include "fuzz/support/ScriptRun.h"
 #include "save/document/SaveDocument.h"
+#include "save/pages/officers/OfficersLayout.h"
+#include "save/pages/officers/OfficersPage.h"
 #include "save/shell/MainWindow.h"
 #include "save/shell/PageHost.h"
 #include "save/shell/SavePage.h"
@@ -297,6 +299,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   savewright::SaveDocument loaded = document;
 
   fuzz::ScriptMaker maker(input);
+  // "Select all" on the officers page selects 850 rows, each loading the
+  // record into the page's controls: a second a click under the sanitizers.
+  maker.SetCostly([select = std::to_string(savewright::OfficersPage::kDialogId) + ":" +
+                            std::to_string(savewright::kSelectAllButton)](
+                      const fuzz::NamedControl& c) { return c.name == select; });
   session.maker = &maker;
   savewright::SaveDocument before;
   bool ended = false;
