@@ -6,21 +6,25 @@
 #   make fuzz-ci         replay every fuzz corpus and fuzz each target for 30 s
 #   make fuzz-coverage   replay the corpora with source coverage, list unreached page code
 #   make test-sanitize   the test suite under AddressSanitizer and UBSan
+#   make install         install both programs with their desktop files (PREFIX, DESTDIR)
+#   make package         build the Debian package and check it with lintian
 
 APP ?= scenwright
 BUILD ?= build
 BENCH_BUILD ?= build-bench
+PACKAGE_BUILD ?= build-package
+PREFIX ?=
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
 PACKAGES = cmake g++ make ninja-build pkg-config libgtest-dev libgmock-dev googletest \
-  libbenchmark-dev libjpeg62-turbo-dev qt6-base-dev libgl-dev fonts-noto-cjk \
-  xvfb xauth
+  libbenchmark-dev libjpeg62-turbo-dev libcli11-dev qt6-base-dev libgl-dev fonts-noto-cjk \
+  xvfb xauth file dpkg-dev lintian desktop-file-utils shared-mime-info
 FUZZ_PACKAGES = clang libclang-rt-14-dev llvm
 FUZZ_CMAKE = -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DWRIGHT_FUZZ=ON -DWRIGHT_GUI=OFF \
   -DWRIGHT_BENCH=OFF $(CMAKE_FLAGS)
 
-.PHONY: all deps fuzz-deps configure build test run bench fuzz fuzz-build fuzz-ci fuzz-coverage test-sanitize format regen-tables regen-cp936 regen-big5 regen-pictures regen-sample
+.PHONY: all deps fuzz-deps configure build test run bench fuzz fuzz-build fuzz-ci fuzz-coverage test-sanitize install package format regen-tables regen-cp936 regen-big5 regen-pictures regen-sample regen-icons
 
 all: build
 
@@ -47,6 +51,22 @@ bench: deps
 	@cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(BENCH_BUILD) -j $(JOBS) --target wright_bench
 	@$(BENCH_BUILD)/bench/wright_bench
+
+# CMake's install of the built tree: /usr/local unless PREFIX says otherwise;
+# DESTDIR stages it elsewhere.
+install: build
+	@cmake --install $(BUILD) $(if $(PREFIX),--prefix $(PREFIX))
+
+# The Debian package, built optimised and hardened in a folder of its own, then
+# checked by lintian (which fails the target on any error or warning).
+package: deps
+	@cmake -S . -B $(PACKAGE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DWRIGHT_HARDEN=ON \
+	  -DWRIGHT_BENCH=OFF $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(PACKAGE_BUILD) -j $(JOBS) --target scenwright savewright wright_packaging_files
+	@rm -f $(PACKAGE_BUILD)/package/*.deb
+	@cpack --config $(PACKAGE_BUILD)/CPackConfig.cmake -B $(PACKAGE_BUILD)/package
+	@lintian --fail-on error,warning --display-info $(PACKAGE_BUILD)/package/*.deb
+	@echo "lintian passed: $$(ls $(PACKAGE_BUILD)/package/*.deb)"
 
 test-sanitize:
 	@$(MAKE) --no-print-directory test BUILD=build-sanitize CMAKE_FLAGS="-DWRIGHT_SANITIZE=ON -DWRIGHT_BENCH=OFF"
@@ -87,6 +107,11 @@ regen-big5:
 regen-pictures: configure
 	@cmake --build $(BUILD) --target picgen
 	@$(BUILD)/tools/gen/pictures/picgen .
+
+# The icons the desktop shows are the programs' letter tiles, rendered and committed.
+regen-icons: configure
+	@cmake --build $(BUILD) --target icongen
+	@$(BUILD)/tools/gen/icons/icongen .
 
 # The sample scenario comes from the same builder the tests use.
 regen-sample: configure

@@ -2,6 +2,8 @@
 # the script has a NAME.out beside it, on any difference from that output.
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
+# Backups that cannot go beside a file go to the state folder: the run's own.
+set(ENV{XDG_STATE_HOME} "${WORK}/state")
 execute_process(COMMAND "${UIDRIVE}" "${SCRIPT}" WORKING_DIRECTORY "${WORK}"
                 OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
 message("${out}${err}")

@@ -16,6 +16,8 @@ build=${1:?usage: fuzz/run.sh BUILD}
 seconds=${FUZZ_SECONDS:-180}
 jobs=${FUZZ_JOBS:-4}
 bin="$build/fuzz"
+# Backups the targets' saves cannot put beside a file stay in the build.
+export XDG_STATE_HOME="$(cd "$build" && pwd)/fuzz-state"
 seeds="$build/fuzz-seeds"
 kept="$(cd "$(dirname "$0")" && pwd)/seeds"
 

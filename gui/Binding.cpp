@@ -123,7 +123,7 @@ bool Binding::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::FocusIn && focusWatched) {
     if (control_->CanFocus() && !control_->Focused()) {
       ui::Control* c = control_;
-      Person([c] { c->SetFocus(); });
+      Person([c] { c->UserFocus(); });
     }
     return false;
   }

@@ -10,6 +10,14 @@
 
 namespace s9::gui {
 
+bool IsUndoOrRedoKey(const QKeyEvent* key) {
+  if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)) return true;
+  // The editors' own redo keys, whatever the platform's standard one is.
+  const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+  return (key->key() == Qt::Key_Y && mods == Qt::ControlModifier) ||
+         (key->key() == Qt::Key_Z && mods == (Qt::ControlModifier | Qt::ShiftModifier));
+}
+
 std::size_t EditorToBytes(const std::string& text, int position) {
   QString model = QString::fromStdString(text);
   int i = 0;
@@ -105,7 +113,7 @@ bool TypingFilter::Key(QKeyEvent* key) {
     }
     return true;
   }
-  if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)) return true;
+  if (IsUndoOrRedoKey(key)) return true;
   const QString text = EditorText();
   switch (key->key()) {
     case Qt::Key_Backspace:
@@ -138,6 +146,14 @@ bool TypingFilter::Key(QKeyEvent* key) {
 
 bool TypingFilter::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
+    case QEvent::ShortcutOverride:
+      // The undo and redo keys belong to the window (the document's undo);
+      // the editor's own undo would bypass the headless control.
+      if (IsUndoOrRedoKey(static_cast<QKeyEvent*>(event))) {
+        event->ignore();
+        return true;
+      }
+      return QObject::eventFilter(watched, event);
     case QEvent::KeyPress:
       return Key(static_cast<QKeyEvent*>(event));
     case QEvent::InputMethod: {

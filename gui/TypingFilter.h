@@ -44,6 +44,9 @@ class TypingFilter : public QObject {
   ExtraKeys extra_;
 };
 
+// Ctrl+Z, Ctrl+Y, Ctrl+Shift+Z and the platform's own undo and redo keys.
+bool IsUndoOrRedoKey(const QKeyEvent* key);
+
 // Positions in a control's UTF-8 text and in the editor's characters, where
 // the editor shows each CR LF pair as one line break.
 std::size_t EditorToBytes(const std::string& text, int position);

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "gui/AppIcon.h"
+#include "gui/FileStart.h"
 #include "gui/QtServices.h"
 #include "gui/Renderer.h"
 #include "save/pages/SavePages.h"
@@ -18,8 +19,10 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Savewright"));
-  QApplication::setWindowIcon(
-      s9::gui::LetterIcon(QString::fromUtf8("存"), QColor(0x2e, 0x8b, 0x57)));
+  const s9::StartArguments start =
+      s9::gui::ReadCommandLine(QApplication::arguments(), WRIGHT_VERSION);
+  if (start.exitCode) return *start.exitCode;
+  QApplication::setWindowIcon(s9::gui::LetterIcon(s9::gui::kSavewrightTile));
 
   auto renderer = std::make_unique<s9::gui::Renderer>();
   s9::gui::QtServices services(*renderer);
@@ -50,6 +53,14 @@ int main(int argc, char** argv) {
     if (!control.Destroying() && program->Ended()) QApplication::quit();
   });
   form.Show();
+  // A file named on the command line or dropped on the window opens as one
+  // chosen through the open command does.
+  const auto open = [&program, &renderer](const std::string& path) {
+    program->OpenPath(path);
+    renderer->Flush();
+  };
+  s9::gui::AcceptFileDrops(window, open);
+  s9::gui::OpenWhenRunning(start.file, open);
   int code = QApplication::exec();
   renderer.reset();
   program.reset();

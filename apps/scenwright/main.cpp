@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "gui/AppIcon.h"
+#include "gui/FileStart.h"
 #include "gui/QtServices.h"
 #include "gui/Renderer.h"
 #include "scenario/pages/MainForm.h"
@@ -13,8 +14,10 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Scenwright"));
-  QApplication::setWindowIcon(
-      s9::gui::LetterIcon(QString::fromUtf8("剧"), QColor(0x2a, 0x6a, 0xb0)));
+  const s9::StartArguments start =
+      s9::gui::ReadCommandLine(QApplication::arguments(), WRIGHT_VERSION);
+  if (start.exitCode) return *start.exitCode;
+  QApplication::setWindowIcon(s9::gui::LetterIcon(s9::gui::kScenwrightTile));
 
   auto renderer = std::make_unique<s9::gui::Renderer>();
   s9::gui::QtServices services(*renderer);
@@ -24,7 +27,7 @@ int main(int argc, char** argv) {
   services.SetDefaultFolder(QDir::currentPath());
 
   auto form = std::make_unique<scenwright::TForm1>(services);
-  renderer->Window(*form);
+  QWidget* window = renderer->Window(*form);
   renderer->Window(form->AboutBox());
   // The program ends with its main window (Exit, the close box, a failed
   // size check on open).
@@ -32,6 +35,11 @@ int main(int argc, char** argv) {
     if (!control.Destroying() && form->Closed()) QApplication::quit();
   });
   form->Show();
+  // A file named on the command line or dropped on the window opens as one
+  // chosen through Open does.
+  const auto open = [&form](const std::string& path) { form->OpenChosen(path); };
+  s9::gui::AcceptFileDrops(window, open);
+  s9::gui::OpenWhenRunning(start.file, open);
   int code = QApplication::exec();
   renderer.reset();
   form.reset();

@@ -1,4 +1,5 @@
 #include "common/ui/CheckBox.h"
+#include "common/ui/PersonAction.h"
 
 namespace s9::ui {
 
@@ -10,6 +11,7 @@ void CheckBox::SetChecked(bool checked) {
 }
 
 void CheckBox::UserClick() {
+  PersonAction action(*this);
   TakeFocusFromPerson();
   checked_ = !checked_;
   Changed();

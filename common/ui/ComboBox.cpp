@@ -1,4 +1,5 @@
 #include "common/ui/ComboBox.h"
+#include "common/ui/PersonAction.h"
 
 namespace s9::ui {
 
@@ -72,6 +73,7 @@ void ComboBox::CloseUp() {
 }
 
 void ComboBox::UserChoose(int row) {
+  PersonAction action(*this);
   Open();
   bool changed = row != index_;
   SetItemIndex(row);
@@ -86,6 +88,7 @@ void ComboBox::UserChoose(int row) {
 }
 
 void ComboBox::UserDropDown() {
+  PersonAction action(*this);
   Open();
   CloseUp();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/ui/Form.h"
+#include "common/ui/PersonAction.h"
 
 namespace s9::ui {
 
@@ -167,13 +168,20 @@ void Control::SetFocus() {
 }
 
 void Control::UserClick() {
+  PersonAction action(*this);
   TakeFocusFromPerson();
   if (OnClick) OnClick();
 }
 
 void Control::UserDblClick() {
+  PersonAction action(*this);
   UserClick();
   if (OnDblClick) OnDblClick();
+}
+
+void Control::UserFocus() {
+  PersonAction action(*this);
+  SetFocus();
 }
 
 void Control::UserHover() {

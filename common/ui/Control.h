@@ -122,6 +122,8 @@ class Control {
   virtual void UserClick();
   virtual void UserDblClick();
   void UserHover();
+  // The person moves the focus here (a click into it, the Tab key).
+  void UserFocus();
 
   // Observers hear of every change a person could see, including a child
   // control coming or going (told to the parent) and the control's own end:

@@ -5,6 +5,7 @@
 #include "common/Utf8.h"
 
 #include "common/Gbk.h"
+#include "common/ui/PersonAction.h"
 
 namespace s9::ui {
 
@@ -35,6 +36,7 @@ void Edit::UserType(std::string_view text) {
 }
 
 std::size_t Edit::UserTypeAt(std::size_t start, std::size_t length, std::string_view text) {
+  PersonAction action(*this, PersonAction::Typing);
   TakeFocusFromPerson();
   start = std::min(start, Text().size());
   length = std::min(length, Text().size() - start);

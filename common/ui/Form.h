@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/ui/Control.h"
+#include "common/ui/PersonAction.h"
 
 namespace s9::ui {
 
@@ -49,8 +50,13 @@ class Form : public Control {
   std::function<void()> OnClose;
   std::function<void()> OnShow;
 
+  // Hears where each person action on this window starts and ends.
+  ActionRecorder* Recorder() const { return recorder_; }
+  void SetRecorder(ActionRecorder* recorder) { recorder_ = recorder; }
+
  private:
   Toolkit toolkit_;
+  ActionRecorder* recorder_ = nullptr;
   Control* focused_ = nullptr;
   bool resizable_ = false;
   bool closed_ = false;

@@ -1,4 +1,5 @@
 #include "common/ui/ListBox.h"
+#include "common/ui/PersonAction.h"
 
 namespace s9::ui {
 
@@ -105,6 +106,7 @@ std::vector<int> ListBox::SelectedRows() const {
 }
 
 void ListBox::UserClickRow(int row) {
+  PersonAction action(*this);
   TakeFocusFromPerson();
   if (multiSelect_ && row >= 0 && row < Count()) {
     selected_.assign(items_.size(), false);
@@ -116,6 +118,7 @@ void ListBox::UserClickRow(int row) {
 }
 
 void ListBox::UserDblClickRow(int row) {
+  PersonAction action(*this);
   UserClickRow(row);
   if (OnDblClick) OnDblClick();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+#include "common/ui/PersonAction.h"
 
 namespace s9::ui {
 namespace {
@@ -126,6 +127,7 @@ void ListView::EnsureVisible(int row) {
 }
 
 void ListView::UserClickRow(int row) {
+  PersonAction action(*this);
   TakeFocusFromPerson();
   for (int r = 0; r < Count(); ++r)
     if (r != row && (items_[r].state & (kStateSelected | kStateFocused)))
@@ -135,11 +137,13 @@ void ListView::UserClickRow(int row) {
 }
 
 void ListView::UserDblClickRow(int row) {
+  PersonAction action(*this);
   UserClickRow(row);
   Notify({ListViewNotification::Code::DblClick, this, row});
 }
 
 void ListView::UserSelectRows(const std::vector<int>& rows) {
+  PersonAction action(*this);
   TakeFocusFromPerson();
   for (int r = 0; r < Count(); ++r)
     if ((items_[r].state & kStateSelected) && std::find(rows.begin(), rows.end(), r) == rows.end())
@@ -151,6 +155,7 @@ void ListView::UserSelectRows(const std::vector<int>& rows) {
 }
 
 void ListView::UserColumnClick(int column) {
+  PersonAction action(*this);
   ListViewNotification n{ListViewNotification::Code::ColumnClick, this};
   n.column = column;
   Notify(n);

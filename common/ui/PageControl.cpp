@@ -1,6 +1,7 @@
 #include "common/ui/PageControl.h"
 
 #include "common/ui/Form.h"
+#include "common/ui/PersonAction.h"
 
 namespace s9::ui {
 namespace {
@@ -46,6 +47,7 @@ void PageControl::SetActivePageIndex(int index) {
 }
 
 void PageControl::UserSelectPage(int index) {
+  PersonAction action(*this);
   TakeFocusFromPerson();
   if (index == active_) return;
   bool allow = true;

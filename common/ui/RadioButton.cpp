@@ -1,4 +1,5 @@
 #include "common/ui/RadioButton.h"
+#include "common/ui/PersonAction.h"
 
 namespace s9::ui {
 
@@ -9,6 +10,7 @@ void RadioButton::SetChecked(bool checked) {
 }
 
 void RadioButton::UserClick() {
+  PersonAction action(*this);
   TakeFocusFromPerson();
   if (Parent()) {
     for (Control* sibling : Parent()->Children()) {

@@ -1,4 +1,5 @@
 #include "common/ui/RadioGroup.h"
+#include "common/ui/PersonAction.h"
 
 namespace s9::ui {
 
@@ -17,6 +18,7 @@ void RadioGroup::SetItemIndex(int index) {
 }
 
 void RadioGroup::UserClickItem(int index) {
+  PersonAction action(*this);
   TakeFocusFromPerson();
   SetItemIndex(index);
 }

@@ -1,4 +1,5 @@
 #include "common/ui/SpeedButton.h"
+#include "common/ui/PersonAction.h"
 
 namespace s9::ui {
 
@@ -20,6 +21,7 @@ void SpeedButton::SetDown(bool down) {
 }
 
 void SpeedButton::UserClick() {
+  PersonAction action(*this);
   if (groupIndex_ != 0) {
     if (!down_)
       SetDown(true);

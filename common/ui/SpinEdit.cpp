@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <string>
+#include "common/ui/PersonAction.h"
 
 namespace s9::ui {
 namespace {
@@ -45,12 +46,14 @@ void SpinEdit::SetValue(int value) {
 }
 
 void SpinEdit::UserUp() {
+  PersonAction action(*this, PersonAction::Typing);
   TakeFocusFromPerson();
   if (ReadOnly()) return;
   SetValue(Clamp(static_cast<long long>(Value()) + increment_));
 }
 
 void SpinEdit::UserDown() {
+  PersonAction action(*this, PersonAction::Typing);
   TakeFocusFromPerson();
   if (ReadOnly()) return;
   SetValue(Clamp(static_cast<long long>(Value()) - increment_));

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/Utf8.h"
+#include "common/ui/PersonAction.h"
 
 namespace s9::ui {
 namespace {
@@ -68,12 +69,14 @@ bool StringGrid::SelectCell(int col, int row) {
 }
 
 void StringGrid::UserClickCell(int col, int row) {
+  PersonAction action(*this);
   TakeFocusFromPerson();
   if (col < fixedCols_ || row < fixedRows_) return;  // heading cells are not selectable
   if (SelectCell(col, row) && OnClick) OnClick();
 }
 
 void StringGrid::UserEditCell(int col, int row, std::string_view text) {
+  PersonAction action(*this);
   UserClickCell(col, row);
   if (col_ != col || row_ != row) return;
   UserTypeInCell(0, Cell(col, row).size(), text);
@@ -81,6 +84,7 @@ void StringGrid::UserEditCell(int col, int row, std::string_view text) {
 
 std::size_t StringGrid::UserTypeInCell(std::size_t start, std::size_t length,
                                        std::string_view text) {
+  PersonAction action(*this, PersonAction::Typing);
   TakeFocusFromPerson();
   const int col = col_, row = row_;
   start = std::min(start, Cell(col, row).size());

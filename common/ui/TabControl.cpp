@@ -1,4 +1,5 @@
 #include "common/ui/TabControl.h"
+#include "common/ui/PersonAction.h"
 
 namespace s9::ui {
 
@@ -15,6 +16,7 @@ void TabControl::SetCurSel(int index) {
 }
 
 void TabControl::UserSelectTab(int index) {
+  PersonAction action(*this);
   TakeFocusFromPerson();
   if (index == current_) return;
   if (OnSelChanging) OnSelChanging();

@@ -1,6 +1,7 @@
 #include "common/ui/TrackBar.h"
 
 #include <algorithm>
+#include "common/ui/PersonAction.h"
 
 namespace s9::ui {
 
@@ -26,6 +27,7 @@ void TrackBar::AddTic(int position) {
 }
 
 void TrackBar::UserRelease(int position) {
+  PersonAction action(*this);
   TakeFocusFromPerson();
   SetPosition(position);
   if (!OnScroll) return;

@@ -1,6 +1,7 @@
 #include "common/ui/UpDown.h"
 
 #include <algorithm>
+#include "common/ui/PersonAction.h"
 
 namespace s9::ui {
 
@@ -19,6 +20,7 @@ void UpDown::SetRange(int minValue, int maxValue) {
 }
 
 void UpDown::UserArrow(UpDownButton button) {
+  PersonAction action(*this, PersonAction::Typing);
   SetPosition(position_ + (button == UpDownButton::Up ? increment_ : -increment_));
   if (OnArrowClick) OnArrowClick(button);
   if (OnClick) OnClick();

@@ -102,7 +102,8 @@ class MenuBinding : public Binding {
     auto* action = new QAction(owner);
     actions_[item] = action;
     if (!item->Shortcut().empty()) {
-      action->setShortcut(QKeySequence::fromString(QString::fromStdString(item->Shortcut())));
+      // Alternatives are apart by "; " ("Ctrl+Y; Ctrl+Shift+Z").
+      action->setShortcuts(QKeySequence::listFromString(QString::fromStdString(item->Shortcut())));
       action->setShortcutContext(Qt::WindowShortcut);
     }
     QObject::connect(action, &QAction::triggered, this, [this, item] {

@@ -94,6 +94,11 @@ class SaveDocument {
   SaveTraining Training() { return SaveTraining(Area(SaveArea::Training)); }
   ConstSaveTraining Training() const { return ConstSaveTraining(Area(SaveArea::Training)); }
 
+  // All of the document's data bytes (the same size in both variants), for
+  // the undo history.
+  s9::ByteSpan Data() { return data_; }
+  s9::ConstByteSpan Data() const { return data_; }
+
   // Raw access by area, for the driver's peek and poke and for fixtures.
   s9::ByteSpan Area(SaveArea area);
   s9::ConstByteSpan Area(SaveArea area) const;

@@ -31,6 +31,7 @@ MainWindow::MainWindow(s9::ui::DesktopServices& services, const PageMaker& makeP
                                      PortraitFolders{startFolder_, folders_.gameFolder});
   makePages(*host_);
   ClientResized();
+  window_.SetRecorder(this);
 }
 
 // The host's controls go before the window they sit in.
@@ -45,11 +46,27 @@ void MainWindow::BuildMenu() {
     const std::string name = entry.command ? std::to_string(entry.command) : "separator";
     auto& item = *menuItems_.emplace_back(
         std::make_unique<s9::ui::MenuItem>(&file, name, entry.caption, entry.command));
-    if (entry.command) item.OnClick = [this, command = entry.command] { Command(command); };
+    if (entry.command) item.OnClick = [this, command = entry.command] { RunCommand(command); };
   }
+  auto& edit = *menuItems_.emplace_back(
+      std::make_unique<s9::ui::MenuItem>(&menu_, "edit", kEditMenuCaption));
+  for (const MenuEntry& entry : kEditMenu) {
+    auto& item = *menuItems_.emplace_back(std::make_unique<s9::ui::MenuItem>(
+        &edit, std::to_string(entry.command), entry.caption, entry.command));
+    item.OnClick = [this, command = entry.command] { RunCommand(command); };
+  }
+  undoItem_ = menuItems_[menuItems_.size() - 2].get();
+  redoItem_ = menuItems_.back().get();
+  UpdateEditMenu();
 }
 
 bool MainWindow::Command(int command) {
+  // A command from an accelerator is a person's action as a menu choice is.
+  s9::ui::PersonAction action(window_);
+  return RunCommand(command);
+}
+
+bool MainWindow::RunCommand(int command) {
   switch (command) {
     case kCommandAbout:
       ShowAbout();
@@ -70,6 +87,12 @@ bool MainWindow::Command(int command) {
     case kCommandTrainingViewer:
       host_->ShowTrainingViewer();
       return true;
+    case kCommandUndo:
+      UndoStep();
+      return true;
+    case kCommandRedo:
+      RedoStep();
+      return true;
   }
   return false;
 }
@@ -77,12 +100,19 @@ bool MainWindow::Command(int command) {
 void MainWindow::OpenSave() {
   const auto path = services_.OpenFileDialog(openRequest_);
   if (!path) return;
-  if (!document_.Load(NativePath(*path))) {
+  OpenPath(*path);
+}
+
+void MainWindow::OpenPath(const std::string& path) {
+  if (!document_.Load(NativePath(path))) {
     services_.MessageBox(kOpenFailed, kOpenCaption);
     return;
   }
-  folders_.saveFolder = FolderOfPath(*path);
+  folders_.saveFolder = FolderOfPath(path);
   host_->DocumentLoaded();
+  history_.Clear();
+  history_.Rebase(document_.Data());
+  UpdateEditMenu();
 }
 
 void MainWindow::SaveSave() {
@@ -90,17 +120,55 @@ void MainWindow::SaveSave() {
     services_.MessageBox(kNoDocument, kSaveCaption);
     return;
   }
+  // A save that cannot keep the old file's contents first does not replace it.
+  if (const auto failure = backups_.BeforeSave(document_.Path())) {
+    services_.MessageBox(std::string(kSaveFailed) + "\n" + kBackupFailed + failure->reason,
+                         kSaveCaption);
+    return;
+  }
   // The document's safe write leaves the old file whole when this fails.
   if (const auto failure = document_.Save(document_.Path())) {
     services_.MessageBox(std::string(kSaveFailed) + "\n" + failure->reason, kSaveCaption);
     return;
   }
+  backups_.Saved(document_.Path());
   services_.MessageBox(kSaveDone, kSaveCaption);
 }
 
 void MainWindow::ShowAbout() {
   AboutBox about;
   services_.RunModal(about);
+}
+
+void MainWindow::BeginPersonAction() {
+  history_.BeginAction(document_.Data());
+}
+
+void MainWindow::EndPersonAction(const s9::ui::Control* typedInto) {
+  history_.EndAction(document_.Data(), typedInto);
+  UpdateEditMenu();
+}
+
+void MainWindow::UpdateEditMenu() {
+  // Greyed, as a Win32 menu shows an item that cannot be chosen.
+  undoItem_->SetEnabled(history_.CanUndo());
+  redoItem_->SetEnabled(history_.CanRedo());
+}
+
+void MainWindow::UndoStep() {
+  if (!document_.IsLoaded() || !history_.Undo(document_.Data())) return;
+  RefillAfterUndo();
+}
+
+void MainWindow::RedoStep() {
+  if (!document_.IsLoaded() || !history_.Redo(document_.Data())) return;
+  RefillAfterUndo();
+}
+
+void MainWindow::RefillAfterUndo() {
+  host_->RefillKeepingViews();
+  // Showing the pages again writes nothing the person did.
+  history_.Rebase(document_.Data());
 }
 
 void MainWindow::Destroy() {

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "common/SaveBackups.h"
+#include "common/UndoHistory.h"
 #include "common/ui/DesktopServices.h"
 #include "common/ui/Form.h"
 #include "common/ui/Menu.h"
@@ -25,7 +27,7 @@ inline constexpr int kMainWindowHeight = 592;
 inline constexpr int kNonClientWidth = 2 * 3;
 inline constexpr int kNonClientHeight = 2 * 3 + 19 + 19;
 
-class MainWindow : public PageFrame {
+class MainWindow : public PageFrame, private s9::ui::ActionRecorder {
  public:
   // Creates the pages of the host, in tab order.
   using PageMaker = std::function<void(PageHost& host)>;
@@ -40,6 +42,7 @@ class MainWindow : public PageFrame {
   PageHost& Host() { return *host_; }
   SaveDocument& Document() { return document_; }
   const FolderSettings& Folders() const { return folders_; }
+  const s9::UndoHistory& History() const { return history_; }
   const s9::ui::FileDialogRequest& OpenRequest() const { return openRequest_; }
   int OuterWidth() const { return outerWidth_; }
   int OuterHeight() const { return outerHeight_; }
@@ -47,6 +50,9 @@ class MainWindow : public PageFrame {
   // WM_COMMAND from the menu, the accelerators or a message; false for a
   // command the window does not know.
   bool Command(int command);
+  // Loads `path` as the open command does once its dialog is answered: for
+  // a file named on the command line or dropped on the window.
+  void OpenPath(const std::string& path);
   // The window is destroyed (exit, close box): the settings file is written.
   void Destroy();
   bool Ended() const { return ended_; }
@@ -59,16 +65,32 @@ class MainWindow : public PageFrame {
 
  private:
   void BuildMenu();
+  // The command itself; a menu item's click is already the person's action.
+  bool RunCommand(int command);
   void OpenSave();
   void SaveSave();
   void ShowAbout();
   void ClientResized();
+  // Commands 160 and 161: the last person action's change taken back, or put
+  // again; then every page shows the document as after a load.
+  void UndoStep();
+  void RedoStep();
+  void RefillAfterUndo();
+
+  // ActionRecorder: one person action is one undo step.
+  void BeginPersonAction() override;
+  void EndPersonAction(const s9::ui::Control* typedInto) override;
+  void UpdateEditMenu();
 
   s9::ui::DesktopServices& services_;
   s9::ui::Form window_;
   s9::ui::MainMenu menu_;
   std::vector<std::unique_ptr<s9::ui::MenuItem>> menuItems_;
+  s9::ui::MenuItem* undoItem_ = nullptr;
+  s9::ui::MenuItem* redoItem_ = nullptr;
   SaveDocument document_;
+  // The first save of the run over a file keeps its old contents.
+  s9::SaveBackups backups_;
   std::string startFolder_;
   FolderSettings folders_;
   s9::ui::FileDialogRequest openRequest_;
@@ -76,6 +98,7 @@ class MainWindow : public PageFrame {
   int outerHeight_ = kMainWindowHeight;
   std::unique_ptr<PageHost> host_;
   bool ended_ = false;
+  s9::UndoHistory history_;
 };
 
 }  // namespace savewright

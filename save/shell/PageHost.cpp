@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "save/shell/PageView.h"
+
 namespace savewright {
 
 PageHost::PageHost(s9::ui::Control& mainWindow, SaveDocument& document,
@@ -49,6 +51,13 @@ void PageHost::ShowOnly(int index) {
 void PageHost::DocumentLoaded() {
   for (const auto& page : pages_) page->OnDocumentLoaded();
   tabs_.SetEnabled(true);
+}
+
+void PageHost::RefillKeepingViews() {
+  std::vector<PageView> views;
+  for (const auto& page : pages_) views.push_back(CapturePageView(*page));
+  DocumentLoaded();
+  for (std::size_t i = 0; i < pages_.size(); ++i) RestorePageView(*pages_[i], views[i]);
 }
 
 void PageHost::Resize(int width, int height) {

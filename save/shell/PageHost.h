@@ -58,6 +58,9 @@ class PageHost : public s9::ui::Control {
   // Message 1124: every page refills in tab order (the forces page first, so
   // the active-force list is current for the others), then the tabs work.
   void DocumentLoaded();
+  // The same after an undo or redo: every page refills from the document,
+  // and each shows again the entries that were selected on it.
+  void RefillKeepingViews();
 
   // The host was moved to a new size: the tab control fills it less a pixel
   // on each side. The host always sits at the client area's origin.

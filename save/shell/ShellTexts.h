@@ -15,6 +15,7 @@ inline constexpr const char* kSaveCaption = "保存存档";
 inline constexpr const char* kNoDocument = "请先打开一个存档!";
 inline constexpr const char* kSaveDone = "存档完毕!";
 inline constexpr const char* kSaveFailed = "存档失败!";
+inline constexpr const char* kBackupFailed = "未能先备份旧文件：";
 
 inline constexpr const char* kWindowsErrorFormat = "%s failed: GetLastError returned %u\n";
 inline constexpr const char* kWindowsErrorCaption = "Tell Me This Error";

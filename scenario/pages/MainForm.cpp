@@ -32,6 +32,9 @@ TForm1::TForm1(s9::ui::DesktopServices& services)
       Save1(&File1, "Save1", layout::kMenu[3].caption),
       SaveAs(&File1, "SaveAs", layout::kMenu[4].caption),
       Exit1(&File1, "Exit1", layout::kMenu[5].caption),
+      Edit1(&MainMenu1, "Edit1", layout::kEditMenu[0].caption),
+      Undo1(&Edit1, "Undo1", layout::kEditMenu[1].caption),
+      Redo1(&Edit1, "Redo1", layout::kEditMenu[2].caption),
       About1(&MainMenu1, "About1", layout::kMenu[6].caption),
       About2(&About1, "About2", layout::kMenu[7].caption),
       LabelCreditName(&TabSheet1, "LabelCreditName"),
@@ -62,6 +65,12 @@ TForm1::TForm1(s9::ui::DesktopServices& services)
   SaveAs.OnClick = [this] { SaveAsClick(); };
   Exit1.OnClick = [this] { Exit1Click(); };
   About2.OnClick = [this] { About2Click(); };
+  Undo1.SetShortcut(layout::kEditMenu[1].shortcut);
+  Redo1.SetShortcut(layout::kEditMenu[2].shortcut);
+  Undo1.OnClick = [this] { Undo1Click(); };
+  Redo1.OnClick = [this] { Redo1Click(); };
+  UpdateEditMenu();
+  SetRecorder(this);
 
   s9::ui::Label* credits[] = {&LabelCreditName, &LabelCreditVersion, &LabelCreditBy,
                               &LabelCreditLine};
@@ -144,6 +153,7 @@ void TForm1::SetDocumentCommandsEnabled(bool enabled) {
 void TForm1::EnterNoDocument() {
   SetDocumentCommandsEnabled(false);
   ForEachPage([](auto& page) { page.DisableAll(); });
+  ForgetHistory();
 }
 
 void TForm1::Exit1Click() {

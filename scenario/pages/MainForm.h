@@ -13,6 +13,8 @@
 #include <memory>
 #include <string>
 
+#include "common/SaveBackups.h"
+#include "common/UndoHistory.h"
 #include "common/ui/Controls.h"
 #include "scenario/document/ScenarioDocument.h"
 #include "scenario/document/ScenarioTables.h"
@@ -36,7 +38,7 @@ class TAboutBox;
 // The application title set at program start.
 inline constexpr const char* kApplicationTitle = "Scenwright正式版";
 
-class TForm1 : public s9::ui::Form {
+class TForm1 : public s9::ui::Form, private s9::ui::ActionRecorder {
  public:
   // Creates the window and its pages, runs FormCreate, then creates the
   // about box hidden, in the order of the program start.
@@ -72,11 +74,18 @@ class TForm1 : public s9::ui::Form {
 
   // File commands.
   void Open1Click();
+  // The open sequence after the dialog, for a file chosen there, named on
+  // the command line or dropped on the window: the same checks and messages.
+  void OpenChosen(const std::string& chosen);
   void Reload1Click();
   void Save1Click();
   void SaveAsClick();
   void Exit1Click();
   void About2Click();
+  // Edit commands: the last person action's change taken back, or put again.
+  void Undo1Click();
+  void Redo1Click();
+  const s9::UndoHistory& History() const { return history_; }
   // The pages' "保存修改": true runs SyncCityOwners first (the tactics,
   // formations, buildings and titles pages pass false).
   void SavePageDocument(bool syncOwners);
@@ -89,7 +98,8 @@ class TForm1 : public s9::ui::Form {
       TabSheet8, TabSheet9, TabSheet10, TabSheet11, TabSheet12;
   s9::ui::StatusBar StaBar;
   s9::ui::MainMenu MainMenu1;
-  s9::ui::MenuItem File1, Open1, Reload1, Save1, SaveAs, Exit1, About1, About2;
+  // Declared in menu order: the items are the menu bar's children in this order.
+  s9::ui::MenuItem File1, Open1, Reload1, Save1, SaveAs, Exit1, Edit1, Undo1, Redo1, About1, About2;
   // The credit block on the first page.
   s9::ui::Label LabelCreditName, LabelCreditVersion, LabelCreditBy, LabelCreditLine;
 
@@ -107,9 +117,22 @@ class TForm1 : public s9::ui::Form {
   template <typename F>
   void ForEachPage(F f);
 
+  // ActionRecorder: one person action is one undo step.
+  void BeginPersonAction() override;
+  void EndPersonAction(const s9::ui::Control* typedInto) override;
+  void UpdateEditMenu();
+  // Open and reload start a new history.
+  void ForgetHistory();
+  struct PageViews;
+  PageViews CaptureViews() const;
+  void RestoreViews(const PageViews& views);
+  void RefillAfterUndo();
+
   s9::ui::DesktopServices& services_;
   ScenarioDocument document_;
   ScenarioTables tables_;
+  // The first save of the run over a file keeps its old contents.
+  s9::SaveBackups backups_;
   std::unique_ptr<TacticsPage> tactics_;
   std::unique_ptr<FormationsPage> formations_;
   std::unique_ptr<BuildingsPage> buildings_;
@@ -123,6 +146,7 @@ class TForm1 : public s9::ui::Form {
   std::unique_ptr<TreasuresPage> treasures_;
   std::unique_ptr<SettingsPage> settings_;
   std::unique_ptr<TAboutBox> aboutBox_;
+  s9::UndoHistory history_;
 };
 
 }  // namespace scenwright

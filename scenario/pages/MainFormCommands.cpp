@@ -12,12 +12,16 @@ using LoadStatus = ScenarioDocument::LoadStatus;
 void TForm1::Open1Click() {
   std::optional<std::string> chosen = services_.OpenFileDialog(layout::OpenDialogRequest());
   if (!chosen) return;
+  OpenChosen(*chosen);
+}
+
+void TForm1::OpenChosen(const std::string& chosen) {
   const ScenarioDocument::PathState previousPath = document_.SavedPathState();
   const std::string previousStatus = StaBar.Text();
   ForEachPage([](auto& page) { page.ClearForOpen(); });
   s9::ui::BusyCursor busy(services_);
 
-  document_.SetOpenedPath(*chosen);
+  document_.SetOpenedPath(chosen);
   StaBar.SetText("Opening file...");
   const ScenarioDocument::LoadResult result = document_.LoadScenarioFile();
   switch (result.status) {
@@ -33,7 +37,7 @@ void TForm1::Open1Click() {
       document_.RestorePathState(previousPath);
       StaBar.SetText(previousStatus);
       if (document_.Usable()) ForEachPage([](auto& page) { page.EnableAfterOpen(); });
-      ShowError("读取文件 " + *chosen + " 失败：" + result.reason);
+      ShowError("读取文件 " + chosen + " 失败：" + result.reason);
       return;
     case LoadStatus::Loaded:
     case LoadStatus::Missing:
@@ -52,6 +56,7 @@ void TForm1::Open1Click() {
   SetDocumentCommandsEnabled(true);
   ForEachPage([](auto& page) { page.EnableAfterOpen(); });
   RunFills();
+  ForgetHistory();
 }
 
 void TForm1::Reload1Click() {
@@ -71,13 +76,20 @@ void TForm1::Reload1Click() {
   document_.MutableBuffer() = std::move(bytes);
   RunFills();
   ForEachPage([](auto& page) { page.ResetAfterReload(); });
+  ForgetHistory();
 }
 
 bool TForm1::WriteScenarioFile() {
+  const std::string file = document_.FilePath();
+  if (std::optional<s9::FileError> failure = backups_.BeforeSave(file)) {
+    ShowError("无法保存文件 " + document_.Path() + "：未能先备份旧文件：" + failure->reason);
+    return false;
+  }
   if (std::optional<s9::FileError> failure = document_.WriteScenarioFile()) {
     ShowError("无法保存文件 " + document_.Path() + "：" + failure->reason);
     return false;
   }
+  backups_.Saved(file);
   StaBar.SetText(document_.Path() + " saved at " + services_.TimeOfDay());
   return true;
 }
@@ -86,7 +98,12 @@ bool TForm1::SyncAndWrite() {
   std::array<std::uint8_t, kCityCount> owners;
   for (int c = 0; c < kCityCount; ++c) owners[c] = document_.U8(header::kCityOwners + c);
   SyncCityOwners(document_, tables_);
-  if (WriteScenarioFile()) return true;
+  if (WriteScenarioFile()) {
+    // The owners follow from the tables on every save; they are no step of
+    // the person's to undo.
+    history_.Absorb(document_.Buffer(), header::kCityOwners, kCityCount);
+    return true;
+  }
   // A failed save leaves the document as it was before the command.
   for (int c = 0; c < kCityCount; ++c) document_.SetU8(header::kCityOwners + c, owners[c]);
   return false;

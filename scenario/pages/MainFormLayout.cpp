@@ -28,6 +28,12 @@ const std::array<MenuEntry, 8> kMenu = {{
     {"&About...", true},
 }};
 
+const std::array<ShortcutEntry, 3> kEditMenu = {{
+    {"编辑", ""},
+    {"撤销", "Ctrl+Z"},
+    {"重做", "Ctrl+Y; Ctrl+Shift+Z"},
+}};
+
 // The program name runs top to bottom in a column one character wide.
 const std::array<LabelEntry, 4> kCredits = {{
     // One letter a line, so the name reads top to bottom in its narrow column.

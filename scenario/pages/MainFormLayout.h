@@ -31,6 +31,13 @@ struct MenuEntry {
 // File1, Open1, Reload1, Save1, SaveAs, Exit1, About1, About2.
 extern const std::array<MenuEntry, 8> kMenu;
 
+struct ShortcutEntry {
+  const char* caption;
+  const char* shortcut;  // alternatives apart by "; "
+};
+// Edit1, Undo1, Redo1.
+extern const std::array<ShortcutEntry, 3> kEditMenu;
+
 struct LabelEntry {
   const char* caption;
   s9::ui::Rect bounds;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -31,6 +32,10 @@ QAction* MenuAction(QWidget* window, const QString& item, const QString& menu = 
 // Types `text` into `widget` key by key, as QTest::keyClicks does, also for
 // characters beyond ASCII (one key event each, as an input method commits).
 void TypeKeys(QWidget* widget, const QString& text);
+
+// Drags `files` over `window` and drops them there, as a file manager does;
+// returns whether the window took the drop.
+bool DropFiles(QWidget* window, const QStringList& files);
 
 // Grabs `window` into <build>/screenshots/<name>.png; returns the image.
 QImage Screenshot(QWidget* window, const QString& name);

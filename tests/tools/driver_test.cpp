@@ -128,5 +128,14 @@ TEST(Driver, ExitCodes) {
   EXPECT_EQ(RunScript("\xEF\xBB\xBFstart testform\r\n\r\n   # note\r\nclick Button1\r\n").out, "");
 }
 
+// Scenwright's Edit menu items go by name and are refused while greyed.
+TEST(Driver, RefusesUndoAndRedoWhileThereIsNothingToTake) {
+  for (const char* item : {"Undo1", "Redo1"}) {
+    const Outcome o = RunScript(std::string("start scenwright\nmenu ") + item + "\nmenu Edit1\n");
+    EXPECT_EQ(o.out, std::string("refused 2: menu item ") + item + " is disabled\n");
+    EXPECT_EQ(o.code, 1);
+  }
+}
+
 }  // namespace
 }  // namespace uidrive

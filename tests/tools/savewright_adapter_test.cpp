@@ -26,6 +26,9 @@ TEST(SavewrightAdapter, RefusesWhatDoesNotExist) {
       {"print 129:1001", "refused 2: no control 129:1001\n"},
       {"menu 150", "refused 2: no command 150\n"},
       {"menu open", "refused 2: no command open\n"},
+      // Undo and redo are greyed while there is nothing to take.
+      {"menu 160", "refused 2: menu item 160 is disabled\n"},
+      {"menu 161", "refused 2: menu item 161 is disabled\n"},
       {"peek force 50 0 1", "refused 2: force has no record 50\n"},
       {"peek header 1 0 1", "refused 2: header has no record 1\n"},
       {"peek unit 0 43 2", "refused 2: offset 43 is outside the record (44 bytes)\n"},

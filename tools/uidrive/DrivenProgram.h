@@ -51,6 +51,9 @@ class DrivenProgram {
   virtual Refusal Poke(const std::vector<std::string>& words, std::uint32_t value) = 0;
   // `refill`: the pages hear the document-loaded notification.
   virtual Refusal Refill() { return "this program has no refill"; }
+  // `drop PATH`: the person drops a file on the main window, which opens it
+  // as its open command opens a chosen file (also a file named at start).
+  virtual Refusal Drop(const std::string&) { return "this program takes no dropped files"; }
   // The person closes the main window with the system close box.
   virtual void Close() = 0;
   // Whether the program has ended itself (exit, close, a fatal check).

@@ -128,6 +128,7 @@ Refusal Driver::Dispatch(const std::string& command, const Words& args, std::str
   if (command == "menu") return Menu(args);
   if (command == "page") return Page(args);
   if (command == "close") return Close(args);
+  if (command == "drop") return Drop(args);
   if (command == "print") return Print(args);
   if (command == "peek") return Peek(args);
   if (command == "poke") return Poke(args);
@@ -201,6 +202,12 @@ Refusal Driver::Close(const Words& args) {
   if (!args.empty()) return std::string("usage: close");
   program_->Close();
   return std::nullopt;
+}
+
+Refusal Driver::Drop(const Words& args) {
+  if (auto r = NeedProgram()) return r;
+  if (args.size() != 1) return std::string("usage: drop PATH");
+  return program_->Drop(args[0]);
 }
 
 Refusal Driver::Print(const Words& args) {

@@ -72,6 +72,7 @@ class Driver {
   Refusal Menu(const Words& args);
   Refusal Page(const Words& args);
   Refusal Close(const Words& args);
+  Refusal Drop(const Words& args);
   Refusal Print(const Words& args);
   Refusal Expect(std::string_view text);
   Refusal Peek(const Words& args);

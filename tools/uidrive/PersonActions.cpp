@@ -85,9 +85,8 @@ Refusal Click(const Words& args, Control& control, bool twice) {
 Refusal Focus(const Words& args, Control& control) {
   if (args.size() != 1) return std::string("usage: focus CTRL");
   if (!control.CanFocus()) return args[0] + " cannot take the focus";
-  Form* form = control.OwnerForm();
-  if (!form) return args[0] + " is on no form";
-  form->FocusControl(&control);
+  if (!control.OwnerForm()) return args[0] + " is on no form";
+  control.UserFocus();
   return std::nullopt;
 }
 

@@ -115,6 +115,11 @@ class SavewrightProgram : public DrivenProgram {
     return std::nullopt;
   }
 
+  Refusal Drop(const std::string& path) override {
+    main_->OpenPath(path);
+    return std::nullopt;
+  }
+
   Refusal Refill() override {
     main_->Host().DocumentLoaded();
     return std::nullopt;
@@ -212,9 +217,13 @@ void RegisterSavewright() {
   RegisterProgram("savewright",
                   [](const std::vector<std::string>& words,
                      s9::ui::ScriptedServices& services) -> std::unique_ptr<DrivenProgram> {
-                    if (words.size() > 1) throw RefusedError{"usage: start savewright [FOLDER]"};
-                    if (words.size() == 1) services.SetCurrentFolder(words[0]);
-                    return std::make_unique<SavewrightProgram>(services);
+                    if (words.size() > 2)
+                      throw RefusedError{"usage: start savewright [FOLDER [FILE]]"};
+                    if (words.size() >= 1) services.SetCurrentFolder(words[0]);
+                    auto program = std::make_unique<SavewrightProgram>(services);
+                    // `savewright FILE` run in FOLDER: the file opens once the window shows.
+                    if (words.size() == 2) program->Drop(words[1]);
+                    return program;
                   });
   RegisterCommand("fixture save", FixtureSave);
   RegisterCommand("fixture faces", FixtureFaces);

@@ -38,7 +38,8 @@ class ScenwrightProgram : public DrivenProgram {
   Refusal Menu(const std::string& item) override {
     const std::map<std::string, s9::ui::MenuItem*> items = {
         {"Open1", &form_.Open1},   {"Reload1", &form_.Reload1}, {"Save1", &form_.Save1},
-        {"SaveAs", &form_.SaveAs}, {"Exit1", &form_.Exit1},     {"About2", &form_.About2}};
+        {"SaveAs", &form_.SaveAs}, {"Exit1", &form_.Exit1},     {"About2", &form_.About2},
+        {"Edit1", &form_.Edit1},   {"Undo1", &form_.Undo1},     {"Redo1", &form_.Redo1}};
     auto it = items.find(item);
     if (it == items.end()) return "no menu item " + item;
     if (!it->second->EffectivelyEnabled()) return "menu item " + item + " is disabled";
@@ -57,6 +58,11 @@ class ScenwrightProgram : public DrivenProgram {
     std::size_t offset = 0, width = 0;
     if (auto r = Place(words, 2, offset, width)) return r;
     s9::WriteLe(form_.Document().MutableBuffer(), offset, width, value);
+    return std::nullopt;
+  }
+
+  Refusal Drop(const std::string& path) override {
+    form_.OpenChosen(path);
     return std::nullopt;
   }
 
@@ -123,8 +129,11 @@ void RegisterScenwright() {
   RegisterProgram("scenwright",
                   [](const std::vector<std::string>& words,
                      s9::ui::ScriptedServices& services) -> std::unique_ptr<DrivenProgram> {
-                    if (!words.empty()) throw RefusedError{"usage: start scenwright"};
-                    return std::make_unique<ScenwrightProgram>(services);
+                    if (words.size() > 1) throw RefusedError{"usage: start scenwright [FILE]"};
+                    auto program = std::make_unique<ScenwrightProgram>(services);
+                    // `scenwright FILE`: the file opens once the window shows.
+                    if (words.size() == 1) program->Drop(words[0]);
+                    return program;
                   });
   RegisterCommand("fixture scenario", [](const std::vector<std::string>& words, CommandContext&) {
     if (words.empty()) return Refusal("usage: fixture scenario PATH [OFFSET WIDTH VALUE]...");

@@ -12,6 +12,8 @@
 #include <QTest>
 
 #include "common/Bytes.h"
+#include "common/ui/ComboBox.h"
+#include "gui/FileStart.h"
 #include "gui/QtServices.h"
 #include "gui/Renderer.h"
 #include "save/document/SaveDocument.h"
@@ -168,6 +170,76 @@ TEST_F(SavewrightWindow, ConfirmedCityNumberReachesTheDocumentAndTheFile) {
   savewright::SaveDocument reread;
   ASSERT_TRUE(reread.Load(folder.filePath("D_Sav01.S9").toStdString()));
   EXPECT_EQ(ReadLe(reread.Record(savewright::SaveArea::Cities, 0), 8, 4), 777u);
+}
+
+// A file named on the command line that is no save is refused with the open
+// command's message; a save dropped on the window then opens as one chosen
+// through the command does.
+TEST_F(SavewrightWindow, AFileNamedAtStartOrDroppedOnTheWindowOpensAsTheOpenCommandDoes) {
+  const auto open = [this](const std::string& path) {
+    program->OpenPath(path);
+    renderer->Flush();
+  };
+  AcceptFileDrops(window, open);
+  const QString broken = folder.filePath("D_Sav09.S9");
+  QFile file(broken);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("not a save");
+  file.close();
+  QString refused;
+  WhenModalOpens([&](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    ASSERT_NE(box, nullptr);
+    refused = box->windowTitle() + " | " + box->text();
+    box->button(QMessageBox::Ok)->click();
+  });
+  OpenWhenRunning(ReadCommandLine({QStringLiteral("savewright"), broken}, "1.0").file, open);
+  Settle();
+  EXPECT_EQ(refused, QString::fromUtf8("打开存档 | 文件打开失败!"));
+  EXPECT_FALSE(program->Document().IsLoaded());
+  EXPECT_FALSE(Tabs()->isEnabled());
+
+  ASSERT_TRUE(DropFiles(window, {folder.filePath("D_Sav01.S9")}));
+  Settle();
+  EXPECT_TRUE(program->Document().IsLoaded());
+  EXPECT_TRUE(Tabs()->isEnabled());
+  EXPECT_EQ(program->Folders().saveFolder, folder.path().toStdString());
+}
+
+// The Edit menu follows the File menu; its items are greyed until a person's
+// action made a step, and undo from the menu puts the record back.
+TEST_F(SavewrightWindow, EditMenuUndoesAPersonsAction) {
+  auto* bar = window->findChild<QMenuBar*>();
+  ASSERT_NE(bar, nullptr);
+  ASSERT_EQ(bar->actions().size(), 2);
+  EXPECT_EQ(bar->actions()[1]->text(), QString::fromUtf8("编辑"));
+  QAction* undo = MenuAction(QString::fromUtf8("撤销"));
+  QAction* redo = MenuAction(QString::fromUtf8("重做"));
+  ASSERT_NE(undo, nullptr);
+  ASSERT_NE(redo, nullptr);
+  EXPECT_FALSE(undo->isEnabled());
+
+  OpenSample();
+  savewright::SavePage* page = program->Host().FindPage(135);
+  ASSERT_NE(page, nullptr);
+  const auto holder = [this] { return program->Document().Treasure(0).Owner(); };
+  const auto before = holder();
+  program->Host().Tabs().UserSelectTab(5);
+  page->ItemAs<ui::ComboBox>(1013)->UserChoose(before == 1 ? 2 : 1);
+  // Giving every treasure away ends with a message box.
+  WhenModalOpens([](QWidget* modal) {
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) box->button(QMessageBox::Ok)->click();
+  });
+  page->Item(1062)->UserClick();
+  Settle();
+  ASSERT_NE(holder(), before);
+  EXPECT_TRUE(undo->isEnabled());
+  EXPECT_FALSE(redo->isEnabled());
+  undo->trigger();
+  Settle();
+  EXPECT_EQ(holder(), before);
+  EXPECT_FALSE(undo->isEnabled());
+  EXPECT_TRUE(redo->isEnabled());
 }
 
 }  // namespace

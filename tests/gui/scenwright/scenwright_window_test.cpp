@@ -1,15 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "common/FileIo.h"
+#include "gui/FileStart.h"
 #include "gui/QtServices.h"
 #include "gui/Renderer.h"
 #include "scenario/pages/MainForm.h"
@@ -112,6 +116,101 @@ TEST_F(ScenwrightWindow, TypedPowerReachesTheDocumentAndTheFile) {
   auto bytes = ReadWholeFile(sample.toStdString());
   ASSERT_TRUE(bytes.has_value());
   EXPECT_EQ(bytes->at(2110), 123);
+}
+
+// A file named on the command line opens once the program runs, and a file
+// dropped on the window opens the same way, with Open's checks and messages.
+TEST_F(ScenwrightWindow, AFileNamedAtStartOrDroppedOnTheWindowOpensAsOpenDoes) {
+  const auto open = [this](const std::string& path) { form->OpenChosen(path); };
+  AcceptFileDrops(window, open);
+  const StartArguments start =
+      ReadCommandLine(QStringList{QStringLiteral("/usr/bin/scenwright"), sample}, "1.0");
+  ASSERT_FALSE(start.exitCode);
+  OpenWhenRunning(start.file, open);
+  EXPECT_FALSE(form->Document().Usable());  // not before the event loop runs
+  Settle();
+  EXPECT_EQ(form->StaBar.Text(), "D_Sce001.s9: 719714 bytes read.");
+  EXPECT_TRUE(MenuAction("&File", "&Save")->isEnabled());
+
+  ASSERT_TRUE(QDir(folder.path()).mkdir("other"));
+  const QString other = folder.filePath("other/scen.bin");
+  ASSERT_TRUE(QFile::copy(sample, other));
+  // Several files are not one file to open.
+  EXPECT_FALSE(DropFiles(window, {sample, other}));
+  QString warning;
+  WhenModalOpens([&](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    ASSERT_NE(box, nullptr);
+    warning = box->text();
+    box->button(QMessageBox::Ok)->click();
+  });
+  ASSERT_TRUE(DropFiles(window, {other}));
+  Settle();
+  EXPECT_EQ(warning, QString::fromUtf8("警告：可能为无效剧本文件。"));
+  EXPECT_EQ(form->StaBar.Text(), "scen.bin: 719714 bytes read.");
+  EXPECT_EQ(form->Document().FilePath(), other.toStdString());
+}
+
+TEST(StartArguments, HelpAndABadCommandLineEndTheProgramAtOnce) {
+  const StartArguments help = ReadCommandLine({QStringLiteral("scenwright"), "--help"}, "1.0");
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_NE(help.message.find("FILE"), std::string::npos) << help.message;
+  const StartArguments two = ReadCommandLine({QStringLiteral("scenwright"), "a.s9", "b.s9"}, "1.0");
+  EXPECT_EQ(two.exitCode, 2);
+  const StartArguments none = ReadCommandLine({QStringLiteral("scenwright")}, "1.0");
+  EXPECT_FALSE(none.exitCode);
+  EXPECT_FALSE(none.file);
+  // A file whose name starts like an option, after "--".
+  const StartArguments dashed =
+      ReadCommandLine({QStringLiteral("scenwright"), "--", "-x.s9"}, "1.0");
+  ASSERT_TRUE(dashed.file);
+  EXPECT_EQ(*dashed.file, QDir::current().filePath("-x.s9").toStdString());
+}
+
+// The Edit menu follows the File menu; its keys reach the window's undo
+// even while an editor, whose own undo they would otherwise be, has the focus.
+TEST_F(ScenwrightWindow, UndoKeysTakeBackATypedValueWhileTheEditorHasTheFocus) {
+  auto* bar = window->findChild<QMenuBar*>();
+  ASSERT_NE(bar, nullptr);
+  ASSERT_GE(bar->actions().size(), 3);
+  EXPECT_EQ(bar->actions()[1]->text(), QString::fromUtf8("编辑"));
+  QAction* undo = MenuAction(QString::fromUtf8("编辑"), QString::fromUtf8("撤销"));
+  ASSERT_NE(undo, nullptr);
+  EXPECT_FALSE(undo->isEnabled());
+
+  OpenSample();
+  scenwright::TacticsPage& tactics = form->Tactics();
+  tactics.ListBoxBF.UserClickRow(45);
+  Settle();
+  const int before = form->Document().U8(2110);
+  auto* power = renderer->WidgetFor(tactics.SpinEditBF)->findChild<QLineEdit*>();
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  QTest::mouseClick(power, Qt::LeftButton);
+  power->selectAll();
+  TypeKeys(power, "123");
+  ASSERT_EQ(form->Document().U8(2110), 123);
+  EXPECT_TRUE(undo->isEnabled());
+  struct Key {
+    Qt::KeyboardModifiers modifiers;
+    Qt::Key key;
+    int expected;
+  };
+  // The three keys typed into one editor are one step.
+  const Key keys[] = {{Qt::ControlModifier, Qt::Key_Z, before},
+                      {Qt::ControlModifier, Qt::Key_Y, 123},
+                      {Qt::ControlModifier, Qt::Key_Z, before},
+                      {Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z, 123}};
+  for (const Key& k : keys) {
+    QTest::keyClick(QApplication::focusWidget(), k.key, k.modifiers);
+    Settle();
+    EXPECT_EQ(form->Document().U8(2110), k.expected);
+    EXPECT_EQ(power->text().toInt(), k.expected);
+  }
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+  Settle();
+  EXPECT_EQ(form->Document().U8(2110), before);
+  EXPECT_FALSE(undo->isEnabled());
 }
 
 }  // namespace

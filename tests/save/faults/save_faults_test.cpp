@@ -82,7 +82,12 @@ TEST(SaveFaults, ARefusedSaveKeepsTheOldFileAndSaysWhy) {
         EXPECT_EQ(box, std::string("box 保存存档 | 存档失败!\n") + fault.reason + "\n");
       }
       EXPECT_EQ(ReadBytes(path), old);
-      EXPECT_EQ(FaultFolder::Names(folder), names);  // no temporary file left behind
+      // The run's first save keeps the old file, beside it where the folder takes it.
+      std::vector<std::string> after = FaultFolder::Names(folder);
+      if (std::erase(after, "D_Sav01.S9.bak")) {
+        EXPECT_EQ(ReadBytes(path + ".bak"), old);
+      }
+      EXPECT_EQ(after, names);  // no temporary file left behind
       EXPECT_EQ(frame.main->Document().Force(3).Money(), 777u);
     }
   }
@@ -96,6 +101,9 @@ TEST(SaveFaults, AWriteThatStopsPartWayKeepsTheOldFileAndTheNextSaveWritesTheEdi
   ASSERT_TRUE(fixtures::SaveFileBuilder(SaveVariant::Extended).WriteTo(path));
   const s9::Bytes old = ReadBytes(path);
   frame.Open(path);
+  // The run's first save makes the backup; the write that stops below is the save's own.
+  frame.main->Command(139);
+  frame.log.str("");
   frame.main->Document().Force(3).SetMoney(777);
   {
     s9::testing::WriteLimit limit(100'000);
@@ -103,6 +111,7 @@ TEST(SaveFaults, AWriteThatStopsPartWayKeepsTheOldFileAndTheNextSaveWritesTheEdi
   }
   EXPECT_EQ(frame.log.str(), "box 保存存档 | 存档失败!\nFile too large\n");
   EXPECT_EQ(ReadBytes(path), old);
+  EXPECT_EQ(ReadBytes(path + ".bak"), old);
 
   frame.log.str("");
   frame.main->Command(139);
@@ -110,6 +119,34 @@ TEST(SaveFaults, AWriteThatStopsPartWayKeepsTheOldFileAndTheNextSaveWritesTheEdi
   SaveDocument reread;
   ASSERT_TRUE(reread.Load(path));
   EXPECT_EQ(reread.Force(3).Money(), 777u);
+}
+
+TEST(SaveFaults, ABackupThatCannotBeWrittenStopsTheSaveAndSaysWhy) {
+  Frame frame;
+  frame.Start();
+  const std::string path = frame.f.File("D_Sav01.S9");
+  ASSERT_TRUE(fixtures::SaveFileBuilder(SaveVariant::Extended).WriteTo(path));
+  const s9::Bytes old = ReadBytes(path);
+  frame.Open(path);
+  frame.main->Document().Force(3).SetMoney(777);
+  {
+    // Too small for the backup, beside the file or in the backup folder.
+    s9::testing::WriteLimit limit(100'000);
+    frame.main->Command(139);
+  }
+  const std::string box = frame.log.str();
+  EXPECT_EQ(
+      box.rfind("box 保存存档 | 存档失败!\n未能先备份旧文件：" + path + ".bak: File too large; ",
+                0),
+      0u)
+      << box;
+  EXPECT_EQ(ReadBytes(path), old);
+  EXPECT_FALSE(std::filesystem::exists(path + ".bak"));
+
+  frame.log.str("");
+  frame.main->Command(139);
+  EXPECT_EQ(frame.log.str(), "box 保存存档 | 存档完毕!\n");
+  EXPECT_EQ(ReadBytes(path + ".bak"), old);
 }
 
 TEST(SaveFaults, SettingsThatCannotBeWrittenAtExitStayAsTheyWere) {

@@ -72,7 +72,12 @@ TEST(ScenarioSaveFaults, ARefusedSaveKeepsTheOldFileAndTheDocument) {
     EXPECT_EQ(s9::testing::ReadBytes(path), sample);
     EXPECT_EQ(editor.form.StaBar.Text(), status);
     EXPECT_EQ(editor.form.Document().Buffer(), edited);
-    EXPECT_EQ(FaultFolder::Names(folder), names);  // no temporary file left behind
+    // The run's first save keeps the old file, beside it where the folder takes it.
+    std::vector<std::string> after = FaultFolder::Names(folder);
+    if (std::erase(after, "D_Sce001.s9.bak")) {
+      EXPECT_EQ(s9::testing::ReadBytes(path + ".bak"), sample);
+    }
+    EXPECT_EQ(after, names);  // no temporary file left behind
   }
   if (!skipped.empty()) GTEST_SKIP() << skipped;
 }
@@ -84,19 +89,56 @@ TEST(ScenarioSaveFaults, AWriteThatStopsPartWayKeepsTheOldFileAndTheNextSaveWrit
   ASSERT_FALSE(s9::WriteFileSafely(path, sample));
   Editor editor;
   editor.Open(path);
+  // The run's first save makes the backup; the write that stops below is the save's own.
+  editor.form.Save1Click();
+  const s9::Bytes saved = s9::testing::ReadBytes(path);
+  editor.log.str("");
   editor.form.Document().SetU32(kGold, 4321);
   {
     s9::testing::WriteLimit limit(100'000);
     editor.form.Save1Click();
   }
   EXPECT_EQ(editor.log.str(), "box 错误 | 无法保存文件 D_Sce001.s9：File too large\n");
-  EXPECT_EQ(s9::testing::ReadBytes(path), sample);
-  EXPECT_EQ(FaultFolder::Names(f.Path()), std::vector<std::string>{"D_Sce001.s9"});
+  EXPECT_EQ(s9::testing::ReadBytes(path), saved);
+  EXPECT_EQ(FaultFolder::Names(f.Path()),
+            (std::vector<std::string>{"D_Sce001.s9", "D_Sce001.s9.bak"}));
+  EXPECT_EQ(s9::testing::ReadBytes(path + ".bak"), sample);
 
   editor.log.str("");
   editor.form.Save1Click();
   EXPECT_EQ(editor.log.str(), "");
   EXPECT_EQ(s9::testing::ReadBytes(path), editor.form.Document().Buffer());
+  EXPECT_EQ(s9::ReadU32(s9::testing::ReadBytes(path), kGold), 4321u);
+}
+
+TEST(ScenarioSaveFaults, ABackupThatCannotBeWrittenStopsTheSaveAndSaysWhy) {
+  FaultFolder f;
+  const s9::Bytes sample = fixtures::SampleScenario().Bytes();
+  const std::string path = f.File("D_Sce001.s9");
+  ASSERT_FALSE(s9::WriteFileSafely(path, sample));
+  Editor editor;
+  editor.Open(path);
+  editor.form.Document().SetU32(kGold, 4321);
+  const std::string status = editor.form.StaBar.Text();
+  {
+    // Too small for the backup, beside the file or in the backup folder.
+    s9::testing::WriteLimit limit(100'000);
+    editor.form.Save1Click();
+  }
+  const std::string box = editor.log.str();
+  EXPECT_EQ(box.rfind("box 错误 | 无法保存文件 D_Sce001.s9：未能先备份旧文件：" + path +
+                          ".bak: File too large; ",
+                      0),
+            0u)
+      << box;
+  EXPECT_EQ(s9::testing::ReadBytes(path), sample);
+  EXPECT_EQ(FaultFolder::Names(f.Path()), std::vector<std::string>{"D_Sce001.s9"});
+  EXPECT_EQ(editor.form.StaBar.Text(), status);
+
+  editor.log.str("");
+  editor.form.Save1Click();
+  EXPECT_EQ(editor.log.str(), "");
+  EXPECT_EQ(s9::testing::ReadBytes(path + ".bak"), sample);
   EXPECT_EQ(s9::ReadU32(s9::testing::ReadBytes(path), kGold), 4321u);
 }
 

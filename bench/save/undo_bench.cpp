@@ -1,0 +1,70 @@
+// Undo and redo in Savewright as a person chooses them (commands 160 and
+// 161): the step of a bulk action over every record of a page, giving every
+// treasure to one officer, put back or again, then every page refilled with
+// its chosen rows.
+#include <benchmark/benchmark.h>
+
+#include <sstream>
+
+#include "bench/save/SavewrightStart.h"
+#include "common/ui/ComboBox.h"
+#include "common/ui/ScriptedServices.h"
+#include "save/pages/SavePages.h"
+#include "save/pages/treasures/TreasuresLayout.h"
+#include "save/shell/MainMenuLayout.h"
+
+namespace savewright::bench {
+namespace {
+
+void Measure(benchmark::State& state, bool undo) {
+  std::ostringstream shown;
+  s9::ui::ScriptedServices services(shown);
+  services.SetCurrentFolder(SampleStartFolder());
+  const std::unique_ptr<MainWindow> main = CreateSavewright(services);
+  services.QueueOpen(SampleSavePath(state.range(0) != 0));
+  main->Command(kCommandOpen);
+  SavePage* page = main->Host().FindPage(135);
+  auto* owner = page ? page->ItemAs<s9::ui::ComboBox>(kTreasureOwnerCombo) : nullptr;
+  if (!main->Document().IsLoaded() || !owner || owner->Count() < 2) {
+    state.SkipWithError(("the sample save did not open: " + shown.str()).c_str());
+    return;
+  }
+  main->Host().Tabs().UserSelectTab(5);
+  owner->UserChoose(1);
+  page->Item(kGiveAllButton)->UserClick();
+  if (main->History().UndoCount() != 1) {
+    state.SkipWithError(("giving every treasure made no step: " + shown.str()).c_str());
+    return;
+  }
+  const int first = undo ? kCommandUndo : kCommandRedo;
+  const int second = undo ? kCommandRedo : kCommandUndo;
+  if (!undo) main->Command(kCommandUndo);
+  for (auto _ : state) {
+    main->Command(first);
+    state.PauseTiming();
+    main->Command(second);
+    state.ResumeTiming();
+  }
+  state.SetLabel(std::to_string(main->History().UndoCount() + main->History().RedoCount()) +
+                 " step");
+}
+
+void BM_SavewrightUndoGiveAll(benchmark::State& state) {
+  Measure(state, true);
+}
+void BM_SavewrightRedoGiveAll(benchmark::State& state) {
+  Measure(state, false);
+}
+BENCHMARK(BM_SavewrightUndoGiveAll)
+    ->ArgName("extended")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SavewrightRedoGiveAll)
+    ->ArgName("extended")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace savewright::bench

@@ -1,0 +1,117 @@
+#include "common/SaveBackups.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+namespace s9 {
+namespace fs = std::filesystem;
+namespace {
+
+// One name for a file however it is named (relative, through a link).
+std::string Canonical(const std::string& path) {
+  std::error_code error;
+  fs::path full = fs::weakly_canonical(fs::absolute(path, error), error);
+  return error ? path : full.string();
+}
+
+std::string Hex64(std::uint64_t value) {
+  char text[17];
+  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(value));
+  return text;
+}
+
+// Writes the backup at `target` with the old file's permissions, so it is
+// no more readable than the file; the owner may always replace it.
+std::optional<FileError> WriteBackup(const std::string& target, const Bytes& bytes,
+                                     fs::perms perms) {
+  if (auto failure = WriteFileSafely(target, bytes)) return failure;
+  std::error_code ignored;
+  fs::permissions(target, perms | fs::perms::owner_read | fs::perms::owner_write, ignored);
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::string DefaultBackupFolder() {
+#ifdef _WIN32
+  // Windows keeps a user's state in the local application data folder.
+  if (const char* local = std::getenv("LOCALAPPDATA"); local && *local)
+    return (fs::path(local) / "wright" / "backups").string();
+#endif
+  // A relative XDG_STATE_HOME is invalid and ignored.
+  const char* state = std::getenv("XDG_STATE_HOME");
+  if (state && fs::path(state).is_absolute())
+    return (fs::path(state) / "wright" / "backups").string();
+  const char* home = std::getenv("HOME");
+  if (home && *home) return (fs::path(home) / ".local" / "state" / "wright" / "backups").string();
+  return {};
+}
+
+std::string BackupNameInFolder(const std::string& path) {
+  std::string name = Canonical(path);
+  for (char& c : name)
+    if (c == '/' || c == '\\' || c == ':') c = '%';
+  name += ".bak";
+  // Folder names longer than a file name may be: the name and a hash of the path.
+  constexpr std::size_t kLongestName = 200;
+  if (name.size() > kLongestName) {
+    std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
+    for (unsigned char c : name) hash = (hash ^ c) * 1099511628211ull;
+    name = fs::path(path).filename().string().substr(0, 100) + "-" + Hex64(hash) + ".bak";
+  }
+  return name;
+}
+
+SaveBackups::SaveBackups(std::string backupFolder) : backupFolder_(std::move(backupFolder)) {}
+
+std::optional<FileError> SaveBackups::BeforeSave(const std::string& path) {
+  if (saved_.count(Canonical(path))) return std::nullopt;
+  // Only a file the save will replace has old contents to keep; for anything
+  // else (no file yet, a folder in the way) the save speaks for itself.
+  std::error_code error;
+  const fs::file_status status = fs::status(path, error);
+  if (error || !fs::is_regular_file(status)) return std::nullopt;
+  // The old file is copied through memory; a huge file picked by mistake as
+  // the target of a save is refused rather than taken in whole.
+  const std::optional<std::uintmax_t> size = FileSize(path);
+  if (size && *size > kLargestBackup)
+    return FileError{"the old file is too large to back up (" + std::to_string(*size) + " bytes)"};
+  FileError readError;
+  const std::optional<Bytes> old = ReadFileUpTo(path, kLargestBackup + 1, &readError);
+  if (!old) return FileError{"the old file cannot be read (" + readError.reason + ")"};
+  if (old->size() > kLargestBackup) return FileError{"the old file is too large to back up"};
+
+  const std::string beside = path + ".bak";
+  const std::optional<FileError> besideFailure = WriteBackup(beside, *old, status.permissions());
+  if (!besideFailure) {
+    lastBackup_ = beside;
+    return std::nullopt;
+  }
+  std::string why = beside + ": " + besideFailure->reason;
+  if (backupFolder_.empty())
+    return FileError{why + "; no backup folder (neither XDG_STATE_HOME nor HOME is set)"};
+  // The backup folder holds copies of the user's files: for the user alone.
+  if (fs::create_directories(backupFolder_, error))
+    fs::permissions(backupFolder_, fs::perms::owner_all, error);
+  const std::string inFolder = (fs::path(backupFolder_) / BackupNameInFolder(path)).string();
+  const std::optional<FileError> folderFailure = WriteBackup(inFolder, *old, status.permissions());
+  if (folderFailure) return FileError{why + "; " + inFolder + ": " + folderFailure->reason};
+  lastBackup_ = inFolder;
+  return std::nullopt;
+}
+
+void SaveBackups::Saved(const std::string& path) {
+  saved_.insert(Canonical(path));
+}
+
+std::optional<FileError> SaveBackups::SaveWithBackup(const std::string& path, ConstByteSpan bytes) {
+  if (auto failure = BeforeSave(path)) return failure;
+  if (auto failure = WriteFileSafely(path, bytes)) return failure;
+  Saved(path);
+  return std::nullopt;
+}
+
+}  // namespace s9
