@@ -168,8 +168,9 @@ std::string ProgramLine(fuzz::ScriptMaker& maker, fuzz::ScriptRun& run, const Fo
     case 2:
       return Line({"menu", "139"});
     case 3: {
-      const std::uint32_t pick = input.Below(4);
-      return Line({"menu", pick == 0 ? "104" : pick == 1 ? "143" : pick == 2 ? "149" : "105"});
+      // About, the sizing border, the training viewer, undo, redo, exit.
+      const char* commands[] = {"104", "143", "149", "160", "161", "160", "161", "105"};
+      return Line({"menu", commands[input.Below(std::size(commands))]});
     }
     case 4: {
       const Place p = PickPlace(input);

@@ -41,7 +41,8 @@ std::string AboutNameOf(s9::ui::Control& control) {
   return "AboutBox." + control.Name();
 }
 
-const char* const kMenuItems[] = {"Save1", "Reload1", "SaveAs", "Open1", "About2", "Exit1"};
+const char* const kMenuItems[] = {"Save1", "Reload1", "SaveAs", "Open1",
+                                  "Undo1", "Redo1",   "About2", "Exit1"};
 
 struct Paths {
   std::string file = fuzz::FuzzPath("D_Sce001.s9");
@@ -90,7 +91,7 @@ std::string ProgramLine(fuzz::ScriptMaker& maker, fuzz::ScriptRun& run, const Pa
     case 1: {
       const std::uint32_t item = input.Below(100);
       // Exit and About end the run or cover the window; they come up rarely.
-      const char* menu = kMenuItems[item < 97 ? item % 4 : 4 + item % 2];
+      const char* menu = kMenuItems[item < 97 ? item % 6 : 6 + item % 2];
       if (std::string(menu) == "SaveAs" || std::string(menu) == "Open1") {
         const char* targets[] = {
             p.file.c_str(), p.other.c_str(),  "/nonexistent/D_Sce001.s9", "/proc/version",
