@@ -123,8 +123,12 @@ std::string ProgramLine(fuzz::ScriptMaker& maker, fuzz::ScriptRun& run, const Pa
       // What the screen shows: `print` reads a control as a window paints
       // it (the map page's picture is made on the first such read).
       if (input.Chance(50)) {
-        const auto shown =
-            fuzz::ListReachable(*run.Driver().Program()->FindControl("Form1"), NameOf);
+        auto shown = fuzz::ListReachable(*run.Driver().Program()->FindControl("Form1"), NameOf);
+        // Mostly a picture, where painting does work of its own.
+        if (input.Chance(50))
+          std::erase_if(shown, [](const fuzz::NamedControl& c) {
+            return c.control->GetKind() != s9::ui::Kind::Image;
+          });
         if (!shown.empty())
           return Line({"print", shown[input.Below(static_cast<std::uint32_t>(shown.size()))].name});
       }
@@ -204,9 +208,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   fuzz::ScriptMaker maker(input);
   // Every page's reload button ("...Rel") reads the file and refills all pages.
+  // The about box's OK button hides it before its labels and picture are clicked.
   maker.SetCostly([](const fuzz::NamedControl& c) {
     const std::string& name = c.name;
-    return name.size() > 3 && (name.ends_with("Rel") || name.ends_with("rel"));
+    return (name.size() > 3 && (name.ends_with("Rel") || name.ends_with("rel"))) ||
+           name == "AboutBox.OKButton";
   });
   s9::Bytes before;
   bool ended = false;
@@ -215,7 +221,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string line;
     bool outOfReach = false;
     if (input.Below(100) < 85) {
-      const bool about = form.AboutBox().Visible() && input.Chance(30);
+      const bool about = form.AboutBox().Visible() && input.Chance(50);
       line = about ? maker.PersonLine(form.AboutBox(), AboutNameOf, true)
                    : maker.PersonLine(form, NameOf);
       outOfReach = maker.LastOutOfReach();
