@@ -7,8 +7,8 @@
 # unreached function is printed with its reason from fuzz/unreached.txt, or
 # "NO REASON"; the script exits 1 when any has none.
 set -euo pipefail
-cov=${1:?usage: fuzz/coverage.sh COVERAGE_BUILD FUZZ_BUILD}
-fuzz=${2:?usage: fuzz/coverage.sh COVERAGE_BUILD FUZZ_BUILD}
+cov=$(cd "${1:?usage: fuzz/coverage.sh COVERAGE_BUILD FUZZ_BUILD}" && pwd)
+fuzz=$(cd "${2:?usage: fuzz/coverage.sh COVERAGE_BUILD FUZZ_BUILD}" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 out="$cov/fuzz-coverage"
 bin="$cov/fuzz"
@@ -24,8 +24,11 @@ for t in "$bin"/*_fuzz; do
   dirs=("$out/seeds/$name")
   [ -d "$fuzz/fuzz-corpus/$name" ] && dirs+=("$fuzz/fuzz-corpus/$name")
   # -runs=0 runs every input once and stops.
-  LLVM_PROFILE_FILE="$out/raw/$name-%p.profraw" "$t" -runs=0 -timeout=60 -rss_limit_mb=4096 \
-    "${dirs[@]}" > "$out/$name.log" 2>&1 || echo "$name: the replay stopped (see $out/$name.log)"
+  # In a scratch folder, as fuzz/run.sh runs them.
+  mkdir -p "$out/work/$name"
+  (cd "$out/work/$name" && LLVM_PROFILE_FILE="$out/raw/$name-%p.profraw" exec "$t" -runs=0 \
+    -timeout=60 -rss_limit_mb=4096 "${dirs[@]}") > "$out/$name.log" 2>&1 ||
+    echo "$name: the replay stopped (see $out/$name.log)"
   objects+=(-object "$t")
 done
 "$profdata" merge -sparse "$out"/raw/*.profraw -o "$out/merged.profdata"

@@ -12,7 +12,7 @@
 # BUILD/fuzz-findings/TARGET/crash-... (or leak-, timeout-, oom-) with the
 # fuzzer's log beside it, and makes the script exit 1.
 set -euo pipefail
-build=${1:?usage: fuzz/run.sh BUILD}
+build=$(cd "${1:?usage: fuzz/run.sh BUILD}" && pwd)
 seconds=${FUZZ_SECONDS:-180}
 jobs=${FUZZ_JOBS:-4}
 bin="$build/fuzz"
@@ -31,10 +31,13 @@ fi
 
 run_one() {
   local t=$1 worker=$2 corpus="$build/fuzz-corpus/$1" findings="$build/fuzz-findings/$1"
-  local status=0 dirs=("$corpus" "$seeds/$t")
+  local status=0 dirs=("$corpus" "$seeds/$t") work="$build/fuzz-work/$1-$2"
   [ -d "$kept/$t" ] && dirs+=("$kept/$t")
-  "$bin/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=60 -rss_limit_mb=4096 \
-    -artifact_prefix="$findings/" "${dirs[@]}" > "$findings/last-$worker.log" 2>&1 ||
+  # A scratch working folder: files the person fuzzers save under names
+  # they typed land there.
+  mkdir -p "$work"
+  (cd "$work" && exec "$bin/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=60 -rss_limit_mb=4096 \
+    -artifact_prefix="$findings/" "${dirs[@]}") > "$findings/last-$worker.log" 2>&1 ||
     status=$?
   echo "$status" > "$findings/last-$worker.status"
 }

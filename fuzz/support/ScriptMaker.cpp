@@ -52,6 +52,17 @@ bool Interactive(Kind kind) {
   }
 }
 
+// A dialog's text may be a path the program then writes to: it stays in
+// the working folder (the fuzz runs start in a scratch folder), never at
+// the root or above.
+std::string PathSafe(std::string text) {
+  for (char& c : text)
+    if (c == '/' || c == '\\' || c == ':') c = '_';
+  for (std::size_t at = text.find(".."); at != std::string::npos; at = text.find("..", at))
+    text.replace(at, 2, "__");
+  return text;
+}
+
 std::string Number(int n) {
   return std::to_string(n);
 }
@@ -161,7 +172,7 @@ std::vector<std::vector<std::string>> ScriptMaker::DialogActions(Control& dialog
       case Kind::Memo:
       case Kind::MaskEdit:
       case Kind::SpinEdit:
-        actions.push_back({"type", target.name, Text()});
+        actions.push_back({"type", target.name, PathSafe(Text())});
         break;
       case Kind::CheckBox:
       case Kind::RadioButton: {
