@@ -6,6 +6,9 @@
 #   make fuzz-ci         replay every fuzz corpus and fuzz each target for 30 s
 #   make fuzz-coverage   replay the corpora with source coverage, list unreached page code
 #   make test-sanitize   the test suite under AddressSanitizer and UBSan
+#   make windows         cross-build the Windows programs and dist/Scenwright-Savewright-win64.zip
+#   make test-windows    the Windows build's tests under Wine
+#   make bench-windows   each Windows program's start to first paint under Wine
 #   make install         install both programs with their desktop files (PREFIX, DESTDIR)
 #   make package         build the Debian package and check it with lintian
 
@@ -23,7 +26,14 @@ PACKAGES = cmake g++ make ninja-build pkg-config libgtest-dev libgmock-dev googl
 FUZZ_PACKAGES = clang libclang-rt-14-dev llvm
 FUZZ_CMAKE = -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DWRIGHT_FUZZ=ON -DWRIGHT_GUI=OFF \
   -DWRIGHT_BENCH=OFF $(CMAKE_FLAGS)
+# The Windows programs are cross-built with mingw-w64 and tested under Wine;
+# GoogleTest is built for them from Debian's source package.
+WINDOWS_PACKAGES = cmake make ninja-build g++-mingw-w64-x86-64-posix googletest wine64 wine \
+  fonts-noto-cjk xvfb xauth xdotool openbox x11-utils imagemagick zip
+WINDOWS_BUILD ?= build-windows
 
+
+.PHONY: windows-deps windows-configure windows test-windows bench-windows
 .PHONY: all deps fuzz-deps configure build test run bench fuzz fuzz-build fuzz-ci fuzz-coverage test-sanitize install package format regen-tables regen-cp936 regen-big5 regen-pictures regen-sample regen-icons
 
 all: build
@@ -86,6 +96,29 @@ fuzz-coverage: fuzz-deps
 	@cmake -S . -B build-fuzz-coverage $(FUZZ_CMAKE) -DWRIGHT_FUZZ_COVERAGE=ON >/dev/null
 	@cmake --build build-fuzz-coverage -j $(JOBS) --target wright_fuzz
 	@./fuzz/coverage.sh build-fuzz-coverage build-fuzz
+
+windows-deps:
+	@./tools/install-deps.sh $(WINDOWS_PACKAGES)
+
+windows-configure: windows-deps
+	@cmake -S . -B $(WINDOWS_BUILD) -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+	  -DWRIGHT_BENCH=OFF $(CMAKE_FLAGS) >/dev/null
+
+windows: windows-configure
+	@cmake --build $(WINDOWS_BUILD) -j $(JOBS)
+	@./tools/windows/package.sh $(WINDOWS_BUILD) dist/Scenwright-Savewright-win64.zip
+
+# A fresh Wine prefix for every run, made by the first test that needs it.
+test-windows: windows-configure
+	@cmake --build $(WINDOWS_BUILD) -j $(JOBS)
+	@rm -rf $(WINDOWS_BUILD)/wineprefix $(WINDOWS_BUILD)/wineprefix.lock \
+	  $(WINDOWS_BUILD)/wineprefix-desktop $(WINDOWS_BUILD)/wineprefix-desktop.lock
+	@cd $(WINDOWS_BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 300
+
+# Start to first paint of each program under Wine against a minimal window.
+bench-windows: windows-configure
+	@cmake --build $(WINDOWS_BUILD) -j $(JOBS)
+	@./tools/windows/on-display.sh ./tools/windows/bench/first-paint.sh $(CURDIR)/$(WINDOWS_BUILD)/wineprefix-bench $(CURDIR)/$(WINDOWS_BUILD)
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

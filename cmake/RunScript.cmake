@@ -1,19 +1,29 @@
-# Runs one uidrive script in a fresh folder; fails on a non-zero exit or, when
-# the script has a NAME.out beside it, on any difference from that output.
+# Runs one uidrive script in a fresh folder; fails on a non-zero exit, on a
+# missing NAME.out beside it (a script whose output nobody checks proves
+# little), or on any difference from that output.
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # Backups that cannot go beside a file go to the state folder: the run's own.
 set(ENV{XDG_STATE_HOME} "${WORK}/state")
-execute_process(COMMAND "${UIDRIVE}" "${SCRIPT}" WORKING_DIRECTORY "${WORK}"
+# EMULATOR (a list) runs a cross-built uidrive, e.g. under Wine.
+execute_process(COMMAND ${EMULATOR} "${UIDRIVE}" "${SCRIPT}" WORKING_DIRECTORY "${WORK}"
                 OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
 message("${out}${err}")
 string(REGEX REPLACE "\\.uid$" ".out" expected_file "${SCRIPT}")
-if(EXISTS "${expected_file}")
-  file(READ "${expected_file}" expected)
-  if(NOT out STREQUAL expected)
-    file(WRITE "${WORK}/actual.out" "${out}")
-    message(FATAL_ERROR "output differs from ${expected_file}; actual output in ${WORK}/actual.out")
-  endif()
+# Where a platform shows paths its own way (Windows: "game\\G_FacSPK.s9"), a
+# NAME.PLATFORM.out beside holds that platform's output.
+string(REGEX REPLACE "\\.uid$" ".${PLATFORM}.out" platform_file "${SCRIPT}")
+if(PLATFORM AND EXISTS "${platform_file}")
+  set(expected_file "${platform_file}")
+endif()
+if(NOT EXISTS "${expected_file}")
+  file(WRITE "${WORK}/actual.out" "${out}")
+  message(FATAL_ERROR "no ${expected_file} beside the script; its output is in ${WORK}/actual.out")
+endif()
+file(READ "${expected_file}" expected)
+if(NOT out STREQUAL expected)
+  file(WRITE "${WORK}/actual.out" "${out}")
+  message(FATAL_ERROR "output differs from ${expected_file}; actual output in ${WORK}/actual.out")
 endif()
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "uidrive exited ${rc}")

@@ -111,9 +111,15 @@ std::string Format(const char* format, ...) {
       continue;
     }
     // The directive rebuilt with the width and precision already read.
-    std::string directive = "%" + flags;
+    // Appended piece by piece: GCC 12 takes "literal" + string for an
+    // overlapping copy in optimised builds (-Wrestrict).
+    std::string directive(1, '%');
+    directive += flags;
     if (width >= 0) directive += std::to_string(width);
-    if (precision >= 0) directive += "." + std::to_string(precision);
+    if (precision >= 0) {
+      directive += '.';
+      directive += std::to_string(precision);
+    }
     directive += length;
     directive += conversion;
     switch (conversion) {

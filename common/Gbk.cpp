@@ -35,7 +35,7 @@ std::uint16_t GbkCode(std::uint32_t cp) {
 }
 
 std::size_t CharacterWidth(std::uint32_t cp) {
-  return GbkCode(cp) > 0xFF ? 2 : 1;
+  return !IsEscapedByte(cp) && GbkCode(cp) > 0xFF ? 2 : 1;
 }
 
 }  // namespace
@@ -64,7 +64,7 @@ std::string GbkToUtf8(std::string_view gbk) {
     if (single)
       AppendUtf8(out, single);
     else
-      out += '?';
+      AppendEscapedByte(out, lead);
     ++i;
   }
   return out;
@@ -77,6 +77,10 @@ std::string Utf8ToGbk(std::string_view utf8) {
     std::uint32_t cp = NextCodePoint(utf8, pos);
     if (cp < 0x80) {
       out += static_cast<char>(cp);
+      continue;
+    }
+    if (IsEscapedByte(cp)) {
+      out += static_cast<char>(cp - kEscapedByteBase);
       continue;
     }
     std::uint16_t code = cp == kInvalidCodePoint ? 0 : GbkCode(cp);

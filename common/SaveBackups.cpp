@@ -76,13 +76,14 @@ std::optional<FileError> SaveBackups::BeforeSave(const std::string& path) {
   if (error || !fs::is_regular_file(status)) return std::nullopt;
   // The old file is copied through memory; a huge file picked by mistake as
   // the target of a save is refused rather than taken in whole.
-  const std::optional<std::uintmax_t> size = FileSize(path);
-  if (size && *size > kLargestBackup)
-    return FileError{"the old file is too large to back up (" + std::to_string(*size) + " bytes)"};
   FileError readError;
-  const std::optional<Bytes> old = ReadFileUpTo(path, kLargestBackup + 1, &readError);
+  const std::optional<Bytes> old = ReadFileBounded(path, kLargestBackup, &readError);
+  if (!old && readError.problem == FileProblem::TooLarge) {
+    const std::uintmax_t size = fs::file_size(path, error);
+    return FileError{"the old file is too large to back up" +
+                     (error ? std::string() : " (" + std::to_string(size) + " bytes)")};
+  }
   if (!old) return FileError{"the old file cannot be read (" + readError.reason + ")"};
-  if (old->size() > kLargestBackup) return FileError{"the old file is too large to back up"};
 
   const std::string beside = path + ".bak";
   const std::optional<FileError> besideFailure = WriteBackup(beside, *old, status.permissions());

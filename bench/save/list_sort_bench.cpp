@@ -16,12 +16,12 @@ namespace {
 
 void FillOfficerRows(s9::ui::ListView& list) {
   const char* syllables[] = {"张", "刘", "关", "曹", "孙", "赵", "马", "黄", "魏", "诸葛", "司马"};
-  for (int column = 0; column < 15; ++column) AddListColumn(&list, "c", 40, column);
+  for (int column = 0; column < 15; ++column) AddListColumn(list, "c", 40, column);
   for (int row = 0; row < 850; ++row) {
     std::string name = std::string(syllables[(row * 7) % 11]) + syllables[(row * 3 + 1) % 11];
-    SetListCell(&list, row, name, 0, row);
+    SetListCell(list, row, name, 0, row);
     for (int column = 1; column < 15; ++column)
-      SetListCell(&list, row, s9::Format("%2d", (row * (column + 13)) % 101), column);
+      SetListCell(list, row, s9::Format("%2d", (row * (column + 13)) % 101), column);
   }
   list.SetItemState(425, s9::ui::kStateSelected | s9::ui::kStateFocused,
                     s9::ui::kStateSelected | s9::ui::kStateFocused);
@@ -34,12 +34,12 @@ void BM_SortColumnClick(benchmark::State& state) {
   // The page reads the selected row again on every selection notice.
   std::int64_t shown = 0;
   list.OnNotify = [&](const s9::ui::ListViewNotification& n) {
-    if (ClassifyListNotification(&list, n) == -1) shown = ListRowData(&list, n.item);
+    if (ClassifyListNotification(list, n) == -1) shown = ListRowData(list, n.item);
   };
   const int column = static_cast<int>(state.range(0));
   ListSortMemory memory;
   for (auto _ : state) {
-    SortOnColumnClick(&list, memory, column, column != 0);
+    SortOnColumnClick(list, memory, column, column != 0);
     benchmark::DoNotOptimize(shown);
   }
 }

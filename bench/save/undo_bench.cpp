@@ -24,14 +24,14 @@ void Measure(benchmark::State& state, bool undo) {
   services.QueueOpen(SampleSavePath(state.range(0) != 0));
   main->Command(kCommandOpen);
   SavePage* page = main->Host().FindPage(135);
-  auto* owner = page ? page->ItemAs<s9::ui::ComboBox>(kTreasureOwnerCombo) : nullptr;
+  auto* owner = page ? &page->Items().Get<s9::ui::ComboBox>(kTreasureOwnerCombo) : nullptr;
   if (!main->Document().IsLoaded() || !owner || owner->Count() < 2) {
     state.SkipWithError(("the sample save did not open: " + shown.str()).c_str());
     return;
   }
   main->Host().Tabs().UserSelectTab(5);
   owner->UserChoose(1);
-  page->Item(kGiveAllButton)->UserClick();
+  page->Items().Get(kGiveAllButton).UserClick();
   if (main->History().UndoCount() != 1) {
     state.SkipWithError(("giving every treasure made no step: " + shown.str()).c_str());
     return;

@@ -7,13 +7,13 @@ namespace s9::ui {
 int ScriptedServices::MessageBox(const std::string& text, const std::string& caption,
                                  MessageButtons buttons, MessageIcon) {
   log_ << "box " << caption << " | " << text << "\n";
-  if (!messageAnswers_.empty()) {
-    int answer = messageAnswers_.front();
-    messageAnswers_.pop_front();
-    return answer;
-  }
-  return buttons == MessageButtons::YesNo || buttons == MessageButtons::YesNoCancel ? kIdYes
-                                                                                    : kIdOk;
+  const bool question = buttons == MessageButtons::YesNo || buttons == MessageButtons::YesNoCancel;
+  if (!question) return kIdOk;
+  // A question nobody answered is answered No: the cautious choice.
+  if (messageAnswers_.empty()) return kIdNo;
+  const int answer = messageAnswers_.front();
+  messageAnswers_.pop_front();
+  return answer;
 }
 
 void ScriptedServices::Beep() {

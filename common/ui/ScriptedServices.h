@@ -29,7 +29,8 @@ class ScriptedServices : public DesktopServices {
   void QueueModal(ModalAnswer answer) { modals_.push_back(std::move(answer)); }
   // Runs an answer's actions on the dialog's own controls (uidrive supplies it).
   std::function<void(Dialog&, const ModalAnswer&)> RunModalActions;
-  // Answers for message boxes that ask (Yes/No...): the default is the first button.
+  // Answers for the next message boxes that ask (Yes/No...), in turn; a
+  // question with none queued is answered No, and boxes that only tell take none.
   void QueueMessageAnswer(int button) { messageAnswers_.push_back(button); }
 
   // Forgets every queued answer (a fuzzer starts its next case on the same program).

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "fuzz/support/RandomBytes.h"
+#include "scenario/document/ScenarioFields.h"
 #include "scenario/document/ScenarioLayout.h"
 
 namespace fuzz {
@@ -19,7 +20,7 @@ constexpr std::pair<std::size_t, std::size_t> Span(const BlockLayout& block) {
 
 // Where the pages read: the header fields and every block, as [first, size).
 constexpr std::array<std::pair<std::size_t, std::size_t>, 11> kReadRanges = {{
-    {header::kDefaultScenario, 102 - header::kDefaultScenario},
+    {fields::header::kDefaultScenario.offset, 102 - fields::header::kDefaultScenario.offset},
     Span(kBuildingBlock),
     Span(kTacticBlock),
     Span(kRulerRankBlock),

@@ -13,6 +13,7 @@
 #include "fuzz/support/FuzzInput.h"
 #include "fuzz/support/RandomBytes.h"
 #include "fuzz/support/ScenarioPatches.h"
+#include "scenario/document/ScenarioFields.h"
 #include "scenario/document/ScenarioLayout.h"
 #include "scenario/pages/MainForm.h"
 #include "tools/fixtures/ScenarioFileBuilder.h"
@@ -34,7 +35,7 @@ const s9::Bytes& Neutral() {
 
 // Only the header's owner table may differ after a save.
 bool SameOutsideOwners(const s9::Bytes& a, const s9::Bytes& b) {
-  const std::size_t owners = scenwright::header::kCityOwners;
+  const std::size_t owners = scenwright::fields::header::kCityOwner.offset;
   const std::size_t end = owners + scenwright::kCityCount;
   return a.size() == b.size() && a.size() >= end && std::memcmp(a.data(), b.data(), owners) == 0 &&
          std::memcmp(a.data() + end, b.data() + end, a.size() - end) == 0;

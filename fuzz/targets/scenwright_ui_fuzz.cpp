@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "common/FileIo.h"
+#include "common/FileTexts.h"
 #include "fuzz/support/FuzzFiles.h"
 #include "fuzz/support/FuzzInput.h"
 #include "fuzz/support/RandomBytes.h"

@@ -17,58 +17,94 @@ class BasicSaveCity : public SaveRecord<Byte> {
   static constexpr std::size_t kCompactSize = 62;
   using Base::Base;
 
-  std::uint8_t Merchant() const { return this->U8(4); }
-  void SetMerchant(std::uint32_t v) const requires Base::kWritable { this->SetU8(4, v); }
-  std::uint32_t Population() const { return this->U32(8); }
-  void SetPopulation(std::uint32_t v) const requires Base::kWritable { this->SetU32(8, v); }
-  std::uint32_t Conscripts() const { return this->U32(12); }
-  void SetConscripts(std::uint32_t v) const requires Base::kWritable { this->SetU32(12, v); }
+  std::uint8_t Merchant() const { return this->U8(fields::city::kMerchant); }
+  void SetMerchant(std::uint32_t v) const requires Base::kWritable {
+    this->Set(fields::city::kMerchant, v);
+  }
+  std::uint32_t Population() const { return this->U32(fields::city::kPopulation); }
+  void SetPopulation(std::uint32_t v) const requires Base::kWritable {
+    this->Set(fields::city::kPopulation, v);
+  }
+  std::uint32_t Conscripts() const { return this->U32(fields::city::kConscripts); }
+  void SetConscripts(std::uint32_t v) const requires Base::kWritable {
+    this->Set(fields::city::kConscripts, v);
+  }
   // state detail bytes, set with the state in the extended variant
-  std::uint8_t StateDetailA() const { return this->U8(16); }
-  void SetStateDetailA(std::uint32_t v) const requires Base::kWritable { this->SetU8(16, v); }
-  std::uint8_t StateDetailB() const { return this->U8(17); }
-  void SetStateDetailB(std::uint32_t v) const requires Base::kWritable { this->SetU8(17, v); }
+  std::uint8_t StateDetailA() const { return this->U8(fields::city::kStateDetailA); }
+  void SetStateDetailA(std::uint32_t v) const requires Base::kWritable {
+    this->Set(fields::city::kStateDetailA, v);
+  }
+  std::uint8_t StateDetailB() const { return this->U8(fields::city::kStateDetailB); }
+  void SetStateDetailB(std::uint32_t v) const requires Base::kWritable {
+    this->Set(fields::city::kStateDetailB, v);
+  }
   // bit 6 set: not in its normal state
-  std::uint8_t StateDetailC() const { return this->U8(18); }
-  void SetStateDetailC(std::uint32_t v) const requires Base::kWritable { this->SetU8(18, v); }
-  std::uint8_t StateDetailD() const { return this->U8(19); }
-  void SetStateDetailD(std::uint32_t v) const requires Base::kWritable { this->SetU8(19, v); }
-  std::uint32_t Troops() const { return this->U32(20); }
-  void SetTroops(std::uint32_t v) const requires Base::kWritable { this->SetU32(20, v); }
-  std::uint32_t Wounded() const { return this->U32(24); }
-  void SetWounded(std::uint32_t v) const requires Base::kWritable { this->SetU32(24, v); }
-  std::uint16_t PublicSupport() const { return this->U16(36); }
-  void SetPublicSupport(std::uint32_t v) const requires Base::kWritable { this->SetU16(36, v); }
-  std::uint16_t Durability() const { return this->U16(38); }
-  void SetDurability(std::uint32_t v) const requires Base::kWritable { this->SetU16(38, v); }
-  std::uint16_t MaxDurability() const { return this->U16(40); }
-  void SetMaxDurability(std::uint32_t v) const requires Base::kWritable { this->SetU16(40, v); }
-  std::uint16_t Income() const { return this->U16(42); }
-  void SetIncome(std::uint32_t v) const requires Base::kWritable { this->SetU16(42, v); }
-  std::uint16_t Harvest() const { return this->U16(44); }
-  void SetHarvest(std::uint32_t v) const requires Base::kWritable { this->SetU16(44, v); }
+  std::uint8_t StateDetailC() const { return this->U8(fields::city::kStateDetailC); }
+  void SetStateDetailC(std::uint32_t v) const requires Base::kWritable {
+    this->Set(fields::city::kStateDetailC, v);
+  }
+  std::uint8_t StateDetailD() const { return this->U8(fields::city::kStateDetailD); }
+  void SetStateDetailD(std::uint32_t v) const requires Base::kWritable {
+    this->Set(fields::city::kStateDetailD, v);
+  }
+  std::uint32_t Troops() const { return this->U32(fields::city::kTroops); }
+  void SetTroops(std::uint32_t v) const requires Base::kWritable {
+    this->Set(fields::city::kTroops, v);
+  }
+  std::uint32_t Wounded() const { return this->U32(fields::city::kWounded); }
+  void SetWounded(std::uint32_t v) const requires Base::kWritable {
+    this->Set(fields::city::kWounded, v);
+  }
+  std::uint16_t PublicSupport() const { return this->U16(fields::city::kSupport); }
+  void SetPublicSupport(std::uint32_t v) const requires Base::kWritable {
+    this->Set(fields::city::kSupport, v);
+  }
+  std::uint16_t Durability() const { return this->U16(fields::city::kDurability); }
+  void SetDurability(std::uint32_t v) const requires Base::kWritable {
+    this->Set(fields::city::kDurability, v);
+  }
+  std::uint16_t MaxDurability() const { return this->U16(fields::city::kMaxDurability); }
+  void SetMaxDurability(std::uint32_t v) const requires Base::kWritable {
+    this->Set(fields::city::kMaxDurability, v);
+  }
+  std::uint16_t Income() const { return this->U16(fields::city::kIncome); }
+  void SetIncome(std::uint32_t v) const requires Base::kWritable {
+    this->Set(fields::city::kIncome, v);
+  }
+  std::uint16_t Harvest() const { return this->U16(fields::city::kHarvest); }
+  void SetHarvest(std::uint32_t v) const requires Base::kWritable {
+    this->Set(fields::city::kHarvest, v);
+  }
   // full records only
-  std::uint16_t MaxIncome() const { return this->U16(46); }
-  void SetMaxIncome(std::uint32_t v) const requires Base::kWritable { this->SetU16(46, v); }
+  std::uint16_t MaxIncome() const { return this->U16(fields::city::kMaxIncome); }
+  void SetMaxIncome(std::uint32_t v) const requires Base::kWritable {
+    this->Set(fields::city::kMaxIncome, v);
+  }
   // full records only
-  std::uint16_t MaxHarvest() const { return this->U16(48); }
-  void SetMaxHarvest(std::uint32_t v) const requires Base::kWritable { this->SetU16(48, v); }
-  std::uint8_t StateCode() const { return this->U8(54); }
-  void SetStateCode(std::uint32_t v) const requires Base::kWritable { this->SetU8(54, v); }
-  std::uint8_t Morale() const { return this->U8(56); }
-  void SetMorale(std::uint32_t v) const requires Base::kWritable { this->SetU8(56, v); }
+  std::uint16_t MaxHarvest() const { return this->U16(fields::city::kMaxHarvest); }
+  void SetMaxHarvest(std::uint32_t v) const requires Base::kWritable {
+    this->Set(fields::city::kMaxHarvest, v);
+  }
+  std::uint8_t StateCode() const { return this->U8(fields::city::kState); }
+  void SetStateCode(std::uint32_t v) const requires Base::kWritable {
+    this->Set(fields::city::kState, v);
+  }
+  std::uint8_t Morale() const { return this->U8(fields::city::kMorale); }
+  void SetMorale(std::uint32_t v) const requires Base::kWritable {
+    this->Set(fields::city::kMorale, v);
+  }
   // force number; 255 = none
-  std::uint8_t Owner() const { return this->U8(59); }
-  void SetOwner(std::uint32_t v) const requires Base::kWritable { this->SetU8(59, v); }
+  std::uint8_t Owner() const { return this->U8(fields::city::kOwner); }
+  void SetOwner(std::uint32_t v) const requires Base::kWritable {
+    this->Set(fields::city::kOwner, v);
+  }
 
   // The 48-bit tactic and feature set (bit n in byte n / 8, at bit n % 8).
-  bool TacticSetBit(int n) const { return this->SetMember(60, n); }
+  bool TacticSetBit(int n) const { return this->Flag(fields::city::kTactics, n); }
   void SetTacticSetBit(int n, bool on) const requires Base::kWritable {
-    this->SetSetMember(60, n, on);
+    this->Set(fields::city::kTactics, on, n);
   }
-  void ClearTacticSet() const requires Base::kWritable {
-    for (std::size_t i = 0; i < kTacticSetBytes; ++i) this->SetU8(60 + i, 0);
-  }
+  void ClearTacticSet() const requires Base::kWritable { this->ClearFlags(fields::city::kTactics); }
 };
 
 using SaveCity = BasicSaveCity<std::uint8_t>;

@@ -17,46 +17,74 @@ class BasicSaveDistrict : public SaveRecord<Byte> {
   using Base::Base;
 
   // state detail bytes, set with the state in the extended variant
-  std::uint8_t StateDetailA() const { return this->U8(4); }
-  void SetStateDetailA(std::uint32_t v) const requires Base::kWritable { this->SetU8(4, v); }
-  std::uint8_t StateDetailB() const { return this->U8(5); }
-  void SetStateDetailB(std::uint32_t v) const requires Base::kWritable { this->SetU8(5, v); }
+  std::uint8_t StateDetailA() const { return this->U8(fields::district::kStateDetailA); }
+  void SetStateDetailA(std::uint32_t v) const requires Base::kWritable {
+    this->Set(fields::district::kStateDetailA, v);
+  }
+  std::uint8_t StateDetailB() const { return this->U8(fields::district::kStateDetailB); }
+  void SetStateDetailB(std::uint32_t v) const requires Base::kWritable {
+    this->Set(fields::district::kStateDetailB, v);
+  }
   // bit 6 set: not in its normal state
-  std::uint8_t StateDetailC() const { return this->U8(6); }
-  void SetStateDetailC(std::uint32_t v) const requires Base::kWritable { this->SetU8(6, v); }
-  std::uint8_t StateDetailD() const { return this->U8(7); }
-  void SetStateDetailD(std::uint32_t v) const requires Base::kWritable { this->SetU8(7, v); }
-  std::uint32_t Troops() const { return this->U32(8); }
-  void SetTroops(std::uint32_t v) const requires Base::kWritable { this->SetU32(8, v); }
-  std::uint32_t Wounded() const { return this->U32(12); }
-  void SetWounded(std::uint32_t v) const requires Base::kWritable { this->SetU32(12, v); }
-  std::uint16_t Durability() const { return this->U16(24); }
-  void SetDurability(std::uint32_t v) const requires Base::kWritable { this->SetU16(24, v); }
-  std::uint16_t MapX() const { return this->U16(26); }
-  void SetMapX(std::uint32_t v) const requires Base::kWritable { this->SetU16(26, v); }
-  std::uint16_t MapY() const { return this->U16(28); }
-  void SetMapY(std::uint32_t v) const requires Base::kWritable { this->SetU16(28, v); }
+  std::uint8_t StateDetailC() const { return this->U8(fields::district::kStateDetailC); }
+  void SetStateDetailC(std::uint32_t v) const requires Base::kWritable {
+    this->Set(fields::district::kStateDetailC, v);
+  }
+  std::uint8_t StateDetailD() const { return this->U8(fields::district::kStateDetailD); }
+  void SetStateDetailD(std::uint32_t v) const requires Base::kWritable {
+    this->Set(fields::district::kStateDetailD, v);
+  }
+  std::uint32_t Troops() const { return this->U32(fields::district::kTroops); }
+  void SetTroops(std::uint32_t v) const requires Base::kWritable {
+    this->Set(fields::district::kTroops, v);
+  }
+  std::uint32_t Wounded() const { return this->U32(fields::district::kWounded); }
+  void SetWounded(std::uint32_t v) const requires Base::kWritable {
+    this->Set(fields::district::kWounded, v);
+  }
+  std::uint16_t Durability() const { return this->U16(fields::district::kDurability); }
+  void SetDurability(std::uint32_t v) const requires Base::kWritable {
+    this->Set(fields::district::kDurability, v);
+  }
+  std::uint16_t MapX() const { return this->U16(fields::district::kX); }
+  void SetMapX(std::uint32_t v) const requires Base::kWritable {
+    this->Set(fields::district::kX, v);
+  }
+  std::uint16_t MapY() const { return this->U16(fields::district::kY); }
+  void SetMapY(std::uint32_t v) const requires Base::kWritable {
+    this->Set(fields::district::kY, v);
+  }
   // city number; 255 = none
-  std::uint8_t GoverningCity() const { return this->U8(34); }
-  void SetGoverningCity(std::uint32_t v) const requires Base::kWritable { this->SetU8(34, v); }
+  std::uint8_t GoverningCity() const { return this->U8(fields::district::kCity); }
+  void SetGoverningCity(std::uint32_t v) const requires Base::kWritable {
+    this->Set(fields::district::kCity, v);
+  }
   // FacilityNameTable code; 255 = none
-  std::uint8_t Facility() const { return this->U8(35); }
-  void SetFacility(std::uint32_t v) const requires Base::kWritable { this->SetU8(35, v); }
-  std::uint8_t StateCode() const { return this->U8(36); }
-  void SetStateCode(std::uint32_t v) const requires Base::kWritable { this->SetU8(36, v); }
-  std::uint8_t Morale() const { return this->U8(38); }
-  void SetMorale(std::uint32_t v) const requires Base::kWritable { this->SetU8(38, v); }
+  std::uint8_t Facility() const { return this->U8(fields::district::kFacility); }
+  void SetFacility(std::uint32_t v) const requires Base::kWritable {
+    this->Set(fields::district::kFacility, v);
+  }
+  std::uint8_t StateCode() const { return this->U8(fields::district::kState); }
+  void SetStateCode(std::uint32_t v) const requires Base::kWritable {
+    this->Set(fields::district::kState, v);
+  }
+  std::uint8_t Morale() const { return this->U8(fields::district::kMorale); }
+  void SetMorale(std::uint32_t v) const requires Base::kWritable {
+    this->Set(fields::district::kMorale, v);
+  }
   // force number; 255 = none
-  std::uint8_t Owner() const { return this->U8(41); }
-  void SetOwner(std::uint32_t v) const requires Base::kWritable { this->SetU8(41, v); }
+  std::uint8_t Owner() const { return this->U8(fields::district::kOwner); }
+  void SetOwner(std::uint32_t v) const requires Base::kWritable {
+    this->Set(fields::district::kOwner, v);
+  }
 
   // The 48-bit tactic and feature set (bit n in byte n / 8, at bit n % 8).
-  bool TacticSetBit(int n) const { return this->SetMember(42, n); }
+  bool TacticSetBit(int n) const { return this->Flag(fields::district::kTactics, n); }
   void SetTacticSetBit(int n, bool on) const requires Base::kWritable {
-    this->SetSetMember(42, n, on);
+    this->Set(fields::district::kTactics, on, n);
   }
   void ClearTacticSet() const requires Base::kWritable {
-    for (std::size_t i = 0; i < kTacticSetBytes; ++i) this->SetU8(42 + i, 0);
+    this->ClearFlags(fields::district::kTactics);
   }
 };
 

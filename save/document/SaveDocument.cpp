@@ -7,11 +7,18 @@ namespace savewright {
 SaveDocument::SaveDocument() : data_(kDocumentSize, 0) {}
 
 bool SaveDocument::Load(const std::string& path) {
-  // The size decides before anything is read: a file of another size is no save.
-  const auto size = s9::FileSize(path);
-  if (!size || (*size != kBaseFileSize && *size != kExtendedFileSize)) return false;
-  const auto file = s9::ReadWholeFile(path);
-  return file && LoadFromBytes(*file, path);
+  // Nothing longer than the larger variant is read; the codec refuses any
+  // other size.
+  static_assert(kExtendedFileSize > kBaseFileSize);
+  s9::FileIdentity identity;
+  const auto file = s9::ReadFileBounded(path, kExtendedFileSize, nullptr, &identity);
+  if (!file || !LoadFromBytes(*file, path)) return false;
+  readFrom_ = identity;
+  return true;
+}
+
+bool SaveDocument::ChangedOnDisk(const std::string& path) const {
+  return readFrom_ && path == path_ && s9::FileChangedSince(path, *readFrom_);
 }
 
 bool SaveDocument::LoadFromBytes(s9::ConstByteSpan file, const std::string& path) {
@@ -22,6 +29,7 @@ bool SaveDocument::LoadFromBytes(s9::ConstByteSpan file, const std::string& path
   variant_ = *variant;
   path_ = path;
   loaded_ = true;
+  readFrom_.reset();
   return true;
 }
 
@@ -34,7 +42,10 @@ std::optional<s9::FileError> SaveDocument::Save(const std::string& path) const {
   if (!loaded_) return s9::FileError{"no save is loaded"};
   const s9::Bytes file = SaveToBytes();
   if (file.empty()) return s9::FileError{"the section lengths of the save do not fit its layout"};
-  return s9::WriteFileSafely(path, file);
+  s9::FileIdentity written;
+  auto failure = s9::WriteFileSafely(path, file, &written);
+  if (!failure && path == path_) readFrom_ = written;
+  return failure;
 }
 
 s9::ByteSpan SaveDocument::Area(SaveArea area) {

@@ -41,6 +41,9 @@ class SaveDocument {
   // failed write leaves the old file whole. Returns the failure (the system's
   // reason), or nullopt on success. The document itself is never changed.
   std::optional<s9::FileError> Save(const std::string& path) const;
+  // True when `path` is the file the document was read from (or last saved
+  // to) and another program has changed it since.
+  bool ChangedOnDisk(const std::string& path) const;
   // The file's bytes as Save would write them; empty when nothing is loaded.
   s9::Bytes SaveToBytes() const;
 
@@ -94,8 +97,9 @@ class SaveDocument {
   SaveTraining Training() { return SaveTraining(Area(SaveArea::Training)); }
   ConstSaveTraining Training() const { return ConstSaveTraining(Area(SaveArea::Training)); }
 
-  // All of the document's data bytes (the same size in both variants), for
-  // the undo history.
+  // All of the document's data bytes (the same size in both variants),
+  // laid out as SaveArea.h says: what the undo history snapshots and
+  // SaveFieldTable()'s record kinds index.
   s9::ByteSpan Data() { return data_; }
   s9::ConstByteSpan Data() const { return data_; }
 
@@ -112,6 +116,9 @@ class SaveDocument {
   SaveVariant variant_ = SaveVariant::Base;
   std::string path_;
   bool loaded_ = false;
+  // What the file at path_ was when read or last saved; kept by const Save,
+  // because it describes the disk, not the document.
+  mutable std::optional<s9::FileIdentity> readFrom_;
 };
 
 }  // namespace savewright

@@ -18,8 +18,10 @@ class BasicSaveHeader : public SaveRecord<Byte> {
   using Base::Base;
 
   // 152: the extended variant stores full city records; any other value compact ones
-  std::uint8_t Revision() const { return this->U8(21); }
-  void SetRevision(std::uint32_t v) const requires Base::kWritable { this->SetU8(21, v); }
+  std::uint8_t Revision() const { return this->U8(fields::header::kRevision); }
+  void SetRevision(std::uint32_t v) const requires Base::kWritable {
+    this->Set(fields::header::kRevision, v);
+  }
 };
 
 using SaveHeader = BasicSaveHeader<std::uint8_t>;

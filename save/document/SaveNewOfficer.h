@@ -15,16 +15,12 @@ class BasicSaveNewOfficer : public SaveRecord<Byte> {
 
  public:
   static constexpr std::size_t kSize = 178;
-  static constexpr std::size_t kSurnameOffset = 0;
-  static constexpr std::size_t kGivenNameOffset = 5;
   using Base::Base;
 
   // Zero-terminated BIG5 bytes. The game reads each up to its zero; a name
   // without one ends at the record's end here, never beyond it.
-  std::string SurnameBig5() const { return this->Text(kSurnameOffset, kSize - kSurnameOffset); }
-  std::string GivenNameBig5() const {
-    return this->Text(kGivenNameOffset, kSize - kGivenNameOffset);
-  }
+  std::string SurnameBig5() const { return this->GetText(fields::new_officer::kSurname); }
+  std::string GivenNameBig5() const { return this->GetText(fields::new_officer::kGivenName); }
 };
 
 using SaveNewOfficer = BasicSaveNewOfficer<std::uint8_t>;

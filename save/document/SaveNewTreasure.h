@@ -15,24 +15,18 @@ class BasicSaveNewTreasure : public SaveRecord<Byte> {
 
  public:
   static constexpr std::size_t kSize = 118;
-  static constexpr std::size_t kNameOffset = 0;
-  static constexpr std::size_t kNameCapacity = 29;
-  static constexpr std::size_t kDescriptionOffset = 30;
-  static constexpr std::size_t kDescriptionCapacity = 88;
   using Base::Base;
 
   // Zero-terminated BIG5 bytes, up to the zero or the field's end.
-  std::string NameBig5() const { return this->Text(kNameOffset, kNameCapacity); }
+  std::string NameBig5() const { return this->GetText(fields::new_treasure::kName); }
   // Writes the bytes and a zero at the field's start; the rest of the field stays.
   void SetNameBig5(std::string_view big5) const requires Base::kWritable {
-    this->SetText(kNameOffset, kNameCapacity, big5);
+    this->SetText(fields::new_treasure::kName, big5);
   }
   // Lines are separated by CR LF.
-  std::string DescriptionBig5() const {
-    return this->Text(kDescriptionOffset, kDescriptionCapacity);
-  }
+  std::string DescriptionBig5() const { return this->GetText(fields::new_treasure::kDescription); }
   void SetDescriptionBig5(std::string_view big5) const requires Base::kWritable {
-    this->SetText(kDescriptionOffset, kDescriptionCapacity, big5);
+    this->SetText(fields::new_treasure::kDescription, big5);
   }
 };
 

@@ -26,75 +26,107 @@ class BasicSaveOfficer : public SaveRecord<Byte> {
   static constexpr int kForceCount = 50;
   using Base::Base;
 
-  bool Female() const { return this->Bit(0, 0); }
+  bool Female() const { return this->Flag(fields::officer::kSex); }
   // The officer leads the unit he is in.
-  bool IsGeneral() const { return this->Bit(0, 2); }
-  void SetIsGeneral(bool on) const requires Base::kWritable { this->SetBit(0, 2, on); }
-  std::uint8_t Personality() const { return this->Low4(4); }
-  void SetPersonality(std::uint32_t v) const requires Base::kWritable { this->SetLow4(4, v); }
-  std::uint8_t Wound() const { return this->High4(4); }
-  void SetWound(std::uint32_t v) const requires Base::kWritable { this->SetHigh4(4, v); }
-  std::uint8_t Lifespan() const { return this->U8(5); }
-  void SetLifespan(std::uint32_t v) const requires Base::kWritable { this->SetU8(5, v); }
-  std::uint8_t Status() const { return this->High4(6); }
-  void SetStatus(std::uint32_t v) const requires Base::kWritable { this->SetHigh4(6, v); }
-  std::uint8_t Reason() const { return this->High4(7); }
-  void SetReason(std::uint32_t v) const requires Base::kWritable { this->SetHigh4(7, v); }
-  std::uint8_t Ambition() const { return this->Low4(7); }
-  void SetAmbition(std::uint32_t v) const requires Base::kWritable { this->SetLow4(7, v); }
-  std::uint16_t Portrait() const { return this->U16(18); }
-  void SetPortrait(std::uint32_t v) const requires Base::kWritable { this->SetU16(18, v); }
+  bool IsGeneral() const { return this->Flag(fields::officer::kGeneral); }
+  void SetIsGeneral(bool on) const requires Base::kWritable {
+    this->Set(fields::officer::kGeneral, on);
+  }
+  std::uint8_t Personality() const { return this->U8(fields::officer::kPersonality); }
+  void SetPersonality(std::uint32_t v) const requires Base::kWritable {
+    this->Set(fields::officer::kPersonality, v);
+  }
+  std::uint8_t Wound() const { return this->U8(fields::officer::kWound); }
+  void SetWound(std::uint32_t v) const requires Base::kWritable {
+    this->Set(fields::officer::kWound, v);
+  }
+  std::uint8_t Lifespan() const { return this->U8(fields::officer::kLifespan); }
+  void SetLifespan(std::uint32_t v) const requires Base::kWritable {
+    this->Set(fields::officer::kLifespan, v);
+  }
+  std::uint8_t Status() const { return this->U8(fields::officer::kStatus); }
+  void SetStatus(std::uint32_t v) const requires Base::kWritable {
+    this->Set(fields::officer::kStatus, v);
+  }
+  std::uint8_t Reason() const { return this->U8(fields::officer::kReason); }
+  void SetReason(std::uint32_t v) const requires Base::kWritable {
+    this->Set(fields::officer::kReason, v);
+  }
+  std::uint8_t Ambition() const { return this->U8(fields::officer::kAmbition); }
+  void SetAmbition(std::uint32_t v) const requires Base::kWritable {
+    this->Set(fields::officer::kAmbition, v);
+  }
+  std::uint16_t Portrait() const { return this->U16(fields::officer::kPortrait); }
+  void SetPortrait(std::uint32_t v) const requires Base::kWritable {
+    this->Set(fields::officer::kPortrait, v);
+  }
   // Officer number of the clan head; kNoOfficer: this officer is the head.
-  std::uint16_t Family() const { return this->U16(20); }
-  void SetFamily(std::uint32_t v) const requires Base::kWritable { this->SetU16(20, v); }
+  std::uint16_t Family() const { return this->U16(fields::officer::kFamily); }
+  void SetFamily(std::uint32_t v) const requires Base::kWritable {
+    this->Set(fields::officer::kFamily, v);
+  }
   // kNoOfficer = none.
-  std::uint16_t Parent() const { return this->U16(22); }
-  void SetParent(std::uint32_t v) const requires Base::kWritable { this->SetU16(22, v); }
+  std::uint16_t Parent() const { return this->U16(fields::officer::kParent); }
+  void SetParent(std::uint32_t v) const requires Base::kWritable {
+    this->Set(fields::officer::kParent, v);
+  }
   // Place number; kNoOfficer marks an empty slot.
-  std::uint16_t Place() const { return this->U16(24); }
-  void SetPlace(std::uint32_t v) const requires Base::kWritable { this->SetU16(24, v); }
+  std::uint16_t Place() const { return this->U16(fields::officer::kPlace); }
+  void SetPlace(std::uint32_t v) const requires Base::kWritable {
+    this->Set(fields::officer::kPlace, v);
+  }
   bool IsEmptySlot() const { return Place() == kNoOfficer; }
   // Tactic-class experience k: 0 infantry, 1 cavalry, 2 mounted archers,
   // 3 crossbows, 4 navy, 5 siege, 6 wisdom, 7 schemes, 8 stratagems.
-  std::uint16_t Experience(int k) const { return this->U16(26 + 2 * Index(k, kExperienceCount)); }
+  std::uint16_t Experience(int k) const { return this->U16(fields::officer::kExperience, k); }
   void SetExperience(int k, std::uint32_t v) const requires Base::kWritable {
-    this->SetU16(26 + 2 * Index(k, kExperienceCount), v);
+    this->Set(fields::officer::kExperience, v, k);
   }
   // Stored as year - 130, modulo 256.
-  std::uint8_t BirthYear() const { return this->U8(45); }
-  void SetBirthYear(std::uint32_t v) const requires Base::kWritable { this->SetU8(45, v); }
-  std::uint8_t War() const { return this->U8(46); }
-  void SetWar(std::uint32_t v) const requires Base::kWritable { this->SetU8(46, v); }
-  std::uint8_t Intelligence() const { return this->U8(47); }
-  void SetIntelligence(std::uint32_t v) const requires Base::kWritable { this->SetU8(47, v); }
-  std::uint8_t Politics() const { return this->U8(48); }
-  void SetPolitics(std::uint32_t v) const requires Base::kWritable { this->SetU8(48, v); }
-  std::uint8_t Leadership() const { return this->U8(49); }
-  void SetLeadership(std::uint32_t v) const requires Base::kWritable { this->SetU8(49, v); }
-  std::uint8_t Compatibility() const { return this->U8(50); }
-  void SetCompatibility(std::uint32_t v) const requires Base::kWritable { this->SetU8(50, v); }
+  std::uint8_t BirthYear() const { return this->U8(fields::officer::kBirthYear); }
+  void SetBirthYear(std::uint32_t v) const requires Base::kWritable {
+    this->Set(fields::officer::kBirthYear, v);
+  }
+  std::uint8_t War() const { return this->U8(fields::officer::kWar); }
+  void SetWar(std::uint32_t v) const requires Base::kWritable {
+    this->Set(fields::officer::kWar, v);
+  }
+  std::uint8_t Intelligence() const { return this->U8(fields::officer::kIntelligence); }
+  void SetIntelligence(std::uint32_t v) const requires Base::kWritable {
+    this->Set(fields::officer::kIntelligence, v);
+  }
+  std::uint8_t Politics() const { return this->U8(fields::officer::kPolitics); }
+  void SetPolitics(std::uint32_t v) const requires Base::kWritable {
+    this->Set(fields::officer::kPolitics, v);
+  }
+  std::uint8_t Leadership() const { return this->U8(fields::officer::kLeadership); }
+  void SetLeadership(std::uint32_t v) const requires Base::kWritable {
+    this->Set(fields::officer::kLeadership, v);
+  }
+  std::uint8_t Compatibility() const { return this->U8(fields::officer::kCompatibility); }
+  void SetCompatibility(std::uint32_t v) const requires Base::kWritable {
+    this->Set(fields::officer::kCompatibility, v);
+  }
   // Stored as year - 130, modulo 256.
-  std::uint8_t ServiceYear() const { return this->U8(51); }
-  void SetServiceYear(std::uint32_t v) const requires Base::kWritable { this->SetU8(51, v); }
+  std::uint8_t ServiceYear() const { return this->U8(fields::officer::kServiceYear); }
+  void SetServiceYear(std::uint32_t v) const requires Base::kWritable {
+    this->Set(fields::officer::kServiceYear, v);
+  }
   // TitleNameTable index; 76 or more = none.
-  std::uint8_t Title() const { return this->U8(52); }
-  void SetTitle(std::uint32_t v) const requires Base::kWritable { this->SetU8(52, v); }
+  std::uint8_t Title() const { return this->U8(fields::officer::kTitle); }
+  void SetTitle(std::uint32_t v) const requires Base::kWritable {
+    this->Set(fields::officer::kTitle, v);
+  }
   // Loyalty toward force record `force` (0-49).
-  std::uint8_t Loyalty(int force) const { return this->U8(56 + Index(force, kForceCount)); }
+  std::uint8_t Loyalty(int force) const { return this->U8(fields::officer::kLoyalty, force); }
   void SetLoyalty(int force, std::uint32_t v) const requires Base::kWritable {
-    this->SetU8(56 + Index(force, kForceCount), v);
+    this->Set(fields::officer::kLoyalty, v, force);
   }
   // Tactic flags in TacticNameTable order 0-30; writing clears bytes 110-111.
-  std::uint32_t Tactics() const { return this->TacticFlags(106); }
+  std::uint32_t Tactics() const { return this->TacticFlags(fields::officer::kTactics); }
   bool Tactic(int k) const { return (Tactics() >> k) & 1; }
   void SetTactics(std::uint32_t flags) const requires Base::kWritable {
-    this->SetTacticFlags(106, flags);
-  }
-
- private:
-  static std::size_t Index(int i, int count) {
-    s9::CheckRange(static_cast<std::size_t>(count), static_cast<std::size_t>(i), 1);
-    return static_cast<std::size_t>(i);
+    this->SetTacticFlags(fields::officer::kTactics, fields::officer::kTacticSpare, flags);
   }
 };
 

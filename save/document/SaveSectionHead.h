@@ -17,11 +17,13 @@ class BasicSaveSectionHead : public SaveRecord<Byte> {
   using Base::Base;
 
   // never interpreted
-  std::uint32_t Tag() const { return this->U32(0); }
-  void SetTag(std::uint32_t v) const requires Base::kWritable { this->SetU32(0, v); }
+  std::uint32_t Tag() const { return this->U32(fields::head::kTag); }
+  void SetTag(std::uint32_t v) const requires Base::kWritable { this->Set(fields::head::kTag, v); }
   // payload bytes of the section in an extended file; unused in a base file
-  std::uint32_t Length() const { return this->U32(4); }
-  void SetLength(std::uint32_t v) const requires Base::kWritable { this->SetU32(4, v); }
+  std::uint32_t Length() const { return this->U32(fields::head::kLength); }
+  void SetLength(std::uint32_t v) const requires Base::kWritable {
+    this->Set(fields::head::kLength, v);
+  }
 };
 
 using SaveSectionHead = BasicSaveSectionHead<std::uint8_t>;

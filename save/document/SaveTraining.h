@@ -13,29 +13,28 @@ class BasicSaveTrainingSlot : public SaveRecord<Byte> {
   using Base = SaveRecord<Byte>;
 
  public:
-  static constexpr std::size_t kSize = 176;
+  static constexpr std::size_t kSize = kTrainingSlotSize;
   using Base::Base;
 
-  std::uint8_t CurrentWar() const { return this->U8(46); }
-  std::uint8_t CurrentIntelligence() const { return this->U8(47); }
-  std::uint8_t CurrentPolitics() const { return this->U8(48); }
-  std::uint8_t CurrentLeadership() const { return this->U8(49); }
-  // Tactic byte k (0-3) of the four at 106.
-  std::uint8_t TacticByte(int k) const {
-    s9::CheckRange(4, static_cast<std::size_t>(k), 1);
-    return this->U8(106 + static_cast<std::size_t>(k));
+  std::uint8_t CurrentWar() const { return this->U8(fields::training::kWar); }
+  std::uint8_t CurrentIntelligence() const { return this->U8(fields::training::kIntelligence); }
+  std::uint8_t CurrentPolitics() const { return this->U8(fields::training::kPolitics); }
+  std::uint8_t CurrentLeadership() const { return this->U8(fields::training::kLeadership); }
+  // Tactic byte k (0-3).
+  std::uint8_t TacticByte(int k) const { return this->U8(fields::training::kTacticBytes, k); }
+  std::uint8_t InitialLeadership() const { return this->U8(fields::training::kInitialLeadership); }
+  std::uint8_t InitialWar() const { return this->U8(fields::training::kInitialWar); }
+  std::uint8_t InitialIntelligence() const {
+    return this->U8(fields::training::kInitialIntelligence);
   }
-  std::uint8_t InitialLeadership() const { return this->U8(118); }
-  std::uint8_t InitialWar() const { return this->U8(119); }
-  std::uint8_t InitialIntelligence() const { return this->U8(120); }
-  std::uint8_t InitialPolitics() const { return this->U8(121); }
-  std::uint8_t MaxWar() const { return this->U8(122); }
-  std::uint8_t MaxIntelligence() const { return this->U8(123); }
-  std::uint8_t MaxPolitics() const { return this->U8(124); }
-  std::uint8_t MaxLeadership() const { return this->U8(125); }
+  std::uint8_t InitialPolitics() const { return this->U8(fields::training::kInitialPolitics); }
+  std::uint8_t MaxWar() const { return this->U8(fields::training::kMaxWar); }
+  std::uint8_t MaxIntelligence() const { return this->U8(fields::training::kMaxIntelligence); }
+  std::uint8_t MaxPolitics() const { return this->U8(fields::training::kMaxPolitics); }
+  std::uint8_t MaxLeadership() const { return this->U8(fields::training::kMaxLeadership); }
   // Apparently the ability the training currently favours.
-  std::uint8_t Focus() const { return this->U8(127); }
-  std::uint16_t RemainingTurns() const { return this->U16(128); }
+  std::uint8_t Focus() const { return this->U8(fields::training::kFocus); }
+  std::uint16_t RemainingTurns() const { return this->U16(fields::training::kRemainingTurns); }
 };
 
 template <RecordByte Byte>
@@ -44,7 +43,7 @@ class BasicSaveTraining : public SaveRecord<Byte> {
 
  public:
   static constexpr std::size_t kSize = 7'600;
-  static constexpr int kSlotCount = 8;
+  static constexpr int kSlotCount = kTrainingSlotCount;
   using Base::Base;
 
   BasicSaveTrainingSlot<Byte> Slot(int k) const {

@@ -17,8 +17,10 @@ class BasicSaveWorldState : public SaveRecord<Byte> {
   using Base::Base;
 
   // in ten-day periods
-  std::uint8_t AllianceTerm() const { return this->U8(31); }
-  void SetAllianceTerm(std::uint32_t v) const requires Base::kWritable { this->SetU8(31, v); }
+  std::uint8_t AllianceTerm() const { return this->U8(fields::world::kAllianceTerm); }
+  void SetAllianceTerm(std::uint32_t v) const requires Base::kWritable {
+    this->Set(fields::world::kAllianceTerm, v);
+  }
 };
 
 using SaveWorldState = BasicSaveWorldState<std::uint8_t>;

@@ -29,7 +29,7 @@ constexpr std::size_t kBlock = sizeof(Lanes);
 
 // Builds with a vector unit wider than the baseline's get a second version,
 // chosen when the program starts.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(_WIN32)
 #define WRIGHT_WIDE_CLONES __attribute__((target_clones("avx2", "default")))
 #else
 #define WRIGHT_WIDE_CLONES

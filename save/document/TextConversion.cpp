@@ -1,8 +1,10 @@
 #include "save/document/TextConversion.h"
 
 #include <cstring>
+#include <memory>
 
 #include "common/Gbk.h"
+#include "common/Utf8.h"
 
 namespace savewright {
 namespace {
@@ -102,11 +104,117 @@ std::string GbkToBig5(std::string_view gbk) {
   return WalkString<GbkPair>(gbk);
 }
 
-std::string Big5ToUtf8(std::string_view big5) {
-  return s9::GbkToUtf8(Big5ToGbk(big5));
+namespace {
+
+bool IsBig5Cell(std::uint8_t lead, std::uint8_t trail) {
+  return kBig5LeadRow[lead] >= 0 && kBig5TrailCell[trail] >= 0;
 }
+
+std::uint16_t Code(BytePair p) {
+  return static_cast<std::uint16_t>(p[0] << 8 | p[1]);
+}
+
+// For each BIG5 cell, a GBK pair the GBK -> BIG5 table turns into exactly
+// that cell (0 where none does): the form a character is shown in when its
+// table form would come back as another character (後 shows as 後, since
+// 后 is stored as 后).
+const std::array<std::uint16_t, kBig5Rows * kBig5Cells>& ReturningGbk() {
+  static const auto table = [] {
+    auto t = std::make_unique<std::array<std::uint16_t, kBig5Rows * kBig5Cells>>();
+    t->fill(0);
+    for (int lead = 0x81; lead <= 0xFE; ++lead)
+      for (int trail = 0x40; trail <= 0xFE; ++trail) {
+        const BytePair big5 =
+            GbkPair(static_cast<std::uint8_t>(lead), static_cast<std::uint8_t>(trail));
+        if (big5 == kBig5WhiteSquare || !IsBig5Cell(big5[0], big5[1])) continue;
+        std::uint16_t& cell = (*t)[kBig5LeadRow[big5[0]] * kBig5Cells + kBig5TrailCell[big5[1]]];
+        if (!cell) cell = static_cast<std::uint16_t>(lead << 8 | trail);
+      }
+    return t;
+  }();
+  return *table;
+}
+
+void AppendGbkPair(std::string& utf8, std::uint16_t gbk) {
+  const char pair[2] = {static_cast<char>(gbk >> 8), static_cast<char>(gbk & 0xFF)};
+  utf8 += s9::GbkToUtf8(std::string_view(pair, 2));
+}
+
+}  // namespace
+
+std::string Big5ToUtf8(std::string_view big5) {
+  std::string out;
+  out.reserve(big5.size() * 3 / 2);
+  const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(big5[i]); };
+  for (std::size_t i = 0; i < big5.size();) {
+    const std::uint8_t lead = byte(i);
+    if (lead < 0x80) {
+      out += static_cast<char>(lead);
+      ++i;
+      continue;
+    }
+    if (i + 1 < big5.size() && IsBig5Cell(lead, byte(i + 1))) {
+      const BytePair source = {lead, byte(i + 1)};
+      const BytePair gbk = Big5Pair(source[0], source[1]);
+      // The table's form when it comes back as this cell; else a form that
+      // does; else, for a character BIG5 holds twice, the table's form (it is
+      // stored back at the code page's own code for it).
+      const BytePair back = GbkPair(gbk[0], gbk[1]);
+      std::uint16_t shown = 0;
+      if (back == source)
+        shown = Code(gbk);
+      else if (const std::uint16_t returning =
+                   ReturningGbk()[kBig5LeadRow[lead] * kBig5Cells + kBig5TrailCell[source[1]]])
+        shown = returning;
+      else if (back != kBig5WhiteSquare && Big5Pair(back[0], back[1]) == gbk)
+        shown = Code(gbk);
+      if (shown) {
+        AppendGbkPair(out, shown);
+      } else {
+        // No character (or one outside what comes back): both bytes as they
+        // are, still one pair as the game reads them.
+        s9::AppendEscapedByte(out, source[0]);
+        if (source[1] < 0x80)
+          out += static_cast<char>(source[1]);
+        else
+          s9::AppendEscapedByte(out, source[1]);
+      }
+      i += 2;
+      continue;
+    }
+    // A lone last byte, or a lead before what is no trail (that byte stays
+    // for itself).
+    s9::AppendEscapedByte(out, lead);
+    ++i;
+  }
+  return out;
+}
+
 std::string Utf8ToBig5(std::string_view utf8) {
-  return GbkToBig5(s9::Utf8ToGbk(utf8));
+  std::string out;
+  out.reserve(utf8.size());
+  for (std::size_t pos = 0; pos < utf8.size();) {
+    const std::size_t start = pos;
+    const std::uint32_t cp = s9::NextCodePoint(utf8, pos);
+    if (cp < 0x80) {
+      out += static_cast<char>(cp);
+      continue;
+    }
+    if (s9::IsEscapedByte(cp)) {
+      out += static_cast<char>(cp - s9::kEscapedByteBase);
+      continue;
+    }
+    const std::string gbk = s9::Utf8ToGbk(utf8.substr(start, pos - start));
+    if (gbk.size() == 2) {
+      const BytePair big5 =
+          GbkPair(static_cast<std::uint8_t>(gbk[0]), static_cast<std::uint8_t>(gbk[1]));
+      out += static_cast<char>(big5[0]);
+      out += static_cast<char>(big5[1]);
+    } else {
+      out += '?';  // GBK lacks it, or has it as a single byte BIG5 has no pair for
+    }
+  }
+  return out;
 }
 
 }  // namespace savewright

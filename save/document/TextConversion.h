@@ -42,8 +42,13 @@ std::string Big5ToGbk(std::string_view big5);
 std::string GbkToBig5(std::string_view gbk);
 
 // For pages: stored BIG5 bytes -> UTF-8 display text, and typed UTF-8 text ->
-// BIG5 bytes to store (a character GBK or BIG5 lacks comes out as a square or
-// the GBK side's "?").
+// BIG5 bytes to store. The display text is lossless: a text shown and stored
+// back unchanged gives back its bytes. A character shows in its GBK form
+// (國 as 国), or where that would come back as another character in a form
+// that does not (後 as 後); a character BIG5 holds twice is stored back at
+// the code the code page itself gives it; a byte that is no character is
+// carried as its escape (common/Gbk.h). A typed character GBK or BIG5 lacks
+// comes out as "?" or BIG5's square.
 std::string Big5ToUtf8(std::string_view big5);
 std::string Utf8ToBig5(std::string_view utf8);
 

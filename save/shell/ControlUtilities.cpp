@@ -3,24 +3,24 @@
 #include "common/Format.h"
 #include "common/Gbk.h"
 #include "common/ui/DesktopServices.h"
-#include "save/shell/SavePage.h"
+#include "save/shell/DialogTemplate.h"
 #include "save/shell/ShellTexts.h"
 
 namespace savewright {
 
-void SetNumberText(s9::ui::Control* control, long long value) {
-  if (control) control->SetText(s9::Format("%d", static_cast<int>(value)));
+void SetNumberText(s9::ui::Control& control, long long value) {
+  control.SetText(s9::Format("%d", static_cast<int>(value)));
 }
 
-void SetControlText(s9::ui::Control* control, std::string_view text) {
-  if (control) control->SetText(std::string(text));
+void SetControlText(s9::ui::Control& control, std::string_view text) {
+  control.SetText(std::string(text));
 }
 
-std::string GetControlText(const s9::ui::Control* control) {
-  return control ? s9::CutToWidth(control->Text(), kMaxControlText) : std::string();
+std::string GetControlText(const s9::ui::Control& control) {
+  return s9::CutToWidth(control.Text(), kMaxControlText);
 }
 
-long long GetControlNumber(const s9::ui::Control* control) {
+long long GetControlNumber(const s9::ui::Control& control) {
   const std::string text = GetControlText(control);
   std::size_t i = 0;
   while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) ++i;
@@ -33,153 +33,146 @@ long long GetControlNumber(const s9::ui::Control* control) {
   return static_cast<long long>(negative ? 0 - value : value);
 }
 
-std::uint32_t GetControlBits(const s9::ui::Control* control) {
+std::uint32_t GetControlBits(const s9::ui::Control& control) {
   return static_cast<std::uint32_t>(GetControlNumber(control));
 }
 
-void ListAddEntry(s9::ui::ListBox* list, int index, std::int64_t data, std::string text) {
-  if (!list) return;
-  list->Add(std::move(text));
-  list->SetItemData(index, data);
+void ListAddEntry(s9::ui::ListBox& list, int index, std::int64_t data, std::string text) {
+  list.Add(std::move(text));
+  list.SetItemData(index, data);
 }
 
-void ListInsertEntry(s9::ui::ListBox* list, int index, std::int64_t data, std::string text) {
-  if (!list) return;
-  if (index < 0 || index > list->Count()) index = list->Count();
-  list->Insert(index, std::move(text));
-  list->SetItemData(index, data);
+void ListInsertEntry(s9::ui::ListBox& list, int index, std::int64_t data, std::string text) {
+  if (index < 0 || index > list.Count()) index = list.Count();
+  list.Insert(index, std::move(text));
+  list.SetItemData(index, data);
 }
 
-void ListDeleteEntry(s9::ui::ListBox* list, int index) {
-  if (list) list->Delete(index);
+void ListDeleteEntry(s9::ui::ListBox& list, int index) {
+  list.Delete(index);
 }
 
-void ListClear(s9::ui::ListBox* list) {
-  if (list) list->Clear();
+void ListClear(s9::ui::ListBox& list) {
+  list.Clear();
 }
 
-std::int64_t ListSelectedData(const s9::ui::ListBox* list, int* index) {
-  const int selected = list ? list->ItemIndex() : -1;
+std::int64_t ListSelectedData(const s9::ui::ListBox& list, int* index) {
+  const int selected = list.ItemIndex();
   if (index) *index = selected;
-  return selected < 0 ? -1 : list->ItemData(selected);
+  return selected < 0 ? -1 : list.ItemData(selected);
 }
 
-void ListSelect(s9::ui::ListBox* list, int index) {
-  if (list) list->SetItemIndex(index);
+void ListSelect(s9::ui::ListBox& list, int index) {
+  list.SetItemIndex(index);
 }
 
-void ComboAddEntry(s9::ui::ComboBox* combo, int index, std::int64_t data, std::string text) {
-  if (!combo) return;
-  combo->Add(std::move(text));
-  combo->SetItemData(index, data);
+void ComboAddEntry(s9::ui::ComboBox& combo, int index, std::int64_t data, std::string text) {
+  combo.Add(std::move(text));
+  combo.SetItemData(index, data);
 }
 
-void ComboClear(s9::ui::ComboBox* combo) {
-  if (combo) combo->Clear();
+void ComboClear(s9::ui::ComboBox& combo) {
+  combo.Clear();
 }
 
-int ComboFindData(const s9::ui::ComboBox* combo, std::int64_t data) {
-  if (!combo) return -1;
-  for (int row = 0; row < combo->Count(); ++row)
-    if (combo->ItemData(row) == data) return row;
+int ComboFindData(const s9::ui::ComboBox& combo, std::int64_t data) {
+  for (int row = 0; row < combo.Count(); ++row)
+    if (combo.ItemData(row) == data) return row;
   return -1;
 }
 
-std::int64_t ComboSelectedData(const s9::ui::ComboBox* combo, int* index) {
-  const int selected = combo ? combo->ItemIndex() : -1;
+std::int64_t ComboSelectedData(const s9::ui::ComboBox& combo, int* index) {
+  const int selected = combo.ItemIndex();
   if (index) *index = selected;
-  return selected < 0 ? -1 : combo->ItemData(selected);
+  return selected < 0 ? -1 : combo.ItemData(selected);
 }
 
-std::optional<std::uint32_t> ComboChosenData(const s9::ui::ComboBox* combo) {
+std::optional<std::uint32_t> ComboChosenData(const s9::ui::ComboBox& combo) {
   const std::int64_t data = ComboSelectedData(combo);
   if (data < 0) return std::nullopt;
   return static_cast<std::uint32_t>(data);
 }
 
-void ComboSelect(s9::ui::ComboBox* combo, int index) {
-  if (combo) combo->SetItemIndex(index);
+void ComboSelect(s9::ui::ComboBox& combo, int index) {
+  combo.SetItemIndex(index);
 }
 
-void ComboSelectData(s9::ui::ComboBox* combo, std::int64_t data) {
+void ComboSelectData(s9::ui::ComboBox& combo, std::int64_t data) {
   ComboSelect(combo, ComboFindData(combo, data));
 }
 
-void AddListColumn(s9::ui::ListView* list, std::string text, int width, int index) {
-  if (!list) return;
-  std::vector<s9::ui::ListViewColumn> columns = list->Columns();
+void AddListColumn(s9::ui::ListView& list, std::string text, int width, int index) {
+  std::vector<s9::ui::ListViewColumn> columns = list.Columns();
   if (index < 0 || index > static_cast<int>(columns.size()))
     index = static_cast<int>(columns.size());
   columns.insert(columns.begin() + index, s9::ui::ListViewColumn{std::move(text), width, false});
-  list->ClearColumns();
-  for (auto& column : columns) list->AddColumn(std::move(column));
+  list.ClearColumns();
+  for (auto& column : columns) list.AddColumn(std::move(column));
 }
 
-void SetListCell(s9::ui::ListView* list, int row, std::string text, int column, std::int64_t data) {
-  if (!list) return;
+void SetListCell(s9::ui::ListView& list, int row, std::string text, int column, std::int64_t data) {
   if (column != 0) {
-    list->SetCellText(row, column, std::move(text));
+    list.SetCellText(row, column, std::move(text));
     return;
   }
   s9::ui::ListViewItem item;
   item.cells.push_back(std::move(text));
   item.image = row;
   item.data = data == -1 ? row : data;
-  list->InsertItem(std::move(item), row);
+  list.InsertItem(std::move(item), row);
 }
 
-void SetListCellText(s9::ui::ListView* list, int row, int column, std::string text) {
-  if (list) list->SetCellText(row, column, std::move(text));
+void SetListCellText(s9::ui::ListView& list, int row, int column, std::string text) {
+  list.SetCellText(row, column, std::move(text));
 }
 
-std::string GetFirstCellText(const s9::ui::ListView* list, int row) {
-  return list ? s9::CutToWidth(list->CellText(row, 0), kMaxControlText) : std::string();
+std::string GetFirstCellText(const s9::ui::ListView& list, int row) {
+  return s9::CutToWidth(list.CellText(row, 0), kMaxControlText);
 }
 
-std::int64_t ListRowData(const s9::ui::ListView* list, int row) {
-  if (!list || row < 0 || row >= list->Count()) return -1;
-  return list->ItemData(row);
+std::int64_t ListRowData(const s9::ui::ListView& list, int row) {
+  if (row < 0 || row >= list.Count()) return -1;
+  return list.ItemData(row);
 }
 
 namespace {
 
-int NextRowWith(const s9::ui::ListView* list, int after, unsigned state) {
-  if (!list) return -1;
-  for (int row = after < 0 ? 0 : after + 1; row < list->Count(); ++row)
-    if (list->ItemState(row) & state) return row;
+int NextRowWith(const s9::ui::ListView& list, int after, unsigned state) {
+  for (int row = after < 0 ? 0 : after + 1; row < list.Count(); ++row)
+    if (list.ItemState(row) & state) return row;
   return -1;
 }
 
 }  // namespace
 
-int NextSelectedRow(const s9::ui::ListView* list, int after) {
+int NextSelectedRow(const s9::ui::ListView& list, int after) {
   return NextRowWith(list, after, s9::ui::kStateSelected);
 }
 
-int NextFocusedRow(const s9::ui::ListView* list, int after) {
+int NextFocusedRow(const s9::ui::ListView& list, int after) {
   return NextRowWith(list, after, s9::ui::kStateFocused);
 }
 
-int SelectedRowCount(const s9::ui::ListView* list) {
-  return list ? list->SelectedCount() : 0;
+int SelectedRowCount(const s9::ui::ListView& list) {
+  return list.SelectedCount();
 }
 
-void SelectRow(s9::ui::ListView* list, int row) {
-  if (list) list->SetItemState(row, s9::ui::kStateSelected, s9::ui::kStateSelected);
+void SelectRow(s9::ui::ListView& list, int row) {
+  list.SetItemState(row, s9::ui::kStateSelected, s9::ui::kStateSelected);
 }
 
-void FocusRow(s9::ui::ListView* list, int row) {
-  if (list) list->SetItemState(row, s9::ui::kStateFocused, s9::ui::kStateFocused);
+void FocusRow(s9::ui::ListView& list, int row) {
+  list.SetItemState(row, s9::ui::kStateFocused, s9::ui::kStateFocused);
 }
 
-void ClearList(s9::ui::ListView* list) {
-  if (list) list->DeleteAllItems();
+void ClearList(s9::ui::ListView& list) {
+  list.DeleteAllItems();
 }
 
-int ClassifyListNotification(const s9::ui::ListView* list,
+int ClassifyListNotification(const s9::ui::ListView& list,
                              const s9::ui::ListViewNotification& notification) {
   using Code = s9::ui::ListViewNotification::Code;
-  if (!list || notification.from != list) return 0;
+  if (notification.from != &list) return 0;
   if (notification.code == Code::ColumnClick) return notification.column + 1;
   if (notification.code == Code::ItemChanged && (notification.changed & s9::ui::kChangedState) &&
       notification.newState != 0)
@@ -187,15 +180,14 @@ int ClassifyListNotification(const s9::ui::ListView* list,
   return 0;
 }
 
-void EnableControls(const SavePage& page, std::span<const int> ids, bool enable) {
-  for (int id : ids)
-    if (s9::ui::Control* control = page.Item(id)) control->SetEnabled(enable);
+void EnableControls(const DialogItems& items, std::span<const int> ids, bool enable) {
+  for (int id : ids) items.Get(id).SetEnabled(enable);
 }
 
-void EnableControlsEach(const SavePage& page, std::span<const int> ids,
+void EnableControlsEach(const DialogItems& items, std::span<const int> ids,
                         std::span<const bool> flags) {
   for (std::size_t i = 0; i < ids.size() && i < flags.size(); ++i)
-    if (s9::ui::Control* control = page.Item(ids[i])) control->SetEnabled(flags[i]);
+    items.Get(ids[i]).SetEnabled(flags[i]);
 }
 
 void ReportWindowsError(s9::ui::DesktopServices& services, std::string_view what,
@@ -204,12 +196,12 @@ void ReportWindowsError(s9::ui::DesktopServices& services, std::string_view what
                       kWindowsErrorCaption);
 }
 
-void SetTrackBarPos(s9::ui::TrackBar* bar, int position) {
-  if (bar) bar->SetPosition(position);
+void SetTrackBarPos(s9::ui::TrackBar& bar, int position) {
+  bar.SetPosition(position);
 }
 
-int GetTrackBarPos(const s9::ui::TrackBar* bar) {
-  return bar ? bar->Position() : 0;
+int GetTrackBarPos(const s9::ui::TrackBar& bar) {
+  return bar.Position();
 }
 
 }  // namespace savewright

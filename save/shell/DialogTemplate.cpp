@@ -55,8 +55,7 @@ std::unique_ptr<s9::ui::Control> MakeItem(s9::ui::Control& parent, ItemKind kind
 }  // namespace
 
 void DialogItems::ApplyPresets(std::span<const EditPreset> presets) const {
-  for (const EditPreset& preset : presets)
-    if (s9::ui::Control* edit = Find(preset.id)) edit->SetText(preset.text);
+  for (const EditPreset& preset : presets) Get(preset.id).SetText(preset.text);
 }
 
 void DialogItems::Create(s9::ui::Control& parent, std::span<const DialogItem> items) {
@@ -72,25 +71,24 @@ void DialogItems::Create(s9::ui::Control& parent, std::span<const DialogItem> it
   }
 }
 
-s9::ui::Control* DialogItems::Find(int id) const {
+s9::ui::Control& DialogItems::Get(int id) const {
   const auto it = byId_.find(id);
-  return it == byId_.end() ? nullptr : it->second;
+  if (it == byId_.end()) throw std::logic_error("no dialog item " + std::to_string(id));
+  return *it->second;
 }
 
 }  // namespace savewright
 
 namespace savewright {
 
-void AddComboEntries(s9::ui::ComboBox* combo, std::span<const ComboEntry> entries) {
-  if (!combo) return;
+void AddComboEntries(s9::ui::ComboBox& combo, std::span<const ComboEntry> entries) {
   for (const ComboEntry& entry : entries)
-    ComboAddEntry(combo, combo->Count(), entry.value, entry.text);
+    ComboAddEntry(combo, combo.Count(), entry.value, entry.text);
 }
 
-void AddListColumns(s9::ui::ListView* list, std::span<const ListColumn> columns) {
-  if (!list) return;
+void AddListColumns(s9::ui::ListView& list, std::span<const ListColumn> columns) {
   for (const ListColumn& column : columns)
-    AddListColumn(list, column.text, column.width, static_cast<int>(list->Columns().size()));
+    AddListColumn(list, column.text, column.width, static_cast<int>(list.Columns().size()));
 }
 
 }  // namespace savewright

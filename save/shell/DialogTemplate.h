@@ -6,6 +6,8 @@
 #include <map>
 #include <memory>
 #include <span>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "common/ui/Control.h"
@@ -60,12 +62,17 @@ class DialogItems {
   // the table and throws.
   void Create(s9::ui::Control& parent, std::span<const DialogItem> items);
 
-  // The control with this number, or nullptr.
-  s9::ui::Control* Find(int id) const;
+  // The control with this number, as the kind the page takes it for. A
+  // number the template lacks, or a control of another kind, is a fault of
+  // the page and throws std::logic_error; pages resolve their controls when
+  // they are built, so the fault shows at once.
+  s9::ui::Control& Get(int id) const;
   template <class T>
-  T* As(int id) const {
-    return dynamic_cast<T*>(Find(id));
+  T& Get(int id) const {
+    if (T* control = dynamic_cast<T*>(&Get(id))) return *control;
+    throw std::logic_error("dialog item " + std::to_string(id) + " is of another kind");
   }
+  bool Has(int id) const { return byId_.count(id) != 0; }
   // Sets each preset's edit to its text (SetWindowText).
   void ApplyPresets(std::span<const EditPreset> presets) const;
 
@@ -84,8 +91,8 @@ class ListView;
 namespace savewright {
 
 // Appends the entries, each with its value as the entry's data.
-void AddComboEntries(s9::ui::ComboBox* combo, std::span<const ComboEntry> entries);
+void AddComboEntries(s9::ui::ComboBox& combo, std::span<const ComboEntry> entries);
 // Appends the columns in order.
-void AddListColumns(s9::ui::ListView* list, std::span<const ListColumn> columns);
+void AddListColumns(s9::ui::ListView& list, std::span<const ListColumn> columns);
 
 }  // namespace savewright

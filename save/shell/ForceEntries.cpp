@@ -5,12 +5,11 @@
 
 namespace savewright {
 
-void AddForceEntriesAndNone(s9::ui::ComboBox* combo, const ActiveForceList& forces,
+void AddForceEntriesAndNone(s9::ui::ComboBox& combo, const ActiveForceList& forces,
                             std::int64_t noneData) {
-  if (!combo) return;
   for (const ActiveForce& force : forces.Entries())
-    ComboAddEntry(combo, combo->Count(), force.force, force.name);
-  ComboAddEntry(combo, combo->Count(), noneData, "无");
+    ComboAddEntry(combo, combo.Count(), force.force, force.name);
+  ComboAddEntry(combo, combo.Count(), noneData, "无");
 }
 
 }  // namespace savewright

@@ -11,7 +11,7 @@ class ActiveForceList;
 
 // Appends each listed force (data: its force record), then "无" carrying
 // `noneData`, the number a field holds for no force.
-void AddForceEntriesAndNone(s9::ui::ComboBox* combo, const ActiveForceList& forces,
+void AddForceEntriesAndNone(s9::ui::ComboBox& combo, const ActiveForceList& forces,
                             std::int64_t noneData);
 
 }  // namespace savewright

@@ -73,22 +73,21 @@ int CompareCells(std::string_view a, std::string_view b, bool numeric) {
   return x < y ? -1 : (x > y ? 1 : 0);
 }
 
-void SortListByColumn(s9::ui::ListView* list, int column, bool ascending, int first, int last,
+void SortListByColumn(s9::ui::ListView& list, int column, bool ascending, int first, int last,
                       bool numeric) {
-  if (!list) return;
-  if (column < 0 || column >= static_cast<int>(list->Columns().size())) return;
-  if (last == -1) last = list->Count() - 1;
-  if (first < 0 || last >= list->Count() || first >= last) return;
-  SortRows(*list, column, ascending, first, last, numeric);
+  if (column < 0 || column >= static_cast<int>(list.Columns().size())) return;
+  if (last == -1) last = list.Count() - 1;
+  if (first < 0 || last >= list.Count() || first >= last) return;
+  SortRows(list, column, ascending, first, last, numeric);
 }
 
-void SortOnColumnClick(s9::ui::ListView* list, ListSortMemory& memory, int column, bool numeric) {
+void SortOnColumnClick(s9::ui::ListView& list, ListSortMemory& memory, int column, bool numeric) {
   const bool ascending = column == memory.column && !memory.ascending;
   SortListByColumn(list, column, ascending, 0, -1, numeric);
   memory = {column, ascending};
 }
 
-bool SortOrSelectionChange(s9::ui::ListView* list, const s9::ui::ListViewNotification& notification,
+bool SortOrSelectionChange(s9::ui::ListView& list, const s9::ui::ListViewNotification& notification,
                            ListSortMemory& memory, bool (*isNumeric)(int column)) {
   const int kind = ClassifyListNotification(list, notification);
   if (kind > 0) SortOnColumnClick(list, memory, kind - 1, isNumeric(kind - 1));

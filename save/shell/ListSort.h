@@ -21,7 +21,7 @@ int CompareCells(std::string_view a, std::string_view b, bool numeric);
 // Sorts rows first..last (last -1: the last row) by the texts in `column`.
 // Does nothing when the column does not exist or first is not below last.
 // Rows with equal texts keep no particular order.
-void SortListByColumn(s9::ui::ListView* list, int column, bool ascending, int first, int last,
+void SortListByColumn(s9::ui::ListView& list, int column, bool ascending, int first, int last,
                       bool numeric);
 
 // What a page remembers of its last column sort.
@@ -34,12 +34,12 @@ struct ListSortMemory {
 // order, a click on any other column sorts it descending (so on a fresh page
 // the first click on column 0 sorts ascending); the whole list is sorted and
 // the choice remembered.
-void SortOnColumnClick(s9::ui::ListView* list, ListSortMemory& memory, int column, bool numeric);
+void SortOnColumnClick(s9::ui::ListView& list, ListSortMemory& memory, int column, bool numeric);
 
 // A page list's notification: a header click sorts by that column
 // (`isNumeric` says how its cells compare); true for a selection or focus
 // change, which the page answers by showing the focused row.
-bool SortOrSelectionChange(s9::ui::ListView* list, const s9::ui::ListViewNotification& notification,
+bool SortOrSelectionChange(s9::ui::ListView& list, const s9::ui::ListViewNotification& notification,
                            ListSortMemory& memory, bool (*isNumeric)(int column));
 
 }  // namespace savewright

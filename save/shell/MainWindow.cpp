@@ -1,5 +1,6 @@
 #include "save/shell/MainWindow.h"
 
+#include "common/FileTexts.h"
 #include "save/shell/AboutBox.h"
 #include "save/shell/MainMenuLayout.h"
 #include "save/shell/ShellTexts.h"
@@ -120,6 +121,12 @@ void MainWindow::SaveSave() {
     services_.MessageBox(kNoDocument, kSaveCaption);
     return;
   }
+  // A save the game wrote since the editor read it is not overwritten
+  // without asking.
+  if (document_.ChangedOnDisk(document_.Path()) &&
+      services_.MessageBox(s9::kChangedBehindQuestion, kSaveCaption, s9::ui::MessageButtons::YesNo,
+                           s9::ui::MessageIcon::Question) != s9::ui::kIdYes)
+    return;
   // A save that cannot keep the old file's contents first does not replace it.
   if (const auto failure = backups_.BeforeSave(document_.Path())) {
     services_.MessageBox(std::string(kSaveFailed) + "\n" + kBackupFailed + failure->reason,

@@ -1,7 +1,6 @@
 #include "save/shell/Portraits.h"
 
 #include <algorithm>
-#include <fstream>
 #include <memory>
 #include <vector>
 
@@ -18,28 +17,21 @@ namespace {
 // session mostly never shows.
 class FaceFile {
  public:
-  // False when the file cannot be opened.
+  // False when the file cannot be opened or is no regular file.
   bool Open(const std::string& path) {
-    const auto size = s9::FileSize(path);
-    if (!size) return false;
-    size_ = *size;
-    in_.open(path, std::ios::binary);
-    return static_cast<bool>(in_);
+    file_ = s9::ReadOnlyFile::Open(path);
+    return file_ != nullptr;
   }
   // The size when it was opened.
-  std::uintmax_t Size() const { return size_; }
+  std::uintmax_t Size() const { return file_->Size(); }
   // Up to `count` bytes from `offset` into `out`; how many there were.
   std::size_t Read(std::size_t offset, std::size_t count, std::uint8_t* out) {
-    if (size_ <= offset) return 0;
-    in_.clear();
-    in_.seekg(static_cast<std::streamoff>(offset));
-    in_.read(reinterpret_cast<char*>(out), static_cast<std::streamsize>(count));
-    return static_cast<std::size_t>(std::max<std::streamsize>(in_.gcount(), 0));
+    if (Size() <= offset) return 0;
+    return file_->ReadAt(offset, count, out).value_or(0);
   }
 
  private:
-  std::ifstream in_;
-  std::uintmax_t size_ = 0;
+  std::unique_ptr<s9::ReadOnlyFile> file_;
 };
 
 // A face the file cuts short, as RGB, for a full colour table without black.
@@ -58,11 +50,12 @@ s9::ui::Picture BlackPadded(const std::vector<std::uint8_t>& indices,
 }  // namespace
 
 std::string PalettePath(const std::string& startFolder) {
-  return JoinWindowsPath(startFolder, "image.inf");
+  return NativePath(JoinPath(startFolder, "image.inf"));
 }
 
 std::string FaceFilePath(const std::string& gameFolder, int count) {
-  return JoinWindowsPath(gameFolder, count == kExpansionFaceCount ? "G_FacSPK.s9" : "G_FaceS.s9");
+  return NativePath(
+      JoinPath(gameFolder, count == kExpansionFaceCount ? "G_FacSPK.s9" : "G_FaceS.s9"));
 }
 
 s9::ui::ImageList LoadPortraits(PortraitFolders folders, s9::ui::DesktopServices& services) {
@@ -75,7 +68,9 @@ s9::ui::ImageList LoadPortraits(PortraitFolders folders, s9::ui::DesktopServices
 void LoadFaceFile(s9::ui::ImageList& list, PortraitFolders folders,
                   s9::ui::DesktopServices& services, int count) {
   const std::string palettePath = PalettePath(folders.startFolder);
-  auto paletteBytes = s9::ReadWholeFile(NativePath(palettePath));
+  // A header and a colour table of at most 256 entries; far more is no palette.
+  constexpr std::size_t kPaletteCap = 64 * 1024;
+  auto paletteBytes = s9::ReadFileBounded(NativePath(palettePath), kPaletteCap);
   std::optional<BitmapInfo> info;
   if (paletteBytes) info = ParseBitmapInfo(*paletteBytes);
   if (!info) {

@@ -32,7 +32,8 @@ struct PortraitFolders {
 };
 
 // "%s\image.inf" with the start folder; "%s\G_FaceS.s9" or "%s\G_FacSPK.s9"
-// with the game folder.
+// with the game folder; as this platform names them, which is also what the
+// boxes show ("C:\Game" in the settings gives "C:/Game/G_FaceS.s9" here).
 std::string PalettePath(const std::string& startFolder);
 std::string FaceFilePath(const std::string& gameFolder, int count);
 

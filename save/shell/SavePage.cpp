@@ -4,19 +4,13 @@
 
 namespace savewright {
 
-SavePage::SavePage(PageContext& context, int dialogId, int width, int height)
+SavePage::SavePage(PageContext& context, int dialogId, int width, int height,
+                   std::span<const DialogItem> items)
     : s9::ui::Control(&context.host.Tabs(), std::to_string(dialogId), s9::ui::Kind::Panel),
       context_(context),
       dialogId_(dialogId) {
   SetBounds({0, 0, width, height});
-}
-
-s9::ui::Control* SavePage::Item(int controlId) const {
-  return FindBelow(*this, std::to_string(controlId));
-}
-
-s9::ui::Control* SavePage::ItemNamed(const std::string& name) const {
-  return FindBelow(*this, name);
+  items_.Create(*this, items);
 }
 
 s9::ui::Control* FindBelow(const s9::ui::Control& root, const std::string& name) {

@@ -4,9 +4,11 @@
 // ("128") whose controls are named by their resource numbers ("1001"). The
 // host shows one page at a time and passes each the document-loaded
 // notification (message 1124) in tab order.
+#include <span>
 #include <string>
 
 #include "common/ui/Control.h"
+#include "save/shell/DialogTemplate.h"
 #include "save/shell/PageContext.h"
 
 namespace savewright {
@@ -14,25 +16,22 @@ namespace savewright {
 class SavePage : public s9::ui::Control {
  public:
   // Creates the page inside the host's tab control with its own client size
-  // in pixels; the host places it.
-  SavePage(PageContext& context, int dialogId, int width, int height);
+  // in pixels and the controls of its dialog template; the host places it.
+  SavePage(PageContext& context, int dialogId, int width, int height,
+           std::span<const DialogItem> items);
 
   int DialogId() const { return dialogId_; }
 
   // Message 1124: a save was loaded; the page refills itself from the document.
   virtual void OnDocumentLoaded() = 0;
 
-  // The control with this resource number (GetDlgItem), or nullptr.
-  s9::ui::Control* Item(int controlId) const;
-  // The same by a run-time name ("attitude").
-  s9::ui::Control* ItemNamed(const std::string& name) const;
-  template <class T>
-  T* ItemAs(int controlId) const {
-    return dynamic_cast<T*>(Item(controlId));
-  }
+  // The page's controls by resource number (GetDlgItem), as built from its
+  // dialog template.
+  const DialogItems& Items() const { return items_; }
 
  protected:
   PageContext& context_;
+  DialogItems items_;
 
  private:
   int dialogId_;

@@ -17,7 +17,7 @@ std::string LineAt(std::string_view text, std::size_t start) {
 }  // namespace
 
 std::string SettingsPath(std::string_view startFolder) {
-  return JoinWindowsPath(startFolder, "SAVEWRIGHT.INI");
+  return JoinPath(startFolder, "SAVEWRIGHT.INI");
 }
 
 FolderSettings ParseSettings(std::string_view text) {
@@ -31,7 +31,9 @@ std::string FormatSettings(const FolderSettings& settings) {
 }
 
 bool ReadSettings(std::string_view startFolder, FolderSettings& settings) {
-  auto bytes = s9::ReadWholeFile(NativePath(SettingsPath(startFolder)));
+  // Two folders of at most 255 bytes; a file far longer is not this program's.
+  constexpr std::size_t kSettingsCap = 64 * 1024;
+  auto bytes = s9::ReadFileBounded(NativePath(SettingsPath(startFolder)), kSettingsCap);
   if (!bytes) return false;
   settings =
       ParseSettings(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));

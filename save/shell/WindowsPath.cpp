@@ -4,16 +4,20 @@
 
 namespace savewright {
 
-std::string JoinWindowsPath(std::string_view folder, std::string_view name) {
+std::string JoinPath(std::string_view folder, std::string_view name) {
   std::string path(folder);
-  path += '\\';
+  path += kPathSeparator;
   path += name;
   return path;
 }
 
 std::string NativePath(std::string_view path) {
   std::string native(path);
+#if defined(_WIN32)
+  std::replace(native.begin(), native.end(), '/', '\\');
+#else
   std::replace(native.begin(), native.end(), '\\', '/');
+#endif
   return native;
 }
 

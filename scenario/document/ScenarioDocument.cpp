@@ -1,11 +1,5 @@
 #include "scenario/document/ScenarioDocument.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 
 namespace scenwright {
@@ -36,40 +30,54 @@ void ScenarioDocument::RestorePathState(const PathState& state) {
   path_ = state.path;
 }
 
-ScenarioDocument::LoadResult ScenarioDocument::ReadScenarioFile(s9::Bytes& into) const {
+ScenarioDocument::LoadResult ScenarioDocument::ReadScenarioFile(s9::Bytes& into,
+                                                                s9::FileIdentity* identity) const {
   const std::string file = FilePath();
-  struct stat st {};
-  if (file.empty() || ::stat(file.c_str(), &st) != 0) {
+  if (file.empty()) {
     into.clear();
     return {LoadStatus::Missing, {}};
   }
-  // A pipe or a device would block or never end; none is a scenario.
-  if (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode))
-    return {LoadStatus::CannotOpen, "not a regular file"};
-  // Opening and reading fail apart because they leave the document in
-  // different states.
-  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return {LoadStatus::CannotOpen, std::strerror(errno)};
-  ::close(fd);
-  // Every use refuses a file of another size, so nothing past one byte more
-  // than a scenario is read: a huge file picked by mistake would not fit in memory.
+  // Every use refuses a file of another size, so nothing longer than a
+  // scenario is read: a huge file picked by mistake reads as empty and is
+  // refused by its size like any other.
   s9::FileError error;
-  std::optional<s9::Bytes> bytes = s9::ReadFileUpTo(file, kScenarioFileSize + 1, &error);
-  if (!bytes) return {LoadStatus::ReadFailed, error.reason};
-  into = std::move(*bytes);
-  return {LoadStatus::Loaded, {}};
+  std::optional<s9::Bytes> bytes = s9::ReadFileBounded(file, kScenarioFileSize, &error, identity);
+  if (bytes) {
+    into = std::move(*bytes);
+    return {LoadStatus::Loaded, {}};
+  }
+  switch (error.problem) {
+    case s9::FileProblem::Missing:
+      into.clear();
+      return {LoadStatus::Missing, {}};
+    case s9::FileProblem::TooLarge:
+      into.clear();
+      return {LoadStatus::Loaded, {}};
+    case s9::FileProblem::ReadFailed:
+    case s9::FileProblem::Folder:
+      // A folder opens for reading here but gives no bytes: a failed read.
+      return {LoadStatus::ReadFailed, error.reason};
+    case s9::FileProblem::NotRegular:
+    case s9::FileProblem::Other:
+      break;
+  }
+  // A pipe, a device, a folder, a link that loops: there but not readable.
+  return {LoadStatus::CannotOpen, error.reason};
 }
 
 ScenarioDocument::LoadResult ScenarioDocument::LoadScenarioFile() {
   s9::Bytes bytes;
-  LoadResult result = ReadScenarioFile(bytes);
+  s9::FileIdentity identity;
+  LoadResult result = ReadScenarioFile(bytes, &identity);
   switch (result.status) {
     case LoadStatus::Loaded:
       buffer_ = std::move(bytes);
+      NoteRead(identity);
       break;
     case LoadStatus::Missing:
     case LoadStatus::CannotOpen:
       buffer_.clear();
+      readFrom_.reset();
       break;
     case LoadStatus::ReadFailed:
       break;
@@ -77,8 +85,20 @@ ScenarioDocument::LoadResult ScenarioDocument::LoadScenarioFile() {
   return result;
 }
 
-std::optional<s9::FileError> ScenarioDocument::WriteScenarioFile() const {
-  return s9::WriteFileSafely(FilePath(), buffer_);
+void ScenarioDocument::NoteRead(const s9::FileIdentity& identity) {
+  readFrom_ = ReadFrom{FilePath(), identity};
+}
+
+bool ScenarioDocument::ChangedOnDisk() const {
+  return readFrom_ && readFrom_->path == FilePath() &&
+         s9::FileChangedSince(readFrom_->path, readFrom_->identity);
+}
+
+std::optional<s9::FileError> ScenarioDocument::WriteScenarioFile() {
+  s9::FileIdentity written;
+  std::optional<s9::FileError> failure = s9::WriteFileSafely(FilePath(), buffer_, &written);
+  if (!failure) NoteRead(written);
+  return failure;
 }
 
 }  // namespace scenwright

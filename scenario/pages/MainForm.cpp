@@ -1,5 +1,8 @@
 #include "scenario/pages/MainForm.h"
 
+#include <stdexcept>
+#include <string_view>
+
 #include "scenario/document/TableFills.h"
 #include "scenario/pages/MainFormLayout.h"
 #include "scenario/pages/MainFormPages.h"
@@ -12,31 +15,31 @@ using s9::ui::TabSheet;
 TForm1::TForm1(s9::ui::DesktopServices& services)
     : Form("Form1", s9::ui::Toolkit::Vcl),
       PageControl1(this, "PageControl1"),
-      TabSheet1(&PageControl1, layout::kPages[0].sheet),
-      TabSheet2(&PageControl1, layout::kPages[1].sheet),
-      TabSheet6(&PageControl1, layout::kPages[2].sheet),
-      TabSheet3(&PageControl1, layout::kPages[3].sheet),
-      TabSheet4(&PageControl1, layout::kPages[4].sheet),
-      TabSheet5(&PageControl1, layout::kPages[5].sheet),
-      TabSheet7(&PageControl1, layout::kPages[6].sheet),
-      TabSheet8(&PageControl1, layout::kPages[7].sheet),
-      TabSheet9(&PageControl1, layout::kPages[8].sheet),
-      TabSheet10(&PageControl1, layout::kPages[9].sheet),
-      TabSheet11(&PageControl1, layout::kPages[10].sheet),
-      TabSheet12(&PageControl1, layout::kPages[11].sheet),
+      TabSheet1(&PageControl1, "TabSheet1"),
+      TabSheet2(&PageControl1, "TabSheet2"),
+      TabSheet6(&PageControl1, "TabSheet6"),
+      TabSheet3(&PageControl1, "TabSheet3"),
+      TabSheet4(&PageControl1, "TabSheet4"),
+      TabSheet5(&PageControl1, "TabSheet5"),
+      TabSheet7(&PageControl1, "TabSheet7"),
+      TabSheet8(&PageControl1, "TabSheet8"),
+      TabSheet9(&PageControl1, "TabSheet9"),
+      TabSheet10(&PageControl1, "TabSheet10"),
+      TabSheet11(&PageControl1, "TabSheet11"),
+      TabSheet12(&PageControl1, "TabSheet12"),
       StaBar(this, "StaBar"),
       MainMenu1(this, "MainMenu1"),
-      File1(&MainMenu1, "File1", layout::kMenu[0].caption),
-      Open1(&File1, "Open1", layout::kMenu[1].caption),
-      Reload1(&File1, "Reload1", layout::kMenu[2].caption),
-      Save1(&File1, "Save1", layout::kMenu[3].caption),
-      SaveAs(&File1, "SaveAs", layout::kMenu[4].caption),
-      Exit1(&File1, "Exit1", layout::kMenu[5].caption),
-      Edit1(&MainMenu1, "Edit1", layout::kEditMenu[0].caption),
-      Undo1(&Edit1, "Undo1", layout::kEditMenu[1].caption),
-      Redo1(&Edit1, "Redo1", layout::kEditMenu[2].caption),
-      About1(&MainMenu1, "About1", layout::kMenu[6].caption),
-      About2(&About1, "About2", layout::kMenu[7].caption),
+      File1(&MainMenu1, "File1", ""),
+      Open1(&File1, "Open1", ""),
+      Reload1(&File1, "Reload1", ""),
+      Save1(&File1, "Save1", ""),
+      SaveAs(&File1, "SaveAs", ""),
+      Exit1(&File1, "Exit1", ""),
+      Edit1(&MainMenu1, "Edit1", ""),
+      Undo1(&Edit1, "Undo1", ""),
+      Redo1(&Edit1, "Redo1", ""),
+      About1(&MainMenu1, "About1", ""),
+      About2(&About1, "About2", ""),
       LabelCreditName(&TabSheet1, "LabelCreditName"),
       LabelCreditVersion(&TabSheet1, "LabelCreditVersion"),
       LabelCreditBy(&TabSheet1, "LabelCreditBy"),
@@ -46,7 +49,7 @@ TForm1::TForm1(s9::ui::DesktopServices& services)
   SetBounds(layout::kMainForm);
   SetFont({layout::kFontName, layout::kFontPixels});
   PageControl1.SetBounds(layout::kPageControl);
-  for (int i = 0; i < 12; ++i) {
+  for (int i = 0; i < static_cast<int>(layout::kPages.size()); ++i) {
     TabSheet& sheet = Sheet(i);
     sheet.SetText(layout::kPages[i].caption);
     sheet.SetBounds(layout::kSheet);
@@ -57,16 +60,22 @@ TForm1::TForm1(s9::ui::DesktopServices& services)
   StaBar.SetBounds(layout::kStatusBar);
 
   s9::ui::MenuItem* items[] = {&File1, &Open1, &Reload1, &Save1, &SaveAs, &Exit1, &About1, &About2};
-  for (std::size_t i = 0; i < layout::kMenu.size(); ++i)
-    items[i]->SetEnabled(layout::kMenu[i].enabled);
+  for (s9::ui::MenuItem* item : items) {
+    const layout::MenuEntry& row = layout::MenuRow(item->Name());
+    item->SetText(row.caption);
+    item->SetEnabled(row.enabled);
+  }
   Open1.OnClick = [this] { Open1Click(); };
   Reload1.OnClick = [this] { Reload1Click(); };
   Save1.OnClick = [this] { Save1Click(); };
   SaveAs.OnClick = [this] { SaveAsClick(); };
   Exit1.OnClick = [this] { Exit1Click(); };
   About2.OnClick = [this] { About2Click(); };
-  Undo1.SetShortcut(layout::kEditMenu[1].shortcut);
-  Redo1.SetShortcut(layout::kEditMenu[2].shortcut);
+  for (s9::ui::MenuItem* item : {&Edit1, &Undo1, &Redo1}) {
+    const layout::ShortcutEntry& row = layout::EditMenuRow(item->Name());
+    item->SetText(row.caption);
+    item->SetShortcut(row.shortcut);
+  }
   Undo1.OnClick = [this] { Undo1Click(); };
   Redo1.OnClick = [this] { Redo1Click(); };
   UpdateEditMenu();
@@ -99,10 +108,14 @@ TForm1::TForm1(s9::ui::DesktopServices& services)
 
 TForm1::~TForm1() = default;
 
+// The sheet of tab `index`, by the name its layout row gives.
 TabSheet& TForm1::Sheet(int index) {
-  TabSheet* sheets[] = {&TabSheet1, &TabSheet2, &TabSheet6, &TabSheet3,  &TabSheet4,  &TabSheet5,
+  TabSheet* sheets[] = {&TabSheet1, &TabSheet2, &TabSheet3, &TabSheet4,  &TabSheet5,  &TabSheet6,
                         &TabSheet7, &TabSheet8, &TabSheet9, &TabSheet10, &TabSheet11, &TabSheet12};
-  return *sheets[index];
+  const std::string_view name = layout::kPages.at(static_cast<std::size_t>(index)).sheet;
+  for (TabSheet* sheet : sheets)
+    if (sheet->Name() == name) return *sheet;
+  throw std::logic_error("no tab sheet " + std::string(name));
 }
 
 void TForm1::FormCreate() {

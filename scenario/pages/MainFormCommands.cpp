@@ -1,9 +1,11 @@
 // The file commands of the main window: open, reload, save, save as.
 #include <array>
 
+#include "common/FileTexts.h"
 #include "scenario/document/TableFills.h"
 #include "scenario/pages/MainFormLayout.h"
 #include "scenario/pages/MainFormPages.h"
+#include "scenario/pages/MainFormTexts.h"
 
 namespace scenwright {
 
@@ -22,12 +24,12 @@ void TForm1::OpenChosen(const std::string& chosen) {
   s9::ui::BusyCursor busy(services_);
 
   document_.SetOpenedPath(chosen);
-  StaBar.SetText("Opening file...");
+  StaBar.SetText(kOpeningText);
   const ScenarioDocument::LoadResult result = document_.LoadScenarioFile();
   switch (result.status) {
     case LoadStatus::CannotOpen:
       StaBar.SetText("");
-      ShowError("Can't open file " + document_.Path() + ".");
+      ShowError(s9::Format(kCannotOpenFormat, document_.Path().c_str()));
       EnterNoDocument();
       return;
     case LoadStatus::ReadFailed:
@@ -37,7 +39,7 @@ void TForm1::OpenChosen(const std::string& chosen) {
       document_.RestorePathState(previousPath);
       StaBar.SetText(previousStatus);
       if (document_.Usable()) ForEachPage([](auto& page) { page.EnableAfterOpen(); });
-      ShowError("读取文件 " + chosen + " 失败：" + result.reason);
+      ShowError(s9::Format(kReadFailedFormat, chosen.c_str(), result.reason.c_str()));
       return;
     case LoadStatus::Loaded:
     case LoadStatus::Missing:
@@ -45,14 +47,12 @@ void TForm1::OpenChosen(const std::string& chosen) {
   }
   if (document_.Buffer().size() != kScenarioFileSize) {
     document_.ClearPath();
-    ShowError("错误：剧本文件无效或已损坏。");
+    ShowError(kInvalidScenarioText);
     Close();
     return;
   }
-  if (document_.Path().find("D_Sce") == std::string::npos)
-    ShowWarning("警告：可能为无效剧本文件。");
-  StaBar.SetText(document_.Path() + ": " + std::to_string(document_.Buffer().size()) +
-                 " bytes read.");
+  if (document_.Path().find("D_Sce") == std::string::npos) ShowWarning(kMaybeInvalidText);
+  StaBar.SetText(s9::Format(kBytesReadFormat, document_.Path().c_str(), document_.Buffer().size()));
   SetDocumentCommandsEnabled(true);
   ForEachPage([](auto& page) { page.EnableAfterOpen(); });
   RunFills();
@@ -62,50 +62,60 @@ void TForm1::OpenChosen(const std::string& chosen) {
 void TForm1::Reload1Click() {
   if (document_.Path().empty() || !document_.Usable()) return;
   s9::Bytes bytes;
-  const ScenarioDocument::LoadResult result = document_.ReadScenarioFile(bytes);
+  s9::FileIdentity identity;
+  const ScenarioDocument::LoadResult result = document_.ReadScenarioFile(bytes, &identity);
   if (result.status == LoadStatus::CannotOpen || result.status == LoadStatus::ReadFailed) {
-    ShowError("无法重新载入 " + document_.Path() + "：" + result.reason);
+    ShowError(s9::Format(kReloadFailedFormat, document_.Path().c_str(), result.reason.c_str()));
     return;
   }
   // Every page needs the whole file; a file that vanished or changed size
   // is refused and the open document stays as it is.
   if (bytes.size() != kScenarioFileSize) {
-    ShowError("无法重新载入 " + document_.Path() + "：文件已不存在或大小不是 719714 字节。");
+    ShowError(ReloadWrongSizeText(document_.Path()));
     return;
   }
   document_.MutableBuffer() = std::move(bytes);
+  document_.NoteRead(identity);
   RunFills();
   ForEachPage([](auto& page) { page.ResetAfterReload(); });
   ForgetHistory();
 }
 
 bool TForm1::WriteScenarioFile() {
+  // A file another program (the game) wrote since it was read is not
+  // overwritten without asking.
+  if (document_.ChangedOnDisk() &&
+      services_.MessageBox(s9::kChangedBehindQuestion, kApplicationTitle,
+                           s9::ui::MessageButtons::YesNo,
+                           s9::ui::MessageIcon::Question) != s9::ui::kIdYes)
+    return false;
   const std::string file = document_.FilePath();
   if (std::optional<s9::FileError> failure = backups_.BeforeSave(file)) {
-    ShowError("无法保存文件 " + document_.Path() + "：未能先备份旧文件：" + failure->reason);
+    ShowError(s9::Format(kBackupFailedFormat, document_.Path().c_str(), failure->reason.c_str()));
     return false;
   }
   if (std::optional<s9::FileError> failure = document_.WriteScenarioFile()) {
-    ShowError("无法保存文件 " + document_.Path() + "：" + failure->reason);
+    ShowError(s9::Format(kSaveFailedFormat, document_.Path().c_str(), failure->reason.c_str()));
     return false;
   }
   backups_.Saved(file);
-  StaBar.SetText(document_.Path() + " saved at " + services_.TimeOfDay());
+  StaBar.SetText(
+      s9::Format(kSavedAtFormat, document_.Path().c_str(), services_.TimeOfDay().c_str()));
   return true;
 }
 
 bool TForm1::SyncAndWrite() {
   std::array<std::uint8_t, kCityCount> owners;
-  for (int c = 0; c < kCityCount; ++c) owners[c] = document_.U8(header::kCityOwners + c);
+  for (int c = 0; c < kCityCount; ++c) owners[c] = document_.Header().CityOwner(c);
   SyncCityOwners(document_, tables_);
   if (WriteScenarioFile()) {
     // The owners follow from the tables on every save; they are no step of
     // the person's to undo.
-    history_.Absorb(document_.Buffer(), header::kCityOwners, kCityCount);
+    history_.Absorb(document_.Buffer(), fields::header::kCityOwner.offset, kCityCount);
     return true;
   }
   // A failed save leaves the document as it was before the command.
-  for (int c = 0; c < kCityCount; ++c) document_.SetU8(header::kCityOwners + c, owners[c]);
+  for (int c = 0; c < kCityCount; ++c) document_.Header().SetCityOwner(c, owners[c]);
   return false;
 }
 

@@ -1,5 +1,8 @@
 #include "scenario/pages/MainFormLayout.h"
 
+#include <stdexcept>
+#include <string>
+
 namespace scenwright::layout {
 
 const std::array<PageEntry, 12> kPages = {{
@@ -18,21 +21,33 @@ const std::array<PageEntry, 12> kPages = {{
 }};
 
 const std::array<MenuEntry, 8> kMenu = {{
-    {"&File", true},
-    {"&Open", true},
-    {"&Reload", false},
-    {"&Save", false},
-    {"Sa&ve as...", false},
-    {"&Exit", true},
-    {"&About", true},
-    {"&About...", true},
+    {"File1", "&File", true},
+    {"Open1", "&Open", true},
+    {"Reload1", "&Reload", false},
+    {"Save1", "&Save", false},
+    {"SaveAs", "Sa&ve as...", false},
+    {"Exit1", "&Exit", true},
+    {"About1", "&About", true},
+    {"About2", "&About...", true},
 }};
 
+const MenuEntry& MenuRow(std::string_view name) {
+  for (const MenuEntry& row : kMenu)
+    if (name == row.name) return row;
+  throw std::logic_error("no menu row " + std::string(name));
+}
+
 const std::array<ShortcutEntry, 3> kEditMenu = {{
-    {"编辑", ""},
-    {"撤销", "Ctrl+Z"},
-    {"重做", "Ctrl+Y; Ctrl+Shift+Z"},
+    {"Edit1", "编辑", ""},
+    {"Undo1", "撤销", "Ctrl+Z"},
+    {"Redo1", "重做", "Ctrl+Y; Ctrl+Shift+Z"},
 }};
+
+const ShortcutEntry& EditMenuRow(std::string_view name) {
+  for (const ShortcutEntry& row : kEditMenu)
+    if (name == row.name) return row;
+  throw std::logic_error("no edit menu row " + std::string(name));
+}
 
 // The program name runs top to bottom in a column one character wide.
 const std::array<LabelEntry, 4> kCredits = {{

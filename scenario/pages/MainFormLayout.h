@@ -1,6 +1,7 @@
 #pragma once
 // The main window's layout, kept apart from its handlers like a form file.
 #include <array>
+#include <string_view>
 
 #include "common/ui/Control.h"
 #include "common/ui/DesktopServices.h"
@@ -25,18 +26,23 @@ struct PageEntry {
 extern const std::array<PageEntry, 12> kPages;
 
 struct MenuEntry {
+  const char* name;
   const char* caption;
   bool enabled;
 };
-// File1, Open1, Reload1, Save1, SaveAs, Exit1, About1, About2.
 extern const std::array<MenuEntry, 8> kMenu;
+// The row of the menu item with this name; a name the table lacks is a
+// fault of the table and throws std::logic_error.
+const MenuEntry& MenuRow(std::string_view name);
 
 struct ShortcutEntry {
+  const char* name;
   const char* caption;
   const char* shortcut;  // alternatives apart by "; "
 };
-// Edit1, Undo1, Redo1.
 extern const std::array<ShortcutEntry, 3> kEditMenu;
+// The row of the edit menu's item with this name; throws like MenuRow.
+const ShortcutEntry& EditMenuRow(std::string_view name);
 
 struct LabelEntry {
   const char* caption;

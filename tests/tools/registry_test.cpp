@@ -21,11 +21,11 @@ class OneButton : public DrivenProgram {
   s9::ui::Control* FindControl(const std::string& name) override { return form_.FindControl(name); }
   s9::ui::Control* PageTabs() override { return nullptr; }
   Refusal Menu(const std::string& item) override { return "no menu item " + item; }
-  Refusal Peek(const std::vector<std::string>&, std::uint32_t& value) override {
-    value = static_cast<std::uint32_t>(clicks);
+  Refusal Peek(const std::vector<std::string>&, std::int64_t& value) override {
+    value = clicks;
     return std::nullopt;
   }
-  Refusal Poke(const std::vector<std::string>&, std::uint32_t) override {
+  Refusal Poke(const std::vector<std::string>&, const std::string&) override {
     throw std::runtime_error("poke broke");
   }
   void Close() override {}

@@ -45,10 +45,12 @@ class DrivenProgram {
   // The person chooses a menu item (or issues a command number).
   virtual Refusal Menu(const std::string& item) = 0;
   // `peek WORDS...`: reads the document where the words say (Scenwright:
-  // OFFSET WIDTH; Savewright: AREA RECORD OFFSET WIDTH) into `value`.
-  virtual Refusal Peek(const std::vector<std::string>& words, std::uint32_t& value) = 0;
-  // `poke WORDS... VALUE`: the same place, written directly.
-  virtual Refusal Poke(const std::vector<std::string>& words, std::uint32_t value) = 0;
+  // OFFSET WIDTH; Savewright: AREA RECORD OFFSET WIDTH; both: KIND RECORD
+  // FIELD) into `value`.
+  virtual Refusal Peek(const std::vector<std::string>& words, std::int64_t& value) = 0;
+  // `poke WORDS... VALUE`: the same place, written directly; the program
+  // reads VALUE as its place takes it (a field also takes its value names).
+  virtual Refusal Poke(const std::vector<std::string>& words, const std::string& value) = 0;
   // `refill`: the pages hear the document-loaded notification.
   virtual Refusal Refill() { return "this program has no refill"; }
   // `drop PATH`: the person drops a file on the main window, which opens it

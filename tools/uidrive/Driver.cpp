@@ -169,7 +169,12 @@ Refusal Driver::Start(const Words& args) {
 
 Refusal Driver::Answer(const Words& args) {
   if (args.size() >= 1 && args[0] == "modal") return QueueModal(args);
-  if (args.size() != 2) return std::string("usage: answer open|save|folder PATH");
+  if (args.size() != 2) return std::string("usage: answer open|save|folder PATH | box yes|no");
+  if (args[0] == "box") {
+    if (args[1] != "yes" && args[1] != "no") return std::string("usage: answer box yes|no");
+    services_.QueueMessageAnswer(args[1] == "yes" ? s9::ui::kIdYes : s9::ui::kIdNo);
+    return std::nullopt;
+  }
   if (args[0] == "open")
     services_.QueueOpen(args[1]);
   else if (args[0] == "save")
@@ -249,7 +254,7 @@ Refusal Driver::Expect(std::string_view text) {
 
 Refusal Driver::Peek(const Words& args) {
   if (auto r = NeedProgram()) return r;
-  std::uint32_t value = 0;
+  std::int64_t value = 0;
   if (auto r = program_->Peek(args, value)) return r;
   out_ << "peek " << Join(args) << " = " << value << "\n";
   return std::nullopt;
@@ -258,10 +263,7 @@ Refusal Driver::Peek(const Words& args) {
 Refusal Driver::Poke(const Words& args) {
   if (auto r = NeedProgram()) return r;
   if (args.empty()) return std::string("usage: poke WHERE... VALUE");
-  std::uint64_t value = 0;
-  if (!ParseScriptNumber(args.back(), value) || value > 0xFFFFFFFFu)
-    return "value " + args.back() + " is not a number of 32 bits";
-  return program_->Poke(Words(args.begin(), args.end() - 1), static_cast<std::uint32_t>(value));
+  return program_->Poke(Words(args.begin(), args.end() - 1), args.back());
 }
 
 Refusal Driver::Refill(const Words& args) {

@@ -5,6 +5,7 @@
 
 #include "common/ui/ScriptedServices.h"
 #include "save/document/SaveArea.h"
+#include "save/document/SaveFields.h"
 #include "save/pages/SavePages.h"
 #include "save/shell/MainMenuLayout.h"
 #include "save/shell/SavePage.h"
@@ -12,6 +13,7 @@
 #include "tools/fixtures/FaceFiles.h"
 #include "tools/fixtures/SaveFileBuilder.h"
 #include "tools/uidrive/DrivenProgram.h"
+#include "tools/uidrive/NamedFields.h"
 
 namespace uidrive {
 namespace {
@@ -50,6 +52,18 @@ Refusal ParsePlace(const std::vector<std::string>& words, std::size_t first, Sav
   record = static_cast<int>(r);
   offset = o;
   width = static_cast<int>(w);
+  return std::nullopt;
+}
+
+// KIND RECORD FIELD at words[first], set to `value` in the document.
+Refusal PokeNamed(savewright::SaveDocument& document, const std::vector<std::string>& words,
+                  std::size_t first, const std::string& value) {
+  FieldAt at;
+  std::int64_t v = 0;
+  if (auto r = FindNamedField(savewright::SaveFieldTable(), document.Data(), words, first, at))
+    return r;
+  if (auto r = ParseFieldValue(*at.field, value, v)) return r;
+  s9::WriteField(*at.field, at.record, v, at.element);
   return std::nullopt;
 }
 
@@ -95,7 +109,16 @@ class SavewrightProgram : public DrivenProgram {
     return std::nullopt;
   }
 
-  Refusal Peek(const std::vector<std::string>& words, std::uint32_t& value) override {
+  Refusal Peek(const std::vector<std::string>& words, std::int64_t& value) override {
+    if (IsNamedPlace(words, 0)) {
+      FieldAt at;
+      if (words.size() != 3) return std::string("usage: peek KIND RECORD FIELD");
+      if (auto r =
+              FindNamedField(savewright::SaveFieldTable(), main_->Document().Data(), words, 0, at))
+        return r;
+      value = s9::ReadField(*at.field, at.record, at.element);
+      return std::nullopt;
+    }
     SaveArea area;
     int record, width;
     std::size_t offset;
@@ -105,7 +128,13 @@ class SavewrightProgram : public DrivenProgram {
     return std::nullopt;
   }
 
-  Refusal Poke(const std::vector<std::string>& words, std::uint32_t value) override {
+  Refusal Poke(const std::vector<std::string>& words, const std::string& word) override {
+    if (IsNamedPlace(words, 0)) {
+      if (words.size() != 3) return std::string("usage: poke KIND RECORD FIELD VALUE");
+      return PokeNamed(main_->Document(), words, 0, word);
+    }
+    std::uint32_t value = 0;
+    if (auto r = ParsePokeNumber(word, value)) return r;
     SaveArea area;
     int record, width;
     std::size_t offset;
@@ -146,12 +175,22 @@ void MakeParent(const std::string& path) {
 }
 
 Refusal FixtureSave(const std::vector<std::string>& words, CommandContext&) {
-  const char* usage = "usage: fixture save base|extended PATH [AREA RECORD OFFSET WIDTH VALUE]...";
+  const char* usage =
+      "usage: fixture save base|extended PATH [AREA RECORD OFFSET WIDTH VALUE | KIND RECORD FIELD "
+      "VALUE]...";
   if (words.size() < 2 || (words[0] != "base" && words[0] != "extended")) return Refusal(usage);
   savewright::fixtures::SaveFileBuilder builder(
       words[0] == "base" ? savewright::SaveVariant::Base : savewright::SaveVariant::Extended);
-  if ((words.size() - 2) % 5 != 0) return Refusal(usage);
-  for (std::size_t i = 2; i < words.size(); i += 5) {
+  // Settings are AREA RECORD OFFSET WIDTH VALUE, or KIND RECORD FIELD VALUE.
+  for (std::size_t i = 2, step = 0; i < words.size(); i += step) {
+    if (IsNamedPlace(words, i)) {
+      step = 4;
+      if (words.size() < i + step) return Refusal(usage);
+      if (auto r = PokeNamed(builder.Document(), words, i, words[i + 3])) return r;
+      continue;
+    }
+    step = 5;
+    if (words.size() < i + step) return Refusal(usage);
     SaveArea area;
     int record, width;
     std::size_t offset;

@@ -5,11 +5,13 @@
 #include <memory>
 
 #include "common/ui/ScriptedServices.h"
+#include "scenario/document/ScenarioFields.h"
 #include "scenario/pages/MainForm.h"
 #include "scenario/pages/about/AboutBox.h"
 #include "tools/fixtures/ScenarioFileBuilder.h"
 #include "tools/fixtures/ScenarioSample.h"
 #include "tools/uidrive/DrivenProgram.h"
+#include "tools/uidrive/NamedFields.h"
 
 namespace uidrive {
 namespace {
@@ -47,14 +49,30 @@ class ScenwrightProgram : public DrivenProgram {
     return std::nullopt;
   }
 
-  Refusal Peek(const std::vector<std::string>& words, std::uint32_t& value) override {
+  Refusal Peek(const std::vector<std::string>& words, std::int64_t& value) override {
+    if (IsNamedPlace(words, 0)) {
+      FieldAt at;
+      if (auto r = NamedField(words, at)) return r;
+      value = s9::ReadField(*at.field, at.record, at.element);
+      return std::nullopt;
+    }
     std::size_t offset = 0, width = 0;
     if (auto r = Place(words, 2, offset, width)) return r;
     value = s9::ReadLe(form_.Document().Buffer(), offset, width);
     return std::nullopt;
   }
 
-  Refusal Poke(const std::vector<std::string>& words, std::uint32_t value) override {
+  Refusal Poke(const std::vector<std::string>& words, const std::string& word) override {
+    if (IsNamedPlace(words, 0)) {
+      FieldAt at;
+      std::int64_t v = 0;
+      if (auto r = NamedField(words, at)) return r;
+      if (auto r = ParseFieldValue(*at.field, word, v)) return r;
+      s9::WriteField(*at.field, at.record, v, at.element);
+      return std::nullopt;
+    }
+    std::uint32_t value = 0;
+    if (auto r = ParsePokeNumber(word, value)) return r;
     std::size_t offset = 0, width = 0;
     if (auto r = Place(words, 2, offset, width)) return r;
     s9::WriteLe(form_.Document().MutableBuffer(), offset, width, value);
@@ -70,6 +88,12 @@ class ScenwrightProgram : public DrivenProgram {
   bool Ended() const override { return form_.Closed(); }
 
  private:
+  Refusal NamedField(const std::vector<std::string>& words, FieldAt& at) {
+    if (words.size() != 3) return std::string("usage: KIND RECORD FIELD");
+    return FindNamedField(scenwright::ScenarioFieldTable(), form_.Document().MutableBuffer(), words,
+                          0, at);
+  }
+
   Refusal Place(const std::vector<std::string>& words, std::size_t count, std::size_t& offset,
                 std::size_t& width) {
     std::uint64_t o, w;

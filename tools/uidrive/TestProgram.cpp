@@ -9,6 +9,7 @@
 #include "common/ui/Controls.h"
 #include "common/ui/ScriptedServices.h"
 #include "tools/uidrive/DrivenProgram.h"
+#include "tools/uidrive/NamedFields.h"
 #include "tools/uidrive/PersonActions.h"
 
 namespace uidrive {
@@ -49,14 +50,16 @@ class TestForm : public DrivenProgram {
     return std::nullopt;
   }
 
-  Refusal Peek(const std::vector<std::string>& words, std::uint32_t& value) override {
+  Refusal Peek(const std::vector<std::string>& words, std::int64_t& value) override {
     std::size_t offset = 0, width = 0;
     if (auto r = Place(words, offset, width)) return r;
     value = s9::ReadLe(memory_, offset, width);
     return std::nullopt;
   }
 
-  Refusal Poke(const std::vector<std::string>& words, std::uint32_t value) override {
+  Refusal Poke(const std::vector<std::string>& words, const std::string& word) override {
+    std::uint32_t value = 0;
+    if (auto r = ParsePokeNumber(word, value)) return r;
     std::size_t offset = 0, width = 0;
     if (auto r = Place(words, offset, width)) return r;
     s9::WriteLe(memory_, offset, width, value);

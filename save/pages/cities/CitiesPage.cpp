@@ -65,17 +65,13 @@ void StoreTactic(const SaveCity& city, std::int64_t value) {
 }  // namespace
 
 CitiesPage::CitiesPage(PageContext& context)
-    : SavePage(context, kDialogId, kPageSize.width, kPageSize.height) {
-  items_.Create(*this, CitiesItems());
+    : SavePage(context, kDialogId, kPageSize.width, kPageSize.height, CitiesItems()),
+      list_(items_.Get<s9::ui::ListView>(kCityList)) {
   AddListColumns(List(), CityColumns());
-  List()->OnNotify = [this](const s9::ui::ListViewNotification& n) { ListNotify(n); };
-  items_.Find(kCityAllMaximumButton)->OnClick = [this] { AllMaximum(); };
-  items_.Find(kCityConfirmButton)->OnClick = [this] { Confirm(); };
-  EnableControls(*this, kButtons, false);
-}
-
-s9::ui::ListView* CitiesPage::List() const {
-  return items_.As<s9::ui::ListView>(kCityList);
+  List().OnNotify = [this](const s9::ui::ListViewNotification& n) { ListNotify(n); };
+  items_.Get(kCityAllMaximumButton).OnClick = [this] { AllMaximum(); };
+  items_.Get(kCityConfirmButton).OnClick = [this] { Confirm(); };
+  EnableControls(items_, kButtons, false);
 }
 
 bool CitiesPage::FullCityRecords() const {
@@ -89,19 +85,19 @@ void CitiesPage::OnDocumentLoaded() {
 
 void CitiesPage::Fill() {
   ClearList(List());
-  for (int id : kCombos) ComboClear(items_.As<s9::ui::ComboBox>(id));
-  for (int id : kEdits) SetControlText(items_.Find(id), "");
-  SetControlText(items_.Find(kCityNameText), "");
+  for (int id : kCombos) ComboClear(items_.Get<s9::ui::ComboBox>(id));
+  for (int id : kEdits) SetControlText(items_.Get(id), "");
+  SetControlText(items_.Get(kCityNameText), "");
 
   const bool full = FullCityRecords();
-  items_.Find(kCityMaxIncomeEdit)->SetEnabled(full);
-  items_.Find(kCityMaxHarvestEdit)->SetEnabled(full);
+  items_.Get(kCityMaxIncomeEdit).SetEnabled(full);
+  items_.Get(kCityMaxHarvestEdit).SetEnabled(full);
 
-  AddComboEntries(items_.As<s9::ui::ComboBox>(kCityMerchantCombo), CityMerchantEntries());
-  AddComboEntries(items_.As<s9::ui::ComboBox>(kCityStateCombo), CityStateEntries());
-  AddComboEntries(items_.As<s9::ui::ComboBox>(kCityFeatureCombo), CityFeatureEntries());
-  AddComboEntries(items_.As<s9::ui::ComboBox>(kCityTacticCombo), CityTacticEntries());
-  AddForceEntriesAndNone(items_.As<s9::ui::ComboBox>(kCityOwnerCombo), context_.activeForces,
+  AddComboEntries(items_.Get<s9::ui::ComboBox>(kCityMerchantCombo), CityMerchantEntries());
+  AddComboEntries(items_.Get<s9::ui::ComboBox>(kCityStateCombo), CityStateEntries());
+  AddComboEntries(items_.Get<s9::ui::ComboBox>(kCityFeatureCombo), CityFeatureEntries());
+  AddComboEntries(items_.Get<s9::ui::ComboBox>(kCityTacticCombo), CityTacticEntries());
+  AddForceEntriesAndNone(items_.Get<s9::ui::ComboBox>(kCityOwnerCombo), context_.activeForces,
                          kNoForce);
 
   for (int city = 0; city < kCityCount; ++city) {
@@ -132,32 +128,32 @@ void CitiesPage::LoadFields() {
   const int city = static_cast<int>(ListRowData(List(), row));
   const ConstSaveCity record = std::as_const(context_.document).City(city);
 
-  SetNumberText(items_.Find(kCitySupportEdit), record.PublicSupport());
-  SetNumberText(items_.Find(kCityIncomeEdit), record.Income());
-  SetNumberText(items_.Find(kCityHarvestEdit), record.Harvest());
-  SetNumberText(items_.Find(kCityMaxIncomeEdit), record.MaxIncome());
-  SetNumberText(items_.Find(kCityMaxHarvestEdit), record.MaxHarvest());
-  SetNumberText(items_.Find(kCityDurabilityEdit), record.Durability());
-  SetNumberText(items_.Find(kCityMaxDurabilityEdit), record.MaxDurability());
-  SetNumberText(items_.Find(kCityPopulationEdit), record.Population());
-  SetNumberText(items_.Find(kCityConscriptsEdit), record.Conscripts());
-  SetNumberText(items_.Find(kCityTroopsEdit), record.Troops());
-  SetNumberText(items_.Find(kCityWoundedEdit), record.Wounded());
-  SetNumberText(items_.Find(kCityMoraleEdit), record.Morale());
+  SetNumberText(items_.Get(kCitySupportEdit), record.PublicSupport());
+  SetNumberText(items_.Get(kCityIncomeEdit), record.Income());
+  SetNumberText(items_.Get(kCityHarvestEdit), record.Harvest());
+  SetNumberText(items_.Get(kCityMaxIncomeEdit), record.MaxIncome());
+  SetNumberText(items_.Get(kCityMaxHarvestEdit), record.MaxHarvest());
+  SetNumberText(items_.Get(kCityDurabilityEdit), record.Durability());
+  SetNumberText(items_.Get(kCityMaxDurabilityEdit), record.MaxDurability());
+  SetNumberText(items_.Get(kCityPopulationEdit), record.Population());
+  SetNumberText(items_.Get(kCityConscriptsEdit), record.Conscripts());
+  SetNumberText(items_.Get(kCityTroopsEdit), record.Troops());
+  SetNumberText(items_.Get(kCityWoundedEdit), record.Wounded());
+  SetNumberText(items_.Get(kCityMoraleEdit), record.Morale());
 
-  ComboSelectData(items_.As<s9::ui::ComboBox>(kCityMerchantCombo),
+  ComboSelectData(items_.Get<s9::ui::ComboBox>(kCityMerchantCombo),
                   ShownMerchant(record.Merchant()));
   if (const auto state = ShownState(record, context_.document.Variant()))
-    ComboSelectData(items_.As<s9::ui::ComboBox>(kCityStateCombo), *state);
-  ComboSelectData(items_.As<s9::ui::ComboBox>(kCityFeatureCombo), ShownFeature(record));
-  ComboSelectData(items_.As<s9::ui::ComboBox>(kCityTacticCombo), ShownTactic(record));
+    ComboSelectData(items_.Get<s9::ui::ComboBox>(kCityStateCombo), *state);
+  ComboSelectData(items_.Get<s9::ui::ComboBox>(kCityFeatureCombo), ShownFeature(record));
+  ComboSelectData(items_.Get<s9::ui::ComboBox>(kCityTacticCombo), ShownTactic(record));
   const bool ownerListed = context_.activeForces.NameOfForce(record.Owner()) != nullptr;
-  ComboSelectData(items_.As<s9::ui::ComboBox>(kCityOwnerCombo),
+  ComboSelectData(items_.Get<s9::ui::ComboBox>(kCityOwnerCombo),
                   ownerListed ? record.Owner() : kNoForce);
 
-  SetControlText(items_.Find(kCityNameText), CityNameTable().Name(city));
-  SetControlText(items_.Find(kCityProvinceText), ProvinceOfCity(city));
-  EnableControls(*this, kButtons, true);
+  SetControlText(items_.Get(kCityNameText), CityNameTable().Name(city));
+  SetControlText(items_.Get(kCityProvinceText), ProvinceOfCity(city));
+  EnableControls(items_, kButtons, true);
 }
 
 void CitiesPage::AllMaximum() {
@@ -172,9 +168,9 @@ void CitiesPage::Confirm() {
   const SaveVariant variant = context_.document.Variant();
 
   // A disabled control leaves its field as it is.
-  auto enabled = [this](int id) { return items_.Find(id)->Enabled(); };
-  auto combo = [this](int id) { return ComboSelectedData(items_.As<s9::ui::ComboBox>(id)); };
-  auto number = [this](int id) { return GetControlBits(items_.Find(id)); };
+  auto enabled = [this](int id) { return items_.Get(id).Enabled(); };
+  auto combo = [this](int id) { return ComboSelectedData(items_.Get<s9::ui::ComboBox>(id)); };
+  auto number = [this](int id) { return GetControlBits(items_.Get(id)); };
 
   if (enabled(kCityMerchantCombo))
     record.SetMerchant(static_cast<std::uint32_t>(combo(kCityMerchantCombo)));
@@ -198,7 +194,7 @@ void CitiesPage::Confirm() {
   if (enabled(kCityMoraleEdit)) record.SetMorale(number(kCityMoraleEdit));
 
   WriteRow(row, city);
-  items_.Find(kCityConfirmButton)->SetEnabled(false);
+  items_.Get(kCityConfirmButton).SetEnabled(false);
 }
 
 }  // namespace savewright

@@ -29,10 +29,10 @@ class CitiesPage : public SavePage {
   // Maximum income and harvest exist only in full city records.
   bool FullCityRecords() const;
 
-  s9::ui::ListView* List() const;
+  s9::ui::ListView& List() const { return list_; }
 
-  DialogItems items_;
   ListSortMemory sort_;
+  s9::ui::ListView& list_;
 };
 
 }  // namespace savewright

@@ -53,17 +53,13 @@ std::string FacilityText(int facility) {
 }  // namespace
 
 DistrictsPage::DistrictsPage(PageContext& context)
-    : SavePage(context, kDialogId, kPageSize.width, kPageSize.height) {
-  items_.Create(*this, DistrictsItems());
+    : SavePage(context, kDialogId, kPageSize.width, kPageSize.height, DistrictsItems()),
+      list_(items_.Get<s9::ui::ListView>(kDistrictList)) {
   AddListColumns(List(), DistrictColumns());
-  List()->OnNotify = [this](const s9::ui::ListViewNotification& n) { ListNotify(n); };
-  items_.Find(kDistrictAllMaximumButton)->OnClick = [this] { AllMaximum(); };
-  items_.Find(kDistrictConfirmButton)->OnClick = [this] { Confirm(); };
-  EnableControls(*this, kButtons, false);
-}
-
-s9::ui::ListView* DistrictsPage::List() const {
-  return items_.As<s9::ui::ListView>(kDistrictList);
+  List().OnNotify = [this](const s9::ui::ListViewNotification& n) { ListNotify(n); };
+  items_.Get(kDistrictAllMaximumButton).OnClick = [this] { AllMaximum(); };
+  items_.Get(kDistrictConfirmButton).OnClick = [this] { Confirm(); };
+  EnableControls(items_, kButtons, false);
 }
 
 void DistrictsPage::OnDocumentLoaded() {
@@ -71,20 +67,20 @@ void DistrictsPage::OnDocumentLoaded() {
 }
 
 void DistrictsPage::Fill() {
-  for (int id : kCombos) ComboClear(items_.As<s9::ui::ComboBox>(id));
+  for (int id : kCombos) ComboClear(items_.Get<s9::ui::ComboBox>(id));
   ClearList(List());
-  for (int id : kEdits) SetControlText(items_.Find(id), "");
+  for (int id : kEdits) SetControlText(items_.Get(id), "");
 
-  AddComboEntries(items_.As<s9::ui::ComboBox>(kDistrictStateCombo), DistrictStateEntries());
-  AddComboEntries(items_.As<s9::ui::ComboBox>(kDistrictFeatureCombo), DistrictFeatureEntries());
-  AddForceEntriesAndNone(items_.As<s9::ui::ComboBox>(kDistrictOwnerCombo), context_.activeForces,
+  AddComboEntries(items_.Get<s9::ui::ComboBox>(kDistrictStateCombo), DistrictStateEntries());
+  AddComboEntries(items_.Get<s9::ui::ComboBox>(kDistrictFeatureCombo), DistrictFeatureEntries());
+  AddForceEntriesAndNone(items_.Get<s9::ui::ComboBox>(kDistrictOwnerCombo), context_.activeForces,
                          kNoForce);
-  auto* facility = items_.As<s9::ui::ComboBox>(kDistrictFacilityCombo);
+  auto& facility = items_.Get<s9::ui::ComboBox>(kDistrictFacilityCombo);
   const NameTable& facilities = FacilityNameTable();
   for (std::size_t code = 0; code < facilities.Count(); ++code)
-    ComboAddEntry(facility, facility->Count(), static_cast<std::int64_t>(code),
+    ComboAddEntry(facility, facility.Count(), static_cast<std::int64_t>(code),
                   std::string(facilities.Name(code)));
-  ComboAddEntry(facility, facility->Count(), kNoFacility, "无");
+  ComboAddEntry(facility, facility.Count(), kNoFacility, "无");
 
   const SaveDocument& document = context_.document;
   for (int district = 0; district < kNamedDistricts; ++district) {
@@ -117,32 +113,32 @@ void DistrictsPage::LoadFields() {
   const int district = static_cast<int>(ListRowData(List(), row));
   const ConstSaveDistrict record = std::as_const(context_.document).District(district);
 
-  SetNumberText(items_.Find(kDistrictXEdit), record.MapX());
-  SetNumberText(items_.Find(kDistrictYEdit), record.MapY());
-  SetNumberText(items_.Find(kDistrictDurabilityEdit), record.Durability());
-  SetNumberText(items_.Find(kDistrictTroopsEdit), record.Troops());
-  SetNumberText(items_.Find(kDistrictWoundedEdit), record.Wounded());
-  SetNumberText(items_.Find(kDistrictMoraleEdit), record.Morale());
+  SetNumberText(items_.Get(kDistrictXEdit), record.MapX());
+  SetNumberText(items_.Get(kDistrictYEdit), record.MapY());
+  SetNumberText(items_.Get(kDistrictDurabilityEdit), record.Durability());
+  SetNumberText(items_.Get(kDistrictTroopsEdit), record.Troops());
+  SetNumberText(items_.Get(kDistrictWoundedEdit), record.Wounded());
+  SetNumberText(items_.Get(kDistrictMoraleEdit), record.Morale());
 
   if (const auto state = ShownState(record, context_.document.Variant()))
-    ComboSelectData(items_.As<s9::ui::ComboBox>(kDistrictStateCombo), *state);
-  ComboSelectData(items_.As<s9::ui::ComboBox>(kDistrictFeatureCombo), ShownFeature(record));
+    ComboSelectData(items_.Get<s9::ui::ComboBox>(kDistrictStateCombo), *state);
+  ComboSelectData(items_.Get<s9::ui::ComboBox>(kDistrictFeatureCombo), ShownFeature(record));
   const bool ownerListed = context_.activeForces.NameOfForce(record.Owner()) != nullptr;
-  ComboSelectData(items_.As<s9::ui::ComboBox>(kDistrictOwnerCombo),
+  ComboSelectData(items_.Get<s9::ui::ComboBox>(kDistrictOwnerCombo),
                   ownerListed ? record.Owner() : kNoForce);
   // The entry at the code's position: code 17 lands on "无", larger codes on nothing.
-  auto* facility = items_.As<s9::ui::ComboBox>(kDistrictFacilityCombo);
+  auto& facility = items_.Get<s9::ui::ComboBox>(kDistrictFacilityCombo);
   ComboSelect(facility, record.Facility() == kNoFacility ? ComboFindData(facility, kNoFacility)
                                                          : record.Facility());
 
   const int city = record.GoverningCity();
   const bool known = city < kCityCount;
   SetControlText(
-      items_.Find(kDistrictProvinceText),
+      items_.Get(kDistrictProvinceText),
       known ? ProvinceNameTable().Name(static_cast<std::size_t>(CityProvince(city))) : "不详");
-  SetControlText(items_.Find(kDistrictCityText), known ? CityNameTable().Name(city) : "不详");
-  SetControlText(items_.Find(kDistrictNameText), DistrictNameTable().Name(district));
-  EnableControls(*this, kButtons, true);
+  SetControlText(items_.Get(kDistrictCityText), known ? CityNameTable().Name(city) : "不详");
+  SetControlText(items_.Get(kDistrictNameText), DistrictNameTable().Name(district));
+  EnableControls(items_, kButtons, true);
 }
 
 void DistrictsPage::AllMaximum() {
@@ -156,11 +152,11 @@ void DistrictsPage::Confirm() {
   const SaveDistrict record = context_.document.District(district);
 
   // A disabled control leaves its field as it is.
-  auto enabled = [this](int id) { return items_.Find(id)->Enabled(); };
+  auto enabled = [this](int id) { return items_.Get(id).Enabled(); };
   auto combo = [this](int id) {
-    return static_cast<int>(ComboSelectedData(items_.As<s9::ui::ComboBox>(id)));
+    return static_cast<int>(ComboSelectedData(items_.Get<s9::ui::ComboBox>(id)));
   };
-  auto number = [this](int id) { return GetControlBits(items_.Find(id)); };
+  auto number = [this](int id) { return GetControlBits(items_.Get(id)); };
 
   if (enabled(kDistrictStateCombo))
     StoreState(record, context_.document.Variant(), combo(kDistrictStateCombo));
@@ -178,7 +174,7 @@ void DistrictsPage::Confirm() {
   if (enabled(kDistrictMoraleEdit)) record.SetMorale(number(kDistrictMoraleEdit));
 
   WriteRow(row, district);
-  items_.Find(kDistrictConfirmButton)->SetEnabled(false);
+  items_.Get(kDistrictConfirmButton).SetEnabled(false);
 }
 
 }  // namespace savewright

@@ -27,10 +27,10 @@ class DistrictsPage : public SavePage {
   // Columns 3-5 of a district's row.
   void WriteRow(int row, int district);
 
-  s9::ui::ListView* List() const;
+  s9::ui::ListView& List() const { return list_; }
 
-  DialogItems items_;
   ListSortMemory sort_;
+  s9::ui::ListView& list_;
 };
 
 }  // namespace savewright

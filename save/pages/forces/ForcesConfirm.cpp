@@ -14,9 +14,7 @@ void ForcesPage::ConfirmClick() {
   SaveDocument& document = context_.document;
   const SaveForce record = document.Force(force_);
 
-  const auto checked = [this](int id) {
-    return static_cast<s9::ui::RadioButton*>(Item(id))->Checked();
-  };
+  const auto checked = [this](int id) { return items_.Get<s9::ui::RadioButton>(id).Checked(); };
   int alliance = 0;
   if (checked(kAllianceAllyRadio))
     alliance = 1;
@@ -26,13 +24,13 @@ void ForcesPage::ConfirmClick() {
     alliance = 4;
   record.SetAllianceState(alliance);
   if (Writes(kAllianceTermEdit))
-    document.World().SetAllianceTerm(GetControlBits(Item(kAllianceTermEdit)));
+    document.World().SetAllianceTerm(GetControlBits(items_.Get(kAllianceTermEdit)));
 
   if (auto v = ComboChosenData(Combo(kForceParentCombo)); v && Writes(kForceParentCombo))
     record.SetParentForce(*v);
-  if (Writes(kMoneyEdit)) record.SetMoney(GetControlBits(Item(kMoneyEdit)));
-  if (Writes(kFoodEdit)) record.SetFood(GetControlBits(Item(kFoodEdit)));
-  if (Writes(kReputationEdit)) record.SetReputation(GetControlBits(Item(kReputationEdit)));
+  if (Writes(kMoneyEdit)) record.SetMoney(GetControlBits(items_.Get(kMoneyEdit)));
+  if (Writes(kFoodEdit)) record.SetFood(GetControlBits(items_.Get(kFoodEdit)));
+  if (Writes(kReputationEdit)) record.SetReputation(GetControlBits(items_.Get(kReputationEdit)));
   if (auto v = ComboChosenData(Combo(kControlCombo)); v && Writes(kControlCombo))
     record.SetPlayerControlled(*v != 0);
   if (auto v = ComboChosenData(Combo(kRulerRankCombo)); v && Writes(kRulerRankCombo))
@@ -50,20 +48,20 @@ void ForcesPage::ConfirmClick() {
   if (auto v = ComboChosenData(Combo(kRequestingForceCombo)); v && Writes(kRequestingForceCombo))
     record.SetRequestingForce(*v);
   if (Writes(kRequestTargetCombo)) ConfirmRequestTarget();
-  if (Writes(kRequestTermEdit)) record.SetRequestTerm(GetControlBits(Item(kRequestTermEdit)));
+  if (Writes(kRequestTermEdit)) record.SetRequestTerm(GetControlBits(items_.Get(kRequestTermEdit)));
 
   if (Writes(ForceTacticBoxes()[0])) {
     std::uint32_t tactics = 0;
     for (int k = 0; k < kTacticFlagCount; ++k)
-      if (TacticBox(k)->Checked()) tactics |= 1u << k;
+      if (TacticBox(k).Checked()) tactics |= 1u << k;
     record.SetTactics(tactics);
   }
-  Item(kForceConfirmButton)->SetEnabled(false);
+  items_.Get(kForceConfirmButton).SetEnabled(false);
 }
 
 void ForcesPage::ConfirmRequestTarget() {
   const SaveForce record = context_.document.Force(force_);
-  const int entry = Combo(kRequestTargetCombo)->ItemIndex();
+  const int entry = Combo(kRequestTargetCombo).ItemIndex();
   if (entry < 0) return;
   if (entry < kRequestCityEntries) {
     record.SetRequestTargetType(kTargetCity);
@@ -78,7 +76,7 @@ void ForcesPage::ConfirmRequestTarget() {
 }
 
 void ForcesPage::AllTacticsClick() {
-  for (int k = 0; k < kTacticFlagCount; ++k) TacticBox(k)->SetChecked(true);
+  for (int k = 0; k < kTacticFlagCount; ++k) TacticBox(k).SetChecked(true);
 }
 
 }  // namespace savewright

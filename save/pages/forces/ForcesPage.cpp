@@ -43,35 +43,40 @@ constexpr AllianceRadio kAllianceRadios[] = {
 }  // namespace
 
 ForcesPage::ForcesPage(PageContext& context)
-    : SavePage(context, kDialogId, kPageSize.width, kPageSize.height) {
-  items_.Create(*this, ForcesItems());
-  Combo(kColourCombo)->SetOwnerDrawn(true);
-  Portrait()->SetList(&context_.portraits);
-  Item(kRequestTermEdit)->SetHint(kTermHint);
-  Item(kAllianceTermEdit)->SetHint(kTermHint);
+    : SavePage(context, kDialogId, kPageSize.width, kPageSize.height, ForcesItems()),
+      lists_(items_, {kForceList, kDiplomacyList}),
+      combos_(items_, {kForceParentCombo, kColourCombo, kPolicyCombo, kTargetTypeCombo,
+                       kAttackTargetCombo, kControlCombo, kRulerRankCombo, kCountryCombo,
+                       kRequestingForceCombo, kRequestTargetCombo}),
+      tacticBoxes_(items_, ForceTacticBoxes()),
+      portrait_(items_.Get<s9::ui::ImageBox>(kForcePortraitBox)) {
+  Combo(kColourCombo).SetOwnerDrawn(true);
+  Portrait().SetList(&context_.portraits);
+  items_.Get(kRequestTermEdit).SetHint(kTermHint);
+  items_.Get(kAllianceTermEdit).SetHint(kTermHint);
 
   const s9::ui::Rect client = Bounds();
   if (client.width == 0 || client.height == 0) ReportWindowsError(context_.services, "Code2", 0);
   attitude_ = CreatePercentTrackBar(*this, "attitude", DialogUnitsToPixelsX(kAttitudeSliderX),
                                     DialogUnitsToPixelsY(kAttitudeSliderY), kAttitudeSliderWidth,
                                     kAttitudeSliderHeight);
-  SetTrackBarPos(attitude_.get(), 0);
+  SetTrackBarPos(*attitude_, 0);
   attitude_->SetEnabled(false);
-  SetControlText(Item(kAttitudeText), kChooseForceText);
-  Item(kAttitudeText)->SetEnabled(false);
+  SetControlText(items_.Get(kAttitudeText), kChooseForceText);
+  items_.Get(kAttitudeText).SetEnabled(false);
   // Nothing to confirm or preset before a force is shown.
-  Item(kForceConfirmButton)->SetEnabled(false);
-  Item(kForceAllTacticsButton)->SetEnabled(false);
+  items_.Get(kForceConfirmButton).SetEnabled(false);
+  items_.Get(kForceAllTacticsButton).SetEnabled(false);
 
-  List(kForceList)->OnClick = [this] { ForceListSelect(); };
-  List(kDiplomacyList)->OnClick = [this] { DiplomacyListSelect(); };
-  Combo(kPolicyCombo)->OnSelect = [this] { PolicySelect(); };
-  Combo(kTargetTypeCombo)->OnSelect = [this] { TargetTypeSelect(); };
+  List(kForceList).OnClick = [this] { ForceListSelect(); };
+  List(kDiplomacyList).OnClick = [this] { DiplomacyListSelect(); };
+  Combo(kPolicyCombo).OnSelect = [this] { PolicySelect(); };
+  Combo(kTargetTypeCombo).OnSelect = [this] { TargetTypeSelect(); };
   attitude_->OnScroll = [this](s9::ui::TrackBarCode code, int position) {
     AttitudeScroll(code, position);
   };
-  Item(kForceAllTacticsButton)->OnClick = [this] { AllTacticsClick(); };
-  Item(kForceConfirmButton)->OnClick = [this] { ConfirmClick(); };
+  items_.Get(kForceAllTacticsButton).OnClick = [this] { AllTacticsClick(); };
+  items_.Get(kForceConfirmButton).OnClick = [this] { ConfirmClick(); };
 
   // The main window fits itself to this page.
   context_.frame.ResizeMainWindow(client.width + 20, client.height + 100);
@@ -90,56 +95,55 @@ void ForcesPage::Fill() {
         kControlCombo, kRulerRankCombo, kCountryCombo, kRequestingForceCombo, kRequestTargetCombo})
     ComboClear(Combo(id));
   for (int id : {kMoneyEdit, kFoodEdit, kReputationEdit, kRequestTermEdit, kAllianceTermEdit})
-    SetControlText(Item(id), "");
-  SetControlText(Item(kRulerText), kNoForceChosenText);
+    SetControlText(items_.Get(id), "");
+  SetControlText(items_.Get(kRulerText), kNoForceChosenText);
   force_ = -1;
   // Nothing is selected until the first force is shown.
-  Item(kForceConfirmButton)->SetEnabled(false);
-  Portrait()->SetImageIndex(-1);
+  items_.Get(kForceConfirmButton).SetEnabled(false);
+  Portrait().SetImageIndex(-1);
 
   const SaveDocument& document = context_.document;
-  SetNumberText(Item(kAllianceTermEdit), document.World().AllianceTerm());
+  SetNumberText(items_.Get(kAllianceTermEdit), document.World().AllianceTerm());
 
   for (int i = 0; i < kSaveColourCount; ++i) {
-    s9::ui::ComboBox* colours = Combo(kColourCombo);
-    ComboAddEntry(colours, colours->Count(), i, s9::Format(kColourEntryFormat, i));
-    colours->SetItemColor(colours->Count() - 1, SaveColourTable()[i]);
+    s9::ui::ComboBox& colours = Combo(kColourCombo);
+    ComboAddEntry(colours, colours.Count(), i, s9::Format(kColourEntryFormat, i));
+    colours.SetItemColor(colours.Count() - 1, SaveColourTable()[i]);
   }
   for (const ActiveForce& entry : context_.activeForces.Entries()) {
-    ComboAddEntry(Combo(kForceParentCombo), Combo(kForceParentCombo)->Count(), entry.force,
+    ComboAddEntry(Combo(kForceParentCombo), Combo(kForceParentCombo).Count(), entry.force,
                   entry.name);
-    ListAddEntry(List(kForceList), List(kForceList)->Count(), entry.force, entry.name);
-    ComboAddEntry(Combo(kRequestingForceCombo), Combo(kRequestingForceCombo)->Count(), entry.force,
+    ListAddEntry(List(kForceList), List(kForceList).Count(), entry.force, entry.name);
+    ComboAddEntry(Combo(kRequestingForceCombo), Combo(kRequestingForceCombo).Count(), entry.force,
                   entry.name);
   }
   AddFixedEntries();
 
-  if (List(kForceList)->Count() == 0) return;
+  if (List(kForceList).Count() == 0) return;
   ListSelect(List(kForceList), 0);
   Show();
 }
 
 void ForcesPage::AddFixedEntries() {
-  s9::ui::ComboBox* requesting = Combo(kRequestingForceCombo);
-  ComboAddEntry(requesting, requesting->Count(), kNoForce, kForceNoneText);
+  s9::ui::ComboBox& requesting = Combo(kRequestingForceCombo);
+  ComboAddEntry(requesting, requesting.Count(), kNoForce, kForceNoneText);
   AddComboEntries(Combo(kControlCombo), ControlEntries());
-  s9::ui::ComboBox* ranks = Combo(kRulerRankCombo);
+  s9::ui::ComboBox& ranks = Combo(kRulerRankCombo);
   for (std::size_t i = 0; i < RulerRankNameTable().Count(); ++i)
-    ComboAddEntry(ranks, ranks->Count(), static_cast<int>(i), RulerRankNameTable().Names()[i]);
-  s9::ui::ComboBox* countries = Combo(kCountryCombo);
+    ComboAddEntry(ranks, ranks.Count(), static_cast<int>(i), RulerRankNameTable().Names()[i]);
+  s9::ui::ComboBox& countries = Combo(kCountryCombo);
   for (std::size_t i = 0; i < CountryNameTable().Count(); ++i)
-    ComboAddEntry(countries, countries->Count(), static_cast<int>(i),
-                  CountryNameTable().Names()[i]);
-  ComboAddEntry(countries, countries->Count(), kNoForce, kForceNoneText);
+    ComboAddEntry(countries, countries.Count(), static_cast<int>(i), CountryNameTable().Names()[i]);
+  ComboAddEntry(countries, countries.Count(), kNoForce, kForceNoneText);
   AddComboEntries(Combo(kPolicyCombo), PolicyEntries());
   AddComboEntries(Combo(kTargetTypeCombo), TargetTypeEntries());
-  s9::ui::ComboBox* places = Combo(kRequestTargetCombo);
+  s9::ui::ComboBox& places = Combo(kRequestTargetCombo);
   for (int i = 0; i < kRequestCityEntries; ++i)
-    ComboAddEntry(places, places->Count(), i, std::string(CityNameTable().Name(i)));
+    ComboAddEntry(places, places.Count(), i, std::string(CityNameTable().Name(i)));
   for (int i = 0; i < kRequestDistrictEntries; ++i)
-    ComboAddEntry(places, places->Count(), kRequestCityEntries + i,
+    ComboAddEntry(places, places.Count(), kRequestCityEntries + i,
                   std::string(DistrictNameTable().Name(i)));
-  ComboAddEntry(places, places->Count(), kNoRequestTarget, kForceNoneText);
+  ComboAddEntry(places, places.Count(), kNoRequestTarget, kForceNoneText);
 }
 
 void ForcesPage::ForceListSelect() {
@@ -153,7 +157,7 @@ void ForcesPage::Show() {
   const ConstSaveForce record = std::as_const(context_.document).Force(force);
   const ActiveForceList& forces = context_.activeForces;
   const std::string* name = forces.NameOfForce(force);
-  SetControlText(Item(kRulerText), name ? *name : std::string());
+  SetControlText(items_.Get(kRulerText), name ? *name : std::string());
 
   // A stored value no entry carries leaves its combo without a selection.
   ComboSelect(Combo(kForceParentCombo),
@@ -164,43 +168,43 @@ void ForcesPage::Show() {
               ComboFindData(Combo(kRequestingForceCombo), record.RequestingForce()));
   ComboSelect(Combo(kControlCombo), record.PlayerControlled() ? 1 : 0);
   const int rank = record.RulerRank();
-  ComboSelect(Combo(kRulerRankCombo), rank < Combo(kRulerRankCombo)->Count() ? rank : -1);
-  SetControlText(Item(kBarbarianText), record.Barbarian() ? kBarbarianWord : kCivilisedWord);
-  SetControlText(Item(kCorpsText), record.ParentForce() == force ? kMainCorpsText : kSubCorpsText);
+  ComboSelect(Combo(kRulerRankCombo), rank < Combo(kRulerRankCombo).Count() ? rank : -1);
+  SetControlText(items_.Get(kBarbarianText), record.Barbarian() ? kBarbarianWord : kCivilisedWord);
+  SetControlText(items_.Get(kCorpsText),
+                 record.ParentForce() == force ? kMainCorpsText : kSubCorpsText);
 
-  Portrait()->SetImageIndex(context_.document.Officer(record.Ruler()).Portrait());
-  SetNumberText(Item(kMoneyEdit), record.Money());
-  SetNumberText(Item(kFoodEdit), record.Food());
-  SetNumberText(Item(kReputationEdit), record.Reputation());
-  for (int k = 0; k < kTacticFlagCount; ++k) TacticBox(k)->SetChecked(record.Tactic(k));
+  Portrait().SetImageIndex(context_.document.Officer(record.Ruler()).Portrait());
+  SetNumberText(items_.Get(kMoneyEdit), record.Money());
+  SetNumberText(items_.Get(kFoodEdit), record.Food());
+  SetNumberText(items_.Get(kReputationEdit), record.Reputation());
+  for (int k = 0; k < kTacticFlagCount; ++k) TacticBox(k).SetChecked(record.Tactic(k));
 
-  s9::ui::ListBox* diplomacy = List(kDiplomacyList);
+  s9::ui::ListBox& diplomacy = List(kDiplomacyList);
   ListClear(diplomacy);
   for (const ActiveForce& entry : forces.Entries())
-    ListAddEntry(diplomacy, diplomacy->Count(), entry.force,
+    ListAddEntry(diplomacy, diplomacy.Count(), entry.force,
                  AttitudeLine(entry.name, record.Attitude(entry.force)));
 
   // An alliance state without a button of its own (2, 5-7) checks none.
   for (const AllianceRadio& radio : kAllianceRadios)
-    static_cast<s9::ui::RadioButton*>(Item(radio.id))
-        ->SetChecked(record.AllianceState() == radio.state);
+    items_.Get<s9::ui::RadioButton>(radio.id).SetChecked(record.AllianceState() == radio.state);
 
-  Item(kForceAllTacticsButton)->SetEnabled(true);
-  Item(kAttitudeText)->SetEnabled(true);
+  items_.Get(kForceAllTacticsButton).SetEnabled(true);
+  items_.Get(kAttitudeText).SetEnabled(true);
   // The slider waits for a line of the diplomacy list.
-  SetControlText(Item(kAttitudeText), kChooseForceText);
-  SetTrackBarPos(attitude_.get(), 0);
+  SetControlText(items_.Get(kAttitudeText), kChooseForceText);
+  SetTrackBarPos(*attitude_, 0);
   attitude_->SetEnabled(false);
 
   ShowDelegation();
   ShowRequest();
-  Item(kForceConfirmButton)->SetEnabled(true);
+  items_.Get(kForceConfirmButton).SetEnabled(true);
 }
 
 void ForcesPage::ShowDelegation() {
   const ConstSaveForce record = std::as_const(context_.document).Force(force_);
   const int policy = record.DelegationPolicy();
-  ComboSelect(Combo(kPolicyCombo), policy < Combo(kPolicyCombo)->Count() ? policy : -1);
+  ComboSelect(Combo(kPolicyCombo), policy < Combo(kPolicyCombo).Count() ? policy : -1);
   if (policy < kPolicyDefeatForce) {
     SetTargetListsEnabled(false);
     return;
@@ -210,16 +214,16 @@ void ForcesPage::ShowDelegation() {
   ComboSelect(Combo(kTargetTypeCombo), ComboFindData(Combo(kTargetTypeCombo), type));
   FillTargetList(type);
   const int target = record.AttackTarget();
-  s9::ui::ComboBox* targets = Combo(kAttackTargetCombo);
+  s9::ui::ComboBox& targets = Combo(kAttackTargetCombo);
   if (type == kTargetForce)
     ComboSelect(targets, context_.activeForces.IndexOfForce(target));
   else
-    ComboSelect(targets, target < targets->Count() ? target : -1);
+    ComboSelect(targets, target < targets.Count() ? target : -1);
 }
 
 void ForcesPage::ShowRequest() {
   const ConstSaveForce record = std::as_const(context_.document).Force(force_);
-  SetNumberText(Item(kRequestTermEdit), record.RequestTerm());
+  SetNumberText(items_.Get(kRequestTermEdit), record.RequestTerm());
   const int type = record.RequestTargetType();
   const int number = record.RequestTarget();
   int entry = kRequestNoneEntry;
@@ -231,25 +235,25 @@ void ForcesPage::ShowRequest() {
 }
 
 void ForcesPage::FillTargetList(int type) {
-  s9::ui::ComboBox* targets = Combo(kAttackTargetCombo);
+  s9::ui::ComboBox& targets = Combo(kAttackTargetCombo);
   ComboClear(targets);
   if (type == kTargetForce) {
     for (const ActiveForce& entry : context_.activeForces.Entries())
-      ComboAddEntry(targets, targets->Count(), entry.force, entry.name);
+      ComboAddEntry(targets, targets.Count(), entry.force, entry.name);
   } else if (type == kTargetDistrict) {
     for (int i = 0; i < kRequestDistrictEntries; ++i)
-      ComboAddEntry(targets, targets->Count(), i, std::string(DistrictNameTable().Name(i)));
+      ComboAddEntry(targets, targets.Count(), i, std::string(DistrictNameTable().Name(i)));
   } else if (type == kTargetCity) {
     for (int i = 0; i < kRequestCityEntries; ++i)
-      ComboAddEntry(targets, targets->Count(), i, std::string(CityNameTable().Name(i)));
+      ComboAddEntry(targets, targets.Count(), i, std::string(CityNameTable().Name(i)));
   } else {
-    targets->SetEnabled(false);
+    targets.SetEnabled(false);
   }
 }
 
 void ForcesPage::SetTargetListsEnabled(bool enabled) {
-  Item(kTargetTypeCombo)->SetEnabled(enabled);
-  Item(kAttackTargetCombo)->SetEnabled(enabled);
+  items_.Get(kTargetTypeCombo).SetEnabled(enabled);
+  items_.Get(kAttackTargetCombo).SetEnabled(enabled);
 }
 
 void ForcesPage::PolicySelect() {
@@ -259,7 +263,7 @@ void ForcesPage::PolicySelect() {
 
 void ForcesPage::TargetTypeSelect() {
   const int type = static_cast<int>(ComboSelectedData(Combo(kTargetTypeCombo)));
-  Item(kAttackTargetCombo)->SetEnabled(true);
+  items_.Get(kAttackTargetCombo).SetEnabled(true);
   FillTargetList(type);
 }
 
@@ -267,19 +271,19 @@ void ForcesPage::DiplomacyListSelect() {
   const int other = static_cast<int>(ListSelectedData(List(kDiplomacyList)));
   if (force_ < 0 || other < 0 || other >= SaveForce::kForceCount) return;
   const int attitude = context_.document.Force(force_).Attitude(other);
-  SetTrackBarPos(attitude_.get(), attitude);
-  SetControlText(Item(kAttitudeText), AttitudeText(attitude));
+  SetTrackBarPos(*attitude_, attitude);
+  SetControlText(items_.Get(kAttitudeText), AttitudeText(attitude));
   attitude_->SetEnabled(true);
 }
 
 void ForcesPage::AttitudeScroll(s9::ui::TrackBarCode code, int position) {
   // One write per release of the slider.
   if (code != s9::ui::TrackBarCode::EndTrack) return;
-  s9::ui::ListBox* diplomacy = List(kDiplomacyList);
+  s9::ui::ListBox& diplomacy = List(kDiplomacyList);
   int row = -1;
   const int other = static_cast<int>(ListSelectedData(diplomacy, &row));
   if (force_ < 0 || other < 0 || other >= SaveForce::kForceCount) return;
-  SetControlText(Item(kAttitudeText), AttitudeText(position));
+  SetControlText(items_.Get(kAttitudeText), AttitudeText(position));
   const std::string* name = context_.activeForces.NameOfForce(other);
   ListDeleteEntry(diplomacy, row);
   ListInsertEntry(diplomacy, row, other, AttitudeLine(name ? *name : std::string(), position));
@@ -289,21 +293,12 @@ void ForcesPage::AttitudeScroll(s9::ui::TrackBarCode code, int position) {
   context_.document.Force(other).SetAttitude(force_, position);
 }
 
-s9::ui::ListBox* ForcesPage::List(int id) const {
-  return items_.As<s9::ui::ListBox>(id);
-}
-s9::ui::ComboBox* ForcesPage::Combo(int id) const {
-  return items_.As<s9::ui::ComboBox>(id);
-}
-s9::ui::CheckBox* ForcesPage::TacticBox(int k) const {
-  return items_.As<s9::ui::CheckBox>(ForceTacticBoxes()[k]);
-}
-s9::ui::ImageBox* ForcesPage::Portrait() const {
-  return items_.As<s9::ui::ImageBox>(kForcePortraitBox);
+s9::ui::CheckBox& ForcesPage::TacticBox(int k) const {
+  return tacticBoxes_[ForceTacticBoxes()[k]];
 }
 bool ForcesPage::Writes(int id) const {
-  const s9::ui::Control* control = items_.Find(id);
-  return control && control->Enabled();
+  const s9::ui::Control& control = items_.Get(id);
+  return control.Enabled();
 }
 
 }  // namespace savewright

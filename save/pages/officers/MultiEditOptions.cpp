@@ -15,24 +15,26 @@ bool RunMultiEditOptions(s9::ui::DesktopServices& services, MultiEditFlags& flag
   dialog.SetBounds(OptionsBounds());
   DialogItems items;
   items.Create(dialog, OptionsItems());
-  const auto box = [&items](int id) { return items.As<s9::ui::CheckBox>(id); };
+  const auto box = [&items](int id) -> s9::ui::CheckBox& {
+    return items.Get<s9::ui::CheckBox>(id);
+  };
 
   const auto governed = GovernedControls();
   for (std::size_t i = 0; i < governed.size(); ++i)
-    if (governed[i].optionBox != kNoItemId) box(governed[i].optionBox)->SetChecked(flags[i]);
+    if (governed[i].optionBox != kNoItemId) box(governed[i].optionBox).SetChecked(flags[i]);
 
   dialog.OnCommand = [&](int button) {
     if (button == s9::ui::kIdOk) {
       for (std::size_t i = 0; i < governed.size(); ++i)
-        flags[i] = governed[i].optionBox != kNoItemId && box(governed[i].optionBox)->Checked();
+        flags[i] = governed[i].optionBox != kNoItemId && box(governed[i].optionBox).Checked();
       dialog.EndDialog(button);
     } else if (button == s9::ui::kIdCancel) {
       dialog.EndDialog(button);
     }
   };
   for (int id : {s9::ui::kIdOk, s9::ui::kIdCancel})
-    items.Find(id)->OnClick = [&dialog, id] { dialog.OnCommand(id); };
-  items.As<s9::ui::Button>(s9::ui::kIdOk)->SetDefault(true);
+    items.Get(id).OnClick = [&dialog, id] { dialog.OnCommand(id); };
+  items.Get<s9::ui::Button>(s9::ui::kIdOk).SetDefault(true);
   return services.RunModal(dialog) == s9::ui::kIdOk;
 }
 

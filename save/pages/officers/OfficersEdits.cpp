@@ -36,45 +36,45 @@ void OfficersPage::LoyaltyListSelect() {
   const int force = static_cast<int>(ListSelectedData(Loyalties()));
   if (officer_ < 0 || force < 0 || force >= SaveForce::kForceCount) return;
   const int loyalty = context_.document.Officer(officer_).Loyalty(force);
-  SetTrackBarPos(loyalty_.get(), loyalty);
-  SetControlText(Item(kLoyaltyText), s9::Format("%d", loyalty));
+  SetTrackBarPos(*loyalty_, loyalty);
+  SetControlText(items_.Get(kLoyaltyText), s9::Format("%d", loyalty));
   loyalty_->SetEnabled(true);
 }
 
 void OfficersPage::WoundScroll(s9::ui::TrackBarCode code, int position) {
   // One write per release of the slider.
   if (code != s9::ui::TrackBarCode::EndTrack || officer_ < 0) return;
-  SetControlText(Item(kWoundText), WoundText(position));
-  s9::ui::ListView* list = Officers();
+  SetControlText(items_.Get(kWoundText), WoundText(position));
+  s9::ui::ListView& list = Officers();
   for (int row = NextSelectedRow(list, -1); row >= 0; row = NextSelectedRow(list, row))
     context_.document.Officer(static_cast<int>(ListRowData(list, row))).SetWound(position);
 }
 
 void OfficersPage::LoyaltyScroll(s9::ui::TrackBarCode code, int position) {
   if (code != s9::ui::TrackBarCode::EndTrack || officer_ < 0) return;
-  s9::ui::ListBox* lines = Loyalties();
+  s9::ui::ListBox& lines = Loyalties();
   int line = -1;
   const int force = static_cast<int>(ListSelectedData(lines, &line));
   if (force < 0 || force >= SaveForce::kForceCount) return;
-  SetControlText(Item(kLoyaltyText), s9::Format("%d", position));
+  SetControlText(items_.Get(kLoyaltyText), s9::Format("%d", position));
   const std::string* name = context_.activeForces.NameOfForce(force);
   ListDeleteEntry(lines, line);
   ListInsertEntry(lines, line, force,
                   s9::Format(kLoyaltyLineFormat, name ? name->c_str() : "", position));
   ListSelect(lines, line);
-  s9::ui::ListView* list = Officers();
+  s9::ui::ListView& list = Officers();
   for (int row = NextSelectedRow(list, -1); row >= 0; row = NextSelectedRow(list, row))
     context_.document.Officer(static_cast<int>(ListRowData(list, row))).SetLoyalty(force, position);
 }
 
 void OfficersPage::ConfirmClick() {
-  s9::ui::ListView* list = Officers();
+  s9::ui::ListView& list = Officers();
   for (int row = NextSelectedRow(list, -1); row >= 0; row = NextSelectedRow(list, row)) {
     const int officer = static_cast<int>(ListRowData(list, row));
     ConfirmOfficer(officer);
     SetRowCells(row, officer, 1);
   }
-  Item(kOfficerConfirmButton)->SetEnabled(false);
+  items_.Get(kOfficerConfirmButton).SetEnabled(false);
 }
 
 void OfficersPage::ConfirmOfficer(int officer) {
@@ -83,7 +83,7 @@ void OfficersPage::ConfirmOfficer(int officer) {
     return Writes(id) ? ComboChosenData(Combo(id)) : std::nullopt;
   };
   const auto edit = [this](int id) {
-    return Writes(id) ? std::optional<std::uint32_t>(GetControlBits(Item(id))) : std::nullopt;
+    return Writes(id) ? std::optional<std::uint32_t>(GetControlBits(items_.Get(id))) : std::nullopt;
   };
 
   if (auto v = combo(kOfficerParentCombo)) record.SetParent(*v);
@@ -106,11 +106,11 @@ void OfficersPage::ConfirmOfficer(int officer) {
   if (auto v = combo(kPlaceCombo); v && *v < kFirstUnstorablePlaceEntry) record.SetPlace(*v);
   if (Writes(ExperienceEdits()[0]))
     for (int k = 0; k < kExperienceEditCount; ++k)
-      record.SetExperience(k, GetControlBits(Item(ExperienceEdits()[k])));
+      record.SetExperience(k, GetControlBits(items_.Get(ExperienceEdits()[k])));
   if (Writes(OfficerTacticBoxes()[0])) {
     std::uint32_t tactics = 0;
     for (int k = 0; k < kTacticFlagCount; ++k)
-      if (TacticBox(k)->Checked()) tactics |= 1u << k;
+      if (TacticBox(k).Checked()) tactics |= 1u << k;
     record.SetTactics(tactics);
   }
 }
@@ -120,43 +120,43 @@ void OfficersPage::AllMaximumClick() {
 }
 
 void OfficersPage::AllTacticsClick() {
-  for (int k = 0; k < kTacticFlagCount; ++k) TacticBox(k)->SetChecked(true);
-  for (int id : ExperienceEdits()) SetControlText(Item(id), kFullExperienceText);
+  for (int k = 0; k < kTacticFlagCount; ++k) TacticBox(k).SetChecked(true);
+  for (int id : ExperienceEdits()) SetControlText(items_.Get(id), kFullExperienceText);
 }
 
 void OfficersPage::SelectAllClick() {
-  s9::ui::ListView* list = Officers();
-  for (int row = 0; row < list->Count(); ++row) SelectRow(list, row);
-  list->SetFocus();
+  s9::ui::ListView& list = Officers();
+  for (int row = 0; row < list.Count(); ++row) SelectRow(list, row);
+  list.SetFocus();
 }
 
 void OfficersPage::MultiEditClick() {
   if (!RunMultiEditOptions(context_.services, multiEditFlags_)) return;
   const auto governed = GovernedControls();
   for (std::size_t i = 0; i < governed.size(); ++i)
-    Item(governed[i].id)->SetEnabled(multiEditFlags_[i]);
+    items_.Get(governed[i].id).SetEnabled(multiEditFlags_[i]);
 }
 
 void OfficersPage::PortraitStepClick(int step) {
-  const long long number = GetControlNumber(Item(kPortraitEdit));
+  const long long number = GetControlNumber(items_.Get(kPortraitEdit));
   const long long next = number + step;
   if (step < 0 ? number <= 0 : number >= MaxPortrait()) return;
-  SetNumberText(Item(kPortraitEdit), next);
+  SetNumberText(items_.Get(kPortraitEdit), next);
   DrawPortrait(static_cast<int>(next));
 }
 
 void OfficersPage::PortraitGoClick() {
-  const long long number = GetControlNumber(Item(kPortraitEdit));
+  const long long number = GetControlNumber(items_.Get(kPortraitEdit));
   if (number < 0 || number > MaxPortrait()) return;
   DrawPortrait(static_cast<int>(number));
 }
 
 void OfficersPage::WidenClick() {
-  s9::ui::ListView* list = Officers();
-  s9::ui::Rect bounds = list->Bounds();
+  s9::ui::ListView& list = Officers();
+  s9::ui::Rect bounds = list.Bounds();
   if (widened_) {
     bounds.width = narrowWidth_;
-    list->SetBounds(bounds);
+    list.SetBounds(bounds);
     for (s9::ui::Control* control : hiddenByWidening_) control->SetVisible(true);
     hiddenByWidening_.clear();
     widened_ = false;
@@ -167,12 +167,12 @@ void OfficersPage::WidenClick() {
   const int right = bounds.left + bounds.width;
   const s9::ui::Rect band{right + 1, bounds.top, Bounds().width - right - 1, bounds.height};
   for (s9::ui::Control* control : Children())
-    if (control != list && control->Visible() && Meets(control->Bounds(), band)) {
+    if (control != &list && control->Visible() && Meets(control->Bounds(), band)) {
       control->SetVisible(false);
       hiddenByWidening_.push_back(control);
     }
   bounds.width = Bounds().width - kWidenedMargin;
-  list->SetBounds(bounds);
+  list.SetBounds(bounds);
   widened_ = true;
 }
 

@@ -39,11 +39,16 @@ constexpr int kDigitEdits[] = {
 }  // namespace
 
 OfficersPage::OfficersPage(PageContext& context)
-    : SavePage(context, kDialogId, kPageSize.width, kPageSize.height) {
-  items_.Create(*this, OfficersItems());
-  for (int id : kDigitEdits) items_.As<s9::ui::Edit>(id)->SetDigitsOnly(true);
-  Item(kLifespanEdit)->SetHint(kLifespanHint);
-  Portrait()->SetList(&context_.portraits);
+    : SavePage(context, kDialogId, kPageSize.width, kPageSize.height, OfficersItems()),
+      officers_(items_.Get<s9::ui::ListView>(kOfficerList)),
+      loyalties_(items_.Get<s9::ui::ListBox>(kLoyaltyList)),
+      combos_(items_, {kPersonalityCombo, kStatusCombo, kTitleCombo, kPlaceCombo, kFamilyCombo,
+                       kOfficerParentCombo}),
+      tacticBoxes_(items_, OfficerTacticBoxes()),
+      portrait_(items_.Get<s9::ui::ImageBox>(kOfficerPortraitBox)) {
+  for (int id : kDigitEdits) items_.Get<s9::ui::Edit>(id).SetDigitsOnly(true);
+  items_.Get(kLifespanEdit).SetHint(kLifespanHint);
+  Portrait().SetList(&context_.portraits);
 
   const s9::ui::Rect client = Bounds();
   if (client.width == 0 || client.height == 0) ReportWindowsError(context_.services, "Code2", 0);
@@ -54,39 +59,39 @@ OfficersPage::OfficersPage(PageContext& context)
                                 DialogUnitsToPixelsY(kLoyaltySliderY), kLoyaltySliderWidth,
                                 kLoyaltySliderHeight);
   for (s9::ui::TrackBar* slider : {wound_.get(), loyalty_.get()}) {
-    SetTrackBarPos(slider, 0);
+    SetTrackBarPos(*slider, 0);
     slider->SetEnabled(false);
   }
   for (int id : {kWoundText, kLoyaltyText}) {
-    SetControlText(Item(id), kChooseOfficerText);
-    Item(id)->SetEnabled(false);
+    SetControlText(items_.Get(id), kChooseOfficerText);
+    items_.Get(id).SetEnabled(false);
   }
   for (int id :
        {kOfficerAllTacticsButton, kAllMaximumButton, kOfficerConfirmButton, kMultiEditButton})
-    Item(id)->SetEnabled(false);
+    items_.Get(id).SetEnabled(false);
 
-  s9::ui::ListView* list = Officers();
-  list->SetSingleSelection(false);
-  list->SetFullRowSelect(true);
+  s9::ui::ListView& list = Officers();
+  list.SetSingleSelection(false);
+  list.SetFullRowSelect(true);
   AddListColumns(list, OfficerColumns());
 
-  list->OnNotify = [this](const s9::ui::ListViewNotification& n) { OfficerListNotify(n); };
-  Loyalties()->OnClick = [this] { LoyaltyListSelect(); };
+  list.OnNotify = [this](const s9::ui::ListViewNotification& n) { OfficerListNotify(n); };
+  Loyalties().OnClick = [this] { LoyaltyListSelect(); };
   wound_->OnScroll = [this](s9::ui::TrackBarCode code, int position) {
     WoundScroll(code, position);
   };
   loyalty_->OnScroll = [this](s9::ui::TrackBarCode code, int position) {
     LoyaltyScroll(code, position);
   };
-  Item(kOfficerConfirmButton)->OnClick = [this] { ConfirmClick(); };
-  Item(kAllMaximumButton)->OnClick = [this] { AllMaximumClick(); };
-  Item(kOfficerAllTacticsButton)->OnClick = [this] { AllTacticsClick(); };
-  Item(kSelectAllButton)->OnClick = [this] { SelectAllClick(); };
-  Item(kMultiEditButton)->OnClick = [this] { MultiEditClick(); };
-  Item(kPortraitDownButton)->OnClick = [this] { PortraitStepClick(-1); };
-  Item(kPortraitUpButton)->OnClick = [this] { PortraitStepClick(1); };
-  Item(kPortraitGoButton)->OnClick = [this] { PortraitGoClick(); };
-  Item(kWidenButton)->OnClick = [this] { WidenClick(); };
+  items_.Get(kOfficerConfirmButton).OnClick = [this] { ConfirmClick(); };
+  items_.Get(kAllMaximumButton).OnClick = [this] { AllMaximumClick(); };
+  items_.Get(kOfficerAllTacticsButton).OnClick = [this] { AllTacticsClick(); };
+  items_.Get(kSelectAllButton).OnClick = [this] { SelectAllClick(); };
+  items_.Get(kMultiEditButton).OnClick = [this] { MultiEditClick(); };
+  items_.Get(kPortraitDownButton).OnClick = [this] { PortraitStepClick(-1); };
+  items_.Get(kPortraitUpButton).OnClick = [this] { PortraitStepClick(1); };
+  items_.Get(kPortraitGoButton).OnClick = [this] { PortraitGoClick(); };
+  items_.Get(kWidenButton).OnClick = [this] { WidenClick(); };
 }
 
 void OfficersPage::OnDocumentLoaded() {
@@ -94,7 +99,7 @@ void OfficersPage::OnDocumentLoaded() {
 }
 
 void OfficersPage::Fill() {
-  s9::ui::ListView* list = Officers();
+  s9::ui::ListView& list = Officers();
   ClearList(list);
   ListClear(Loyalties());
   for (int id : {kOfficerParentCombo, kFamilyCombo, kPersonalityCombo, kStatusCombo, kTitleCombo,
@@ -103,13 +108,13 @@ void OfficersPage::Fill() {
   for (int id :
        {kWarEdit, kReasonEdit, kIntelligenceEdit, kPoliticsEdit, kAmbitionEdit, kPortraitEdit,
         kLeadershipEdit, kBirthYearEdit, kServiceYearEdit, kCompatibilityEdit, kLifespanEdit})
-    SetControlText(Item(id), "");
-  SetControlText(Item(kNameText), kNoOfficerChosenText);
+    SetControlText(items_.Get(id), "");
+  SetControlText(items_.Get(kNameText), kNoOfficerChosenText);
   FillFixedEntries();
 
   const SaveDocument& document = context_.document;
-  s9::ui::ComboBox* parents = Combo(kOfficerParentCombo);
-  s9::ui::ComboBox* families = Combo(kFamilyCombo);
+  s9::ui::ComboBox& parents = Combo(kOfficerParentCombo);
+  s9::ui::ComboBox& families = Combo(kFamilyCombo);
   int row = 0;
   for (int n = 0; n < document.OfficerCount(); ++n) {
     const bool empty = document.Officer(n).IsEmptySlot();
@@ -118,13 +123,13 @@ void OfficersPage::Fill() {
     if (n >= kFirstSoldier && empty) break;
     if (n >= kFirstNewOfficer && empty) continue;
     SetRowCells(row, n, 0);
-    const std::string& name = list->CellText(row, 0);
-    ComboAddEntry(parents, parents->Count(), n, name);
-    ComboAddEntry(families, families->Count(), n, name);
+    const std::string& name = list.CellText(row, 0);
+    ComboAddEntry(parents, parents.Count(), n, name);
+    ComboAddEntry(families, families.Count(), n, name);
     ++row;
   }
-  ComboAddEntry(parents, parents->Count(), kNoOfficer, kNoneText);
-  ComboAddEntry(families, families->Count(), kNoOfficer, kClanHeadText);
+  ComboAddEntry(parents, parents.Count(), kNoOfficer, kNoneText);
+  ComboAddEntry(families, families.Count(), kNoOfficer, kClanHeadText);
   rowCount_ = row;
 
   officer_ = -1;
@@ -136,27 +141,27 @@ void OfficersPage::Fill() {
 }
 
 void OfficersPage::FillFixedEntries() {
-  const auto addAll = [](s9::ui::ComboBox* combo, const NameTable& table) {
+  const auto addAll = [](s9::ui::ComboBox& combo, const NameTable& table) {
     for (std::size_t i = 0; i < table.Count(); ++i)
-      ComboAddEntry(combo, combo->Count(), static_cast<int>(i), table.Names()[i]);
+      ComboAddEntry(combo, combo.Count(), static_cast<int>(i), table.Names()[i]);
   };
   addAll(Combo(kPersonalityCombo), PersonalityNameTable());
   addAll(Combo(kStatusCombo), StatusNameTable());
   addAll(Combo(kTitleCombo), TitleNameTable());
-  ComboAddEntry(Combo(kTitleCombo), Combo(kTitleCombo)->Count(), kNoTitle, kNoneText);
-  s9::ui::ComboBox* places = Combo(kPlaceCombo);
+  ComboAddEntry(Combo(kTitleCombo), Combo(kTitleCombo).Count(), kNoTitle, kNoneText);
+  s9::ui::ComboBox& places = Combo(kPlaceCombo);
   for (int i = 0; i < kPlaceCityCount; ++i)
-    ComboAddEntry(places, places->Count(), i, std::string(CityNameTable().Name(i)));
+    ComboAddEntry(places, places.Count(), i, std::string(CityNameTable().Name(i)));
   for (int i = 0; i < kNamedDistrictCount; ++i)
-    ComboAddEntry(places, places->Count(), kPlaceCityCount + i,
+    ComboAddEntry(places, places.Count(), kPlaceCityCount + i,
                   std::string(DistrictNameTable().Name(i)));
-  ComboAddEntry(places, places->Count(), kPlaceEntryMoving, kPlaceMovingText);
-  ComboAddEntry(places, places->Count(), kPlaceEntryInUnit, kPlaceInUnitText);
-  ComboAddEntry(places, places->Count(), kPlaceEntryUnknown, kUnknownText);
+  ComboAddEntry(places, places.Count(), kPlaceEntryMoving, kPlaceMovingText);
+  ComboAddEntry(places, places.Count(), kPlaceEntryInUnit, kPlaceInUnitText);
+  ComboAddEntry(places, places.Count(), kPlaceEntryUnknown, kUnknownText);
 }
 
 void OfficersPage::SetRowCells(int row, int officer, int firstColumn) {
-  s9::ui::ListView* list = Officers();
+  s9::ui::ListView& list = Officers();
   OfficerCells cells = OfficerRowCells(context_.document, context_.activeForces, officer);
   if (firstColumn == 0) SetListCell(list, row, std::move(cells[0]), 0, officer);
   for (int column = std::max(firstColumn, 1); column < kOfficerColumnCount; ++column)
@@ -168,11 +173,12 @@ void OfficersPage::OfficerListNotify(const s9::ui::ListViewNotification& notific
 }
 
 void OfficersPage::Show() {
-  s9::ui::ListView* list = Officers();
+  s9::ui::ListView& list = Officers();
   // Several officers at once: the options dialog decides what a confirm writes.
   const bool several = SelectedRowCount(list) >= 2;
-  for (const GovernedControl& control : GovernedControls()) Item(control.id)->SetEnabled(!several);
-  Item(kMultiEditButton)->SetEnabled(several);
+  for (const GovernedControl& control : GovernedControls())
+    items_.Get(control.id).SetEnabled(!several);
+  items_.Get(kMultiEditButton).SetEnabled(several);
 
   const int row = NextFocusedRow(list, -1);
   if (row < 0 || row == shownRow_) return;
@@ -181,31 +187,31 @@ void OfficersPage::Show() {
   ShowRecord();
   ShowLoyalty();
   for (int id : {kOfficerAllTacticsButton, kAllMaximumButton, kOfficerConfirmButton})
-    Item(id)->SetEnabled(true);
+    items_.Get(id).SetEnabled(true);
 }
 
 void OfficersPage::ShowRecord() {
   const SaveDocument& document = context_.document;
   const ConstSaveOfficer record = document.Officer(officer_);
   DrawPortrait(record.Portrait());
-  SetControlText(Item(kNameText), GetFirstCellText(Officers(), shownRow_));
-  SetControlText(Item(kSexText), record.Female() ? kFemaleWord : kMaleWord);
-  SetControlText(Item(kWoundText), WoundText(record.Wound()));
+  SetControlText(items_.Get(kNameText), GetFirstCellText(Officers(), shownRow_));
+  SetControlText(items_.Get(kSexText), record.Female() ? kFemaleWord : kMaleWord);
+  SetControlText(items_.Get(kWoundText), WoundText(record.Wound()));
 
-  SetNumberText(Item(kPortraitEdit), record.Portrait());
-  SetNumberText(Item(kWarEdit), record.War());
-  SetNumberText(Item(kIntelligenceEdit), record.Intelligence());
-  SetNumberText(Item(kPoliticsEdit), record.Politics());
-  SetNumberText(Item(kLeadershipEdit), record.Leadership());
-  SetNumberText(Item(kCompatibilityEdit), record.Compatibility());
-  SetNumberText(Item(kLifespanEdit), record.Lifespan());
-  SetNumberText(Item(kReasonEdit), record.Reason());
-  SetNumberText(Item(kAmbitionEdit), record.Ambition());
-  SetNumberText(Item(kBirthYearEdit), record.BirthYear() + kYearBase);
-  SetNumberText(Item(kServiceYearEdit), record.ServiceYear() + kYearBase);
+  SetNumberText(items_.Get(kPortraitEdit), record.Portrait());
+  SetNumberText(items_.Get(kWarEdit), record.War());
+  SetNumberText(items_.Get(kIntelligenceEdit), record.Intelligence());
+  SetNumberText(items_.Get(kPoliticsEdit), record.Politics());
+  SetNumberText(items_.Get(kLeadershipEdit), record.Leadership());
+  SetNumberText(items_.Get(kCompatibilityEdit), record.Compatibility());
+  SetNumberText(items_.Get(kLifespanEdit), record.Lifespan());
+  SetNumberText(items_.Get(kReasonEdit), record.Reason());
+  SetNumberText(items_.Get(kAmbitionEdit), record.Ambition());
+  SetNumberText(items_.Get(kBirthYearEdit), record.BirthYear() + kYearBase);
+  SetNumberText(items_.Get(kServiceYearEdit), record.ServiceYear() + kYearBase);
   for (int k = 0; k < kExperienceEditCount; ++k)
-    SetNumberText(Item(ExperienceEdits()[k]), record.Experience(k));
-  for (int k = 0; k < kTacticFlagCount; ++k) TacticBox(k)->SetChecked(record.Tactic(k));
+    SetNumberText(items_.Get(ExperienceEdits()[k]), record.Experience(k));
+  for (int k = 0; k < kTacticFlagCount; ++k) TacticBox(k).SetChecked(record.Tactic(k));
 
   // A stored value no entry carries leaves its combo without a selection.
   ComboSelect(Combo(kOfficerParentCombo),
@@ -223,10 +229,10 @@ void OfficersPage::ShowLoyalty() {
   const SaveDocument& document = context_.document;
   const ConstSaveOfficer record = document.Officer(officer_);
   const ActiveForceList& forces = context_.activeForces;
-  s9::ui::ListBox* lines = Loyalties();
+  s9::ui::ListBox& lines = Loyalties();
   ListClear(lines);
   for (const ActiveForce& entry : forces.Entries())
-    ListAddEntry(lines, lines->Count(), entry.force,
+    ListAddEntry(lines, lines.Count(), entry.force,
                  s9::Format(kLoyaltyLineFormat, entry.name.c_str(), record.Loyalty(entry.force)));
 
   // The loyalty that matters is toward the main corps of the force that owns
@@ -239,22 +245,22 @@ void OfficersPage::ShowLoyalty() {
   }
   const int line = corps >= 0 ? forces.IndexOfForce(corps) : -1;
   ListSelect(lines, line);
-  SetControlText(Item(kLoyaltyForceText), line >= 0 ? forces.At(line).name : std::string());
-  SetTrackBarPos(loyalty_.get(), corps >= 0 ? record.Loyalty(corps) : 0);
-  SetControlText(Item(kLoyaltyText),
+  SetControlText(items_.Get(kLoyaltyForceText), line >= 0 ? forces.At(line).name : std::string());
+  SetTrackBarPos(*loyalty_, corps >= 0 ? record.Loyalty(corps) : 0);
+  SetControlText(items_.Get(kLoyaltyText),
                  corps >= 0 ? s9::Format("%d", record.Loyalty(corps)) : std::string());
   // The slider writes toward the selected line's force, so it waits for one.
   loyalty_->SetEnabled(line >= 0);
-  Item(kLoyaltyText)->SetEnabled(true);
+  items_.Get(kLoyaltyText).SetEnabled(true);
 
-  SetTrackBarPos(wound_.get(), record.Wound());
+  SetTrackBarPos(*wound_, record.Wound());
   wound_->SetEnabled(true);
-  Item(kWoundText)->SetEnabled(true);
-  SetControlText(Item(kGeneralText), record.IsGeneral() ? kGeneralWord : "");
+  items_.Get(kWoundText).SetEnabled(true);
+  SetControlText(items_.Get(kGeneralText), record.IsGeneral() ? kGeneralWord : "");
 }
 
 void OfficersPage::DrawPortrait(int portrait) {
-  Portrait()->SetImageIndex(portrait);
+  Portrait().SetImageIndex(portrait);
 }
 
 int OfficersPage::MaxPortrait() const {
@@ -267,24 +273,12 @@ void OfficersPage::ShowTrainingViewer() {
   RunTrainingViewer(context_.services, context_.document);
 }
 
-s9::ui::ListView* OfficersPage::Officers() const {
-  return items_.As<s9::ui::ListView>(kOfficerList);
-}
-s9::ui::ListBox* OfficersPage::Loyalties() const {
-  return items_.As<s9::ui::ListBox>(kLoyaltyList);
-}
-s9::ui::ComboBox* OfficersPage::Combo(int id) const {
-  return items_.As<s9::ui::ComboBox>(id);
-}
-s9::ui::CheckBox* OfficersPage::TacticBox(int k) const {
-  return items_.As<s9::ui::CheckBox>(OfficerTacticBoxes()[k]);
-}
-s9::ui::ImageBox* OfficersPage::Portrait() const {
-  return items_.As<s9::ui::ImageBox>(kOfficerPortraitBox);
+s9::ui::CheckBox& OfficersPage::TacticBox(int k) const {
+  return tacticBoxes_[OfficerTacticBoxes()[k]];
 }
 bool OfficersPage::Writes(int id) const {
-  const s9::ui::Control* control = items_.Find(id);
-  return control && control->Enabled();
+  const s9::ui::Control& control = items_.Get(id);
+  return control.Enabled();
 }
 
 }  // namespace savewright

@@ -17,13 +17,13 @@ void RunTrainingViewer(s9::ui::DesktopServices& services, const SaveDocument& do
   DialogItems items;
   items.Create(viewer, TrainingItems());
   for (const TrainingField& field : TrainingFields())
-    items.As<s9::ui::Edit>(field.id)->SetReadOnly(true);
+    items.Get<s9::ui::Edit>(field.id).SetReadOnly(true);
 
   const auto showSlot = [&](int slot) {
     if (!document.HasTraining()) return;
     const ConstSaveTrainingSlot record = document.Training().Slot(slot);
     for (const TrainingField& field : TrainingFields())
-      SetNumberText(items.Find(field.id), field.read(record));
+      SetNumberText(items.Get(field.id), field.read(record));
   };
   showSlot(0);
 
@@ -35,9 +35,9 @@ void RunTrainingViewer(s9::ui::DesktopServices& services, const SaveDocument& do
   };
   for (int k = 0; k < kSlotButtonCount; ++k) {
     const int id = kFirstSlotButton + k;
-    items.Find(id)->OnClick = [&viewer, id] { viewer.OnCommand(id); };
+    items.Get(id).OnClick = [&viewer, id] { viewer.OnCommand(id); };
   }
-  items.Find(s9::ui::kIdCancel)->OnClick = [&viewer] { viewer.OnCommand(s9::ui::kIdCancel); };
+  items.Get(s9::ui::kIdCancel).OnClick = [&viewer] { viewer.OnCommand(s9::ui::kIdCancel); };
   services.RunModal(viewer);
 }
 

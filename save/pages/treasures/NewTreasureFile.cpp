@@ -5,21 +5,22 @@
 #include "common/FileIo.h"
 #include "common/Gbk.h"
 #include "save/document/SaveDocument.h"
+#include "save/shell/WindowsPath.h"
 
 namespace savewright {
 namespace {
 
 constexpr int kFirstNewTreasure = 100;
-constexpr std::size_t kSignatureSize = sizeof kNewTreasureFileSignature;
+namespace file = fields::treasure_file;
+namespace texts = fields::new_treasure;
 
-// Offsets inside one record of the file.
-constexpr std::size_t kOwner = 0, kUnearthed = 2, kPicture = 3, kKind = 4, kLoyalty = 5,
-                      kAbility = 6, kTactic = 7, kPlace = 8, kName = 9, kDescription = 38;
-constexpr std::size_t kNameBytes = SaveNewTreasure::kNameCapacity;
-constexpr std::size_t kDescriptionBytes = SaveNewTreasure::kDescriptionCapacity;
-
-std::size_t RecordOffset(int record) {
-  return kSignatureSize + kNewTreasureFileRecordSize * static_cast<std::size_t>(record);
+// A text field's bytes as they stand, zero and all: the file carries the
+// whole field, not just the text.
+void CopyField(s9::ConstByteSpan from, const s9::Field& in, s9::ByteSpan to, const s9::Field& out) {
+  s9::CheckRange(from.size(), in.offset, in.width);
+  s9::CheckRange(to.size(), out.offset, in.width);
+  std::copy_n(from.begin() + static_cast<std::ptrdiff_t>(in.offset), in.width,
+              to.begin() + static_cast<std::ptrdiff_t>(out.offset));
 }
 
 }  // namespace
@@ -30,47 +31,49 @@ s9::Bytes ExportNewTreasures(const SaveDocument& document) {
             file.begin());
   for (int record = 0; record < kNewTreasureFileRecords; ++record) {
     const ConstSaveTreasure treasure = document.Treasure(kFirstNewTreasure + record);
-    const auto texts = document.NewTreasure(record).Bytes();
-    const s9::ByteSpan out =
-        s9::ByteSpan(file).subspan(RecordOffset(record), kNewTreasureFileRecordSize);
-    s9::WriteU16(out, kOwner, treasure.Owner());
-    s9::WriteU8(out, kUnearthed, treasure.Unearthed());
-    s9::WriteU8(out, kPicture, treasure.Picture());
-    s9::WriteU8(out, kKind, treasure.Kind());
-    s9::WriteU8(out, kLoyalty, treasure.AddedLoyalty());
-    s9::WriteU8(out, kAbility, treasure.Ability());
-    s9::WriteU8(out, kTactic, treasure.AddedTactic());
-    s9::WriteU8(out, kPlace, treasure.Place());
-    std::copy_n(texts.begin() + SaveNewTreasure::kNameOffset, kNameBytes, out.begin() + kName);
-    std::copy_n(texts.begin() + SaveNewTreasure::kDescriptionOffset, kDescriptionBytes,
-                out.begin() + kDescription);
+    const auto names = document.NewTreasure(record).Bytes();
+    const s9::ByteSpan out = TreasureFileKind().Record(s9::ByteSpan(file), record);
+    s9::WriteField(file::kOwner, out, treasure.Owner());
+    s9::WriteField(file::kUnearthed, out, treasure.Unearthed());
+    s9::WriteField(file::kPicture, out, treasure.Picture());
+    s9::WriteField(file::kKind, out, treasure.Kind());
+    s9::WriteField(file::kLoyalty, out, treasure.AddedLoyalty());
+    s9::WriteField(file::kAbility, out, treasure.Ability());
+    s9::WriteField(file::kTactic, out, treasure.AddedTactic());
+    s9::WriteField(file::kPlace, out, treasure.Place());
+    CopyField(names, texts::kName, out, file::kName);
+    CopyField(names, texts::kDescription, out, file::kDescription);
   }
   return file;
 }
 
 std::optional<s9::Bytes> ReadNewTreasureFile(const std::string& path) {
-  return s9::ReadFileUpTo(path, kNewTreasureFileSize);
+  // A longer regular file gives its first records, as the game's own reader
+  // would; one far longer than any such file is refused unread.
+  constexpr std::size_t kImportCap = 1 << 20;
+  auto bytes = s9::ReadFileBounded(path, kImportCap);
+  if (bytes && bytes->size() > kNewTreasureFileSize) bytes->resize(kNewTreasureFileSize);
+  return bytes;
 }
 
 int ImportNewTreasures(SaveDocument& document, s9::ConstByteSpan file) {
   int imported = 0;
+  const s9::RecordKind& kind = TreasureFileKind();
   for (int record = 0; record < kNewTreasureFileRecords; ++record) {
-    const std::size_t at = RecordOffset(record);
-    if (at + kNewTreasureFileRecordSize > file.size()) break;
-    const s9::ConstByteSpan in = file.subspan(at, kNewTreasureFileRecordSize);
+    if (kind.Offset(record) + kind.size > file.size()) break;
+    const s9::ConstByteSpan in = kind.Record(file, record);
     const SaveTreasure treasure = document.Treasure(kFirstNewTreasure + record);
-    treasure.SetOwner(s9::ReadU16(in, kOwner));
-    treasure.SetUnearthed(s9::ReadU8(in, kUnearthed));
-    treasure.SetPicture(s9::ReadU8(in, kPicture));
-    treasure.SetKind(s9::ReadU8(in, kKind));
-    treasure.SetAddedLoyalty(s9::ReadU8(in, kLoyalty));
-    treasure.SetAbility(s9::ReadU8(in, kAbility));
-    treasure.SetAddedTactic(s9::ReadU8(in, kTactic));
-    treasure.SetPlace(s9::ReadU8(in, kPlace));
-    const auto texts = document.NewTreasure(record).Bytes();
-    std::copy_n(in.begin() + kName, kNameBytes, texts.begin() + SaveNewTreasure::kNameOffset);
-    std::copy_n(in.begin() + kDescription, kDescriptionBytes,
-                texts.begin() + SaveNewTreasure::kDescriptionOffset);
+    treasure.SetOwner(static_cast<std::uint32_t>(s9::ReadField(file::kOwner, in)));
+    treasure.SetUnearthed(static_cast<std::uint32_t>(s9::ReadField(file::kUnearthed, in)));
+    treasure.SetPicture(static_cast<std::uint32_t>(s9::ReadField(file::kPicture, in)));
+    treasure.SetKind(static_cast<std::uint32_t>(s9::ReadField(file::kKind, in)));
+    treasure.SetAddedLoyalty(static_cast<std::uint32_t>(s9::ReadField(file::kLoyalty, in)));
+    treasure.SetAbility(static_cast<std::uint32_t>(s9::ReadField(file::kAbility, in)));
+    treasure.SetAddedTactic(static_cast<std::uint32_t>(s9::ReadField(file::kTactic, in)));
+    treasure.SetPlace(static_cast<std::uint32_t>(s9::ReadField(file::kPlace, in)));
+    const auto names = document.NewTreasure(record).Bytes();
+    CopyField(in, file::kName, names, texts::kName);
+    CopyField(in, file::kDescription, names, texts::kDescription);
     ++imported;
   }
   return imported;
@@ -80,7 +83,8 @@ std::string DefaultNewTreasurePath(std::string_view saveFolder) {
   constexpr std::size_t kReplaced = 9;
   const std::size_t width = s9::GbkWidth(saveFolder);
   if (width <= kReplaced) return "D_TItem.s9";
-  return s9::CutToWidth(saveFolder, width - kReplaced) + "\\TItem\\D_TItem.s9";
+  return NativePath(
+      JoinPath(JoinPath(s9::CutToWidth(saveFolder, width - kReplaced), "TItem"), "D_TItem.s9"));
 }
 
 }  // namespace savewright

@@ -7,22 +7,23 @@
 #include <string_view>
 
 #include "common/Bytes.h"
+#include "save/document/SaveFields.h"
 
 namespace savewright {
 
 class SaveDocument;
 
 inline constexpr std::size_t kNewTreasureFileSize = 2'524;
-inline constexpr std::size_t kNewTreasureFileRecordSize = 126;
-inline constexpr int kNewTreasureFileRecords = 20;
+inline constexpr std::size_t kNewTreasureFileRecordSize = kTreasureFileRecordSize;
+inline constexpr int kNewTreasureFileRecords = kTreasureFileRecords;
 inline constexpr unsigned char kNewTreasureFileSignature[4] = {0x11, 0x09, 0x72, 0x39};
 
 // The file's bytes for the document's treasures 100-119 and their texts.
 s9::Bytes ExportNewTreasures(const SaveDocument& document);
 
-// The file's bytes as the import reads them: at most the layout's 2,524, so
-// an overlong or endless file (a device) is never taken in whole; nullopt when
-// it cannot be opened or read.
+// The file's bytes as the import reads them: at most the layout's 2,524. A
+// pipe, a device, a folder or a file of more than a megabyte is refused
+// unread; nullopt when it cannot be opened or read.
 std::optional<s9::Bytes> ReadNewTreasureFile(const std::string& path);
 
 // Reads the records the file holds whole into treasures 100-119 (the
@@ -31,7 +32,8 @@ std::optional<s9::Bytes> ReadNewTreasureFile(const std::string& path);
 int ImportNewTreasures(SaveDocument& document, s9::ConstByteSpan file);
 
 // The file's place by the save folder's: its last 9 characters (the
-// "\SaveData" beside "\TItem") become "\TItem\D_TItem.s9"; a folder of 9
+// "\SaveData" beside "\TItem") become "\TItem\D_TItem.s9", the whole path
+// with this platform's separators ("/TItem/D_TItem.s9" here); a folder of 9
 // characters or fewer gives "D_TItem.s9" in the current folder.
 std::string DefaultNewTreasurePath(std::string_view saveFolder);
 

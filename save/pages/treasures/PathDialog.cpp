@@ -30,16 +30,16 @@ std::optional<std::string> ConfirmPath(s9::ui::DesktopServices& services, const 
   dialog.SetBounds(kDialogSize);
   DialogItems items;
   items.Create(dialog, kItems);
-  items.As<s9::ui::Button>(s9::ui::kIdOk)->SetDefault(true);
-  SetControlText(items.Find(kPathEdit), path);
+  items.Get<s9::ui::Button>(s9::ui::kIdOk).SetDefault(true);
+  SetControlText(items.Get(kPathEdit), path);
   std::string chosen;
   dialog.OnCommand = [&](int button) {
-    if (button == s9::ui::kIdOk) chosen = GetControlText(items.Find(kPathEdit));
+    if (button == s9::ui::kIdOk) chosen = GetControlText(items.Get(kPathEdit));
     if (button == s9::ui::kIdOk || button == s9::ui::kIdCancel) dialog.EndDialog(button);
   };
   // A press reaches the dialog as WM_COMMAND with the button's number.
   for (int button : {s9::ui::kIdOk, s9::ui::kIdCancel})
-    items.Find(button)->OnClick = [&dialog, button] { dialog.OnCommand(button); };
+    items.Get(button).OnClick = [&dialog, button] { dialog.OnCommand(button); };
   if (services.RunModal(dialog) != s9::ui::kIdOk) return std::nullopt;
   return chosen;
 }

@@ -43,20 +43,16 @@ std::string KindText(int kind) {
 }  // namespace
 
 TreasuresPage::TreasuresPage(PageContext& context)
-    : SavePage(context, kDialogId, kPageSize.width, kPageSize.height) {
-  items_.Create(*this, TreasuresItems());
+    : SavePage(context, kDialogId, kPageSize.width, kPageSize.height, TreasuresItems()),
+      list_(items_.Get<s9::ui::ListView>(kTreasureList)) {
   AddListColumns(List(), TreasureColumns());
-  List()->OnNotify = [this](const s9::ui::ListViewNotification& n) { ListNotify(n); };
-  items_.Find(kTreasureConfirmButton)->OnClick = [this] { Confirm(); };
-  items_.Find(kGiveAllButton)->OnClick = [this] { GiveTreasures(false); };
-  items_.Find(kGiveOwnerlessButton)->OnClick = [this] { GiveTreasures(true); };
-  items_.Find(kExportButton)->OnClick = [this] { Export(); };
-  items_.Find(kImportButton)->OnClick = [this] { Import(); };
-  items_.Find(kTreasureConfirmButton)->SetEnabled(false);
-}
-
-s9::ui::ListView* TreasuresPage::List() const {
-  return items_.As<s9::ui::ListView>(kTreasureList);
+  List().OnNotify = [this](const s9::ui::ListViewNotification& n) { ListNotify(n); };
+  items_.Get(kTreasureConfirmButton).OnClick = [this] { Confirm(); };
+  items_.Get(kGiveAllButton).OnClick = [this] { GiveTreasures(false); };
+  items_.Get(kGiveOwnerlessButton).OnClick = [this] { GiveTreasures(true); };
+  items_.Get(kExportButton).OnClick = [this] { Export(); };
+  items_.Get(kImportButton).OnClick = [this] { Import(); };
+  items_.Get(kTreasureConfirmButton).SetEnabled(false);
 }
 
 void TreasuresPage::OnDocumentLoaded() {
@@ -65,10 +61,10 @@ void TreasuresPage::OnDocumentLoaded() {
 
 void TreasuresPage::Fill() {
   ClearList(List());
-  for (int id : kCombos) ComboClear(items_.As<s9::ui::ComboBox>(id));
+  for (int id : kCombos) ComboClear(items_.Get<s9::ui::ComboBox>(id));
   for (int id : {kTreasureAbilityEdit, kNewTreasureNameEdit, kNewTreasureDescriptionEdit})
-    SetControlText(items_.Find(id), "");
-  SetControlText(items_.Find(kTreasureNameText), "");
+    SetControlText(items_.Get(id), "");
+  SetControlText(items_.Get(kTreasureNameText), "");
 
   for (int treasure = 0; treasure < kTreasureCount; ++treasure) {
     SetListCell(List(), treasure, TreasureName(treasure), 0, treasure);
@@ -80,33 +76,34 @@ void TreasuresPage::Fill() {
 }
 
 void TreasuresPage::FillCombos() {
-  auto add = [](s9::ui::ComboBox* combo, std::int64_t value, std::string text) {
-    ComboAddEntry(combo, combo->Count(), value, std::move(text));
+  auto add = [](s9::ui::ComboBox& combo, std::int64_t value, std::string text) {
+    ComboAddEntry(combo, combo.Count(), value, std::move(text));
   };
-  auto* owner = items_.As<s9::ui::ComboBox>(kTreasureOwnerCombo);
+  auto& owner = items_.Get<s9::ui::ComboBox>(kTreasureOwnerCombo);
   for (int officer : OfficerChoices(context_.document))
     add(owner, officer, OfficerDisplayName(context_.document, officer));
   add(owner, kNoOwner, "无");
 
-  auto* kind = items_.As<s9::ui::ComboBox>(kTreasureKindCombo);
+  auto& kind = items_.Get<s9::ui::ComboBox>(kTreasureKindCombo);
   for (std::size_t k = 0; k < TreasureKindNameTable().Count(); ++k)
     add(kind, static_cast<std::int64_t>(k), std::string(TreasureKindNameTable().Name(k)));
   add(kind, kUnknownKind, "未知");
 
-  AddComboEntries(items_.As<s9::ui::ComboBox>(kTreasureUnearthedCombo), TreasureUnearthedEntries());
+  AddComboEntries(items_.Get<s9::ui::ComboBox>(kTreasureUnearthedCombo),
+                  TreasureUnearthedEntries());
 
-  auto* tactic = items_.As<s9::ui::ComboBox>(kTreasureTacticCombo);
+  auto& tactic = items_.Get<s9::ui::ComboBox>(kTreasureTacticCombo);
   for (int t = 0; t < kOfferedTactics; ++t) add(tactic, t, std::string(TacticNameTable().Name(t)));
   add(tactic, kUnknownTactic, "未知");
 
-  auto* place = items_.As<s9::ui::ComboBox>(kTreasurePlaceCombo);
+  auto& place = items_.Get<s9::ui::ComboBox>(kTreasurePlaceCombo);
   for (std::size_t city = 0; city < CityNameTable().Count(); ++city)
     add(place, static_cast<std::int64_t>(city), std::string(CityNameTable().Name(city)));
   for (std::size_t district = 0; district < DistrictNameTable().Count(); ++district)
     add(place, static_cast<std::int64_t>(CityNameTable().Count() + district),
         std::string(DistrictNameTable().Name(district)));
 
-  auto* picture = items_.As<s9::ui::ComboBox>(kTreasurePictureCombo);
+  auto& picture = items_.Get<s9::ui::ComboBox>(kTreasurePictureCombo);
   for (int n = 0; n <= kLastPicture; ++n)
     add(picture, n, s9::Format("%d(%s)", n, std::string(TreasureNameTable().Name(n)).c_str()));
 }
@@ -124,7 +121,7 @@ std::string TreasuresPage::OwnerText(int owner) const {
 }
 
 int TreasuresPage::RowOfTreasure(int treasure) const {
-  for (int row = 0; row < List()->Count(); ++row)
+  for (int row = 0; row < List().Count(); ++row)
     if (ListRowData(List(), row) == treasure) return row;
   return -1;
 }
@@ -147,12 +144,12 @@ void TreasuresPage::LoadFields() {
   const int treasure = static_cast<int>(ListRowData(List(), row));
   const ConstSaveTreasure record = std::as_const(context_.document).Treasure(treasure);
   const bool isNew = treasure >= kFirstNewTreasure;
-  auto combo = [this](int id) { return items_.As<s9::ui::ComboBox>(id); };
+  auto combo = [this](int id) -> s9::ui::ComboBox& { return items_.Get<s9::ui::ComboBox>(id); };
 
-  items_.Find(kNewTreasureNameEdit)->SetEnabled(isNew);
-  items_.Find(kNewTreasureDescriptionEdit)->SetEnabled(isNew);
-  SetNumberText(items_.Find(kTreasureAbilityEdit), record.Ability());
-  SetNumberText(items_.Find(kTreasureLoyaltyEdit), record.AddedLoyalty());
+  items_.Get(kNewTreasureNameEdit).SetEnabled(isNew);
+  items_.Get(kNewTreasureDescriptionEdit).SetEnabled(isNew);
+  SetNumberText(items_.Get(kTreasureAbilityEdit), record.Ability());
+  SetNumberText(items_.Get(kTreasureLoyaltyEdit), record.AddedLoyalty());
 
   const int owner = record.Owner();
   ComboSelectData(combo(kTreasureOwnerCombo),
@@ -170,11 +167,11 @@ void TreasuresPage::LoadFields() {
   if (isNew) {
     const ConstSaveNewTreasure texts =
         std::as_const(context_.document).NewTreasure(treasure - kFirstNewTreasure);
-    SetControlText(items_.Find(kNewTreasureDescriptionEdit), Big5ToUtf8(texts.DescriptionBig5()));
-    SetControlText(items_.Find(kNewTreasureNameEdit), Big5ToUtf8(texts.NameBig5()));
+    SetControlText(items_.Get(kNewTreasureDescriptionEdit), Big5ToUtf8(texts.DescriptionBig5()));
+    SetControlText(items_.Get(kNewTreasureNameEdit), Big5ToUtf8(texts.NameBig5()));
   }
-  SetControlText(items_.Find(kTreasureNameText), TreasureName(treasure));
-  items_.Find(kTreasureConfirmButton)->SetEnabled(true);
+  SetControlText(items_.Get(kTreasureNameText), TreasureName(treasure));
+  items_.Get(kTreasureConfirmButton).SetEnabled(true);
 }
 
 void TreasuresPage::Confirm() {
@@ -184,11 +181,11 @@ void TreasuresPage::Confirm() {
   const SaveTreasure record = context_.document.Treasure(treasure);
 
   // A disabled control leaves its field as it is.
-  auto enabled = [this](int id) { return items_.Find(id)->Enabled(); };
+  auto enabled = [this](int id) { return items_.Get(id).Enabled(); };
   auto combo = [this](int id) {
-    return static_cast<std::uint32_t>(ComboSelectedData(items_.As<s9::ui::ComboBox>(id)));
+    return static_cast<std::uint32_t>(ComboSelectedData(items_.Get<s9::ui::ComboBox>(id)));
   };
-  auto number = [this](int id) { return GetControlBits(items_.Find(id)); };
+  auto number = [this](int id) { return GetControlBits(items_.Get(id)); };
 
   if (enabled(kTreasureOwnerCombo)) record.SetOwner(combo(kTreasureOwnerCombo));
   if (enabled(kTreasureKindCombo)) record.SetKind(combo(kTreasureKindCombo));
@@ -203,16 +200,16 @@ void TreasuresPage::Confirm() {
   const bool isNew = treasure >= kFirstNewTreasure;
   if (isNew) {
     const SaveNewTreasure texts = context_.document.NewTreasure(treasure - kFirstNewTreasure);
-    const std::string name = GetControlText(items_.Find(kNewTreasureNameEdit));
+    const std::string name = GetControlText(items_.Get(kNewTreasureNameEdit));
     if (enabled(kNewTreasureNameEdit) && s9::GbkWidth(name) <= kNameLimit)
       texts.SetNameBig5(Utf8ToBig5(name));
-    const std::string description = GetControlText(items_.Find(kNewTreasureDescriptionEdit));
+    const std::string description = GetControlText(items_.Get(kNewTreasureDescriptionEdit));
     if (enabled(kNewTreasureDescriptionEdit) && s9::GbkWidth(description) <= kDescriptionLimit)
       texts.SetDescriptionBig5(Utf8ToBig5(description));
   }
 
   WriteRow(row, treasure, isNew);
-  items_.Find(kTreasureConfirmButton)->SetEnabled(false);
+  items_.Get(kTreasureConfirmButton).SetEnabled(false);
 }
 
 }  // namespace savewright

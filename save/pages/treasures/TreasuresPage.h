@@ -40,10 +40,13 @@ class TreasuresPage : public SavePage {
   std::string TreasureName(int treasure) const;
   std::string OwnerText(int owner) const;
 
-  s9::ui::ListView* List() const;
+  s9::ui::ListView& List() const { return list_; }
 
-  DialogItems items_;
   ListSortMemory sort_;
+  s9::ui::ListView& list_;
+  // The new-treasure file's path last confirmed for an export or import; the
+  // import offers it again.
+  std::string lastNewTreasurePath_;
 };
 
 }  // namespace savewright

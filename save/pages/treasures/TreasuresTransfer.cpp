@@ -25,7 +25,7 @@ constexpr std::uint32_t kUnearthed = 2;
 void TreasuresPage::GiveTreasures(bool ownerlessOnly) {
   // "无" and an empty selection both give the treasures to nobody.
   const auto owner = static_cast<std::uint32_t>(
-      ComboSelectedData(items_.As<s9::ui::ComboBox>(kTreasureOwnerCombo)));
+      ComboSelectedData(items_.Get<s9::ui::ComboBox>(kTreasureOwnerCombo)));
   SaveDocument& document = context_.document;
   for (int treasure = 0; treasure < kTreasureCount; ++treasure) {
     const SaveTreasure record = document.Treasure(treasure);
@@ -42,6 +42,7 @@ void TreasuresPage::Export() {
   const auto path =
       ConfirmPath(context_.services, DefaultNewTreasurePath(context_.frame.SaveFolder()));
   if (!path) return;
+  lastNewTreasurePath_ = *path;
   if (s9::WriteFileSafely(NativePath(*path), ExportNewTreasures(context_.document))) {
     context_.services.MessageBox("导出文件无法打开,请确认路径是否正确或有只读标志", "错误");
     return;
@@ -52,8 +53,11 @@ void TreasuresPage::Export() {
 
 void TreasuresPage::Import() {
   const auto path =
-      ConfirmPath(context_.services, DefaultNewTreasurePath(context_.frame.SaveFolder()));
+      ConfirmPath(context_.services, lastNewTreasurePath_.empty()
+                                         ? DefaultNewTreasurePath(context_.frame.SaveFolder())
+                                         : lastNewTreasurePath_);
   if (!path) return;
+  lastNewTreasurePath_ = *path;
   const auto file = ReadNewTreasureFile(NativePath(*path));
   if (!file) {
     context_.services.MessageBox("导入文件无法打开,请确认路径是否正确或文件是否存在", "错误");

@@ -12,10 +12,10 @@
 namespace savewright {
 
 void UnitsPage::BuildTargetList(int comboId, int type) {
-  auto* combo = items_.As<s9::ui::ComboBox>(comboId);
+  auto& combo = items_.Get<s9::ui::ComboBox>(comboId);
   ComboClear(combo);
-  auto add = [combo](int value, std::string text) {
-    ComboAddEntry(combo, combo->Count(), value, std::move(text));
+  auto add = [&combo](int value, std::string text) {
+    ComboAddEntry(combo, combo.Count(), value, std::move(text));
   };
   switch (type) {
     case kTargetForce:
@@ -37,10 +37,10 @@ void UnitsPage::BuildTargetList(int comboId, int type) {
         add(static_cast<int>(city), std::string(CityNameTable().Name(city)));
       break;
     default:
-      combo->SetEnabled(false);
+      combo.SetEnabled(false);
       return;
   }
-  combo->SetEnabled(true);
+  combo.SetEnabled(true);
 }
 
 }  // namespace savewright

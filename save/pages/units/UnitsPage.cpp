@@ -44,27 +44,23 @@ std::string KindText(const ConstSaveUnit& unit) {
 }  // namespace
 
 UnitsPage::UnitsPage(PageContext& context)
-    : SavePage(context, kDialogId, kPageSize.width, kPageSize.height) {
-  items_.Create(*this, UnitsItems());
+    : SavePage(context, kDialogId, kPageSize.width, kPageSize.height, UnitsItems()),
+      list_(items_.Get<s9::ui::ListView>(kUnitList)) {
   AddListColumns(List(), UnitColumns());
-  List()->OnNotify = [this](const s9::ui::ListViewNotification& n) { ListNotify(n); };
-  auto* targetType = items_.As<s9::ui::ComboBox>(kUnitTargetTypeCombo);
-  targetType->OnSelect = [this, targetType] {
+  List().OnNotify = [this](const s9::ui::ListViewNotification& n) { ListNotify(n); };
+  auto& targetType = items_.Get<s9::ui::ComboBox>(kUnitTargetTypeCombo);
+  targetType.OnSelect = [this, &targetType] {
     BuildTargetList(kUnitTargetCombo, static_cast<int>(ComboSelectedData(targetType)));
   };
-  auto* objectType = items_.As<s9::ui::ComboBox>(kUnitObjectTypeCombo);
-  objectType->OnSelect = [this, objectType] {
+  auto& objectType = items_.Get<s9::ui::ComboBox>(kUnitObjectTypeCombo);
+  objectType.OnSelect = [this, &objectType] {
     BuildTargetList(kUnitObjectCombo, static_cast<int>(ComboSelectedData(objectType)));
   };
-  items_.Find(kUnitAllMaximumButton)->OnClick = [this] { AllMaximum(); };
-  items_.Find(kUnitConfirmButton)->OnClick = [this] { Confirm(); };
+  items_.Get(kUnitAllMaximumButton).OnClick = [this] { AllMaximum(); };
+  items_.Get(kUnitConfirmButton).OnClick = [this] { Confirm(); };
   // The unit's kind is shown, never written.
-  items_.Find(kUnitKindCombo)->SetEnabled(false);
-  EnableControls(*this, kButtons, false);
-}
-
-s9::ui::ListView* UnitsPage::List() const {
-  return items_.As<s9::ui::ListView>(kUnitList);
+  items_.Get(kUnitKindCombo).SetEnabled(false);
+  EnableControls(items_, kButtons, false);
 }
 
 void UnitsPage::OnDocumentLoaded() {
@@ -73,9 +69,9 @@ void UnitsPage::OnDocumentLoaded() {
 
 void UnitsPage::Fill() {
   ClearList(List());
-  for (int id : kCombos) ComboClear(items_.As<s9::ui::ComboBox>(id));
-  for (int id : kEdits) SetControlText(items_.Find(id), "");
-  SetControlText(items_.Find(kUnitNameText), "");
+  for (int id : kCombos) ComboClear(items_.Get<s9::ui::ComboBox>(id));
+  for (int id : kEdits) SetControlText(items_.Get(id), "");
+  SetControlText(items_.Get(kUnitNameText), "");
   unitNames_.clear();
 
   const SaveDocument& document = context_.document;
@@ -83,7 +79,7 @@ void UnitsPage::Fill() {
   for (int unit = 0; unit < kListedUnitCount; ++unit) {
     const ConstSaveUnit record = document.Unit(unit);
     if (!Listed(record)) continue;
-    const int row = List()->Count();
+    const int row = List().Count();
     const UnitMembers& crew = members[unit];
     unitNames_.push_back({unit, UnitName(document, crew.leader)});
     SetListCell(List(), row, s9::Format("%d", unit), 0, unit);
@@ -100,34 +96,33 @@ void UnitsPage::Fill() {
 }
 
 void UnitsPage::FillCombos() {
-  AddComboEntries(items_.As<s9::ui::ComboBox>(kUnitKindCombo), UnitKindEntries());
-  AddComboEntries(items_.As<s9::ui::ComboBox>(kUnitStatusCombo), UnitStatusEntries());
-  AddComboEntries(items_.As<s9::ui::ComboBox>(kUnitTargetTypeCombo), UnitTargetTypeEntries());
-  AddComboEntries(items_.As<s9::ui::ComboBox>(kUnitObjectTypeCombo), UnitTargetTypeEntries());
+  AddComboEntries(items_.Get<s9::ui::ComboBox>(kUnitKindCombo), UnitKindEntries());
+  AddComboEntries(items_.Get<s9::ui::ComboBox>(kUnitStatusCombo), UnitStatusEntries());
+  AddComboEntries(items_.Get<s9::ui::ComboBox>(kUnitTargetTypeCombo), UnitTargetTypeEntries());
+  AddComboEntries(items_.Get<s9::ui::ComboBox>(kUnitObjectTypeCombo), UnitTargetTypeEntries());
 
-  AddForceEntriesAndNone(items_.As<s9::ui::ComboBox>(kUnitForceCombo), context_.activeForces,
+  AddForceEntriesAndNone(items_.Get<s9::ui::ComboBox>(kUnitForceCombo), context_.activeForces,
                          kNoForce);
 
-  auto* place = items_.As<s9::ui::ComboBox>(kUnitPlaceCombo);
+  auto& place = items_.Get<s9::ui::ComboBox>(kUnitPlaceCombo);
   for (int code = 0; code <= kLastDistrictPlace; ++code)
-    ComboAddEntry(place, place->Count(), code, UnitPlaceText(code));
-  ComboAddEntry(place, place->Count(), kNone, "无");
+    ComboAddEntry(place, place.Count(), code, UnitPlaceText(code));
+  ComboAddEntry(place, place.Count(), kNone, "无");
 
-  auto* order = items_.As<s9::ui::ComboBox>(kUnitOrderCombo);
+  auto& order = items_.Get<s9::ui::ComboBox>(kUnitOrderCombo);
   for (int code = kFirstOfferedOrder; code <= kLastListedOrder; ++code)
-    ComboAddEntry(order, order->Count(), code, std::string(CommandNameTable().Name(code)));
-  ComboAddEntry(order, order->Count(), kNone, "无");
+    ComboAddEntry(order, order.Count(), code, std::string(CommandNameTable().Name(code)));
+  ComboAddEntry(order, order.Count(), kNone, "无");
 
-  auto* formation = items_.As<s9::ui::ComboBox>(kUnitFormationCombo);
+  auto& formation = items_.Get<s9::ui::ComboBox>(kUnitFormationCombo);
   for (int code = 0; code <= kLastFormation; ++code)
-    ComboAddEntry(formation, formation->Count(), code,
-                  std::string(FormationNameTable().Name(code)));
-  ComboAddEntry(formation, formation->Count(), kNone, "无");
+    ComboAddEntry(formation, formation.Count(), code, std::string(FormationNameTable().Name(code)));
+  ComboAddEntry(formation, formation.Count(), kNone, "无");
 
-  auto* ships = items_.As<s9::ui::ComboBox>(kUnitShipsCombo);
+  auto& ships = items_.Get<s9::ui::ComboBox>(kUnitShipsCombo);
   for (int code = kFirstShip; code <= kLastShip; ++code)
-    ComboAddEntry(ships, ships->Count(), code, std::string(FormationNameTable().Name(code)));
-  ComboAddEntry(ships, ships->Count(), kNone, "无");
+    ComboAddEntry(ships, ships.Count(), code, std::string(FormationNameTable().Name(code)));
+  ComboAddEntry(ships, ships.Count(), kNone, "无");
 }
 
 void UnitsPage::WriteRow(int row, int unit) {
@@ -148,19 +143,19 @@ void UnitsPage::LoadFields() {
   if (row < 0) return;
   const int unit = static_cast<int>(ListRowData(List(), row));
   const ConstSaveUnit record = std::as_const(context_.document).Unit(unit);
-  auto combo = [this](int id) { return items_.As<s9::ui::ComboBox>(id); };
+  auto combo = [this](int id) -> s9::ui::ComboBox& { return items_.Get<s9::ui::ComboBox>(id); };
 
-  SetNumberText(items_.Find(kUnitArrivalEdit), record.Arrival());
-  SetNumberText(items_.Find(kUnitTroopsEdit), record.Troops());
-  SetNumberText(items_.Find(kUnitWoundedEdit), record.Wounded());
-  SetNumberText(items_.Find(kUnitMoraleEdit), record.Morale());
+  SetNumberText(items_.Get(kUnitArrivalEdit), record.Arrival());
+  SetNumberText(items_.Get(kUnitTroopsEdit), record.Troops());
+  SetNumberText(items_.Get(kUnitWoundedEdit), record.Wounded());
+  SetNumberText(items_.Get(kUnitMoraleEdit), record.Morale());
 
   ComboSelect(combo(kUnitKindCombo), record.SingleOfficer() ? 1 : 0);
   // Codes 9-254 select nothing.
   ComboSelectData(combo(kUnitStatusCombo), record.Status());
   for (std::size_t bit = 0; bit < std::size(kUnitExtraOrderBoxes); ++bit)
-    items_.As<s9::ui::CheckBox>(kUnitExtraOrderBoxes[bit])
-        ->SetChecked((record.ExtraOrders() >> bit) & 1);
+    items_.Get<s9::ui::CheckBox>(kUnitExtraOrderBoxes[bit])
+        .SetChecked((record.ExtraOrders() >> bit) & 1);
   ComboSelectData(combo(kUnitTargetTypeCombo), ShownTargetType(record.TargetType()));
   ComboSelectData(combo(kUnitObjectTypeCombo), ShownTargetType(record.ObjectType()));
   const bool forceListed = context_.activeForces.NameOfForce(record.Owner()) != nullptr;
@@ -178,13 +173,13 @@ void UnitsPage::LoadFields() {
                   ships >= kFirstShip && ships <= kLastShip ? ships : kNone);
 
   for (const NamedUnit& named : unitNames_)
-    if (named.unit == unit) SetControlText(items_.Find(kUnitNameText), named.name);
+    if (named.unit == unit) SetControlText(items_.Get(kUnitNameText), named.name);
 
   BuildTargetList(kUnitTargetCombo, record.TargetType());
   ComboSelectData(combo(kUnitTargetCombo), record.Target());
   BuildTargetList(kUnitObjectCombo, record.ObjectType());
   ComboSelectData(combo(kUnitObjectCombo), record.Object());
-  EnableControls(*this, kButtons, true);
+  EnableControls(items_, kButtons, true);
 }
 
 void UnitsPage::AllMaximum() {
@@ -198,11 +193,11 @@ void UnitsPage::Confirm() {
   const SaveUnit record = context_.document.Unit(unit);
 
   // A disabled control leaves its field as it is; the kind combo always is.
-  auto enabled = [this](int id) { return items_.Find(id)->Enabled(); };
+  auto enabled = [this](int id) { return items_.Get(id).Enabled(); };
   auto combo = [this](int id) {
-    return static_cast<std::uint32_t>(ComboSelectedData(items_.As<s9::ui::ComboBox>(id)));
+    return static_cast<std::uint32_t>(ComboSelectedData(items_.Get<s9::ui::ComboBox>(id)));
   };
-  auto number = [this](int id) { return GetControlBits(items_.Find(id)); };
+  auto number = [this](int id) { return GetControlBits(items_.Get(id)); };
 
   if (enabled(kUnitStatusCombo)) record.SetStatus(combo(kUnitStatusCombo));
   if (enabled(kUnitOrderCombo)) record.SetOrder(combo(kUnitOrderCombo));
@@ -215,8 +210,8 @@ void UnitsPage::Confirm() {
 
   std::uint32_t extraOrders = 0;
   for (std::size_t bit = 0; bit < std::size(kUnitExtraOrderBoxes); ++bit) {
-    const auto* box = items_.As<s9::ui::CheckBox>(kUnitExtraOrderBoxes[bit]);
-    if (box->Checked()) extraOrders |= 1u << bit;
+    const auto& box = items_.Get<s9::ui::CheckBox>(kUnitExtraOrderBoxes[bit]);
+    if (box.Checked()) extraOrders |= 1u << bit;
   }
   record.SetExtraOrders(extraOrders);
 
@@ -226,7 +221,7 @@ void UnitsPage::Confirm() {
   if (enabled(kUnitWoundedEdit)) record.SetWounded(number(kUnitWoundedEdit));
 
   WriteRow(row, unit);
-  items_.Find(kUnitConfirmButton)->SetEnabled(false);
+  items_.Get(kUnitConfirmButton).SetEnabled(false);
 }
 
 }  // namespace savewright

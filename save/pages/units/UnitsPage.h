@@ -40,12 +40,12 @@ class UnitsPage : public SavePage {
   // nothing selected; types without numbers disable it.
   void BuildTargetList(int comboId, int type);
 
-  s9::ui::ListView* List() const;
+  s9::ui::ListView& List() const { return list_; }
 
-  DialogItems items_;
   ListSortMemory sort_;
   // One entry per listed unit, in list order.
   std::vector<NamedUnit> unitNames_;
+  s9::ui::ListView& list_;
 };
 
 }  // namespace savewright

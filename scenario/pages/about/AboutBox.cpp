@@ -3,6 +3,7 @@
 #include "scenario/pages/MainForm.h"
 #include "scenario/pages/about/AboutLayout.h"
 #include "scenario/pages/about/AboutPictures.h"
+#include "scenario/pages/about/AboutTexts.h"
 #include "scenario/pages/titles/TitlesPage.h"
 
 namespace scenwright {
@@ -51,7 +52,7 @@ void TAboutBox::CreditLabelClick() {
   ++aboutClickCount_;
   form_.Services().Beep();
   if (aboutClickCount_ == 8) {
-    form_.ShowMessage("口亨口亨口亨……看来阁下真的是对俺满怀好奇……");
+    form_.ShowMessage(kCuriousText);
     ImgT.SetVisible(false);
     ImgMe.SetVisible(true);
     ImgMe.SetEnabled(true);

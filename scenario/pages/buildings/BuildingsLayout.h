@@ -3,7 +3,7 @@
 #include <array>
 #include <span>
 
-#include "scenario/pages/officers/ControlLayout.h"
+#include "scenario/pages/ControlLayout.h"
 
 namespace scenwright::layout {
 

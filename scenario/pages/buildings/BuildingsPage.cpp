@@ -9,10 +9,7 @@
 namespace scenwright {
 namespace {
 
-// Fields of a building entry, and the lines (kind + 1) each applies to.
-constexpr std::size_t kCost = 0;        // u16, lines 7..17 (阵 … 石兵)
-constexpr std::size_t kDurability = 2;  // u16, lines 2..17 (all but 城市)
-constexpr std::size_t kHealing = 12;    // u8, lines 1..10 (城市 … 城塞), x 200 soldiers
+// The lines (kind + 1) each field of a building entry applies to.
 constexpr int kFirstLineWithCost = 7;
 constexpr int kCityLine = 1;
 constexpr int kLastLineWithHealing = 10;
@@ -74,8 +71,8 @@ void BuildingsPage::DisableAll() {
   ListBoxJZ.SetEnabled(false);
 }
 
-std::size_t BuildingsPage::EntryOffset() const {
-  return kBuildingBlock.Entry(currentLine_ - 1);
+ScenBuilding BuildingsPage::CurrentBuilding() {
+  return form_.Document().Building(currentLine_ - 1);
 }
 
 void BuildingsPage::ListBoxJZClick() {
@@ -86,11 +83,10 @@ void BuildingsPage::ListBoxJZClick() {
     return;
   }
   EnableBuildingEditor();
-  const ScenarioDocument& document = form_.Document();
-  const std::size_t entry = EntryOffset();
-  SpinEditJZFY.SetValue(document.U16(entry + kCost));
-  SpinEditJZNJ.SetValue(document.U16(entry + kDurability));
-  SpinEditJZHF.SetValue(document.U8(entry + kHealing));
+  const ScenBuilding entry = CurrentBuilding();
+  SpinEditJZFY.SetValue(entry.Cost());
+  SpinEditJZNJ.SetValue(entry.Durability());
+  SpinEditJZHF.SetValue(entry.Healing());
   if (n < kFirstLineWithCost) {
     SpinEditJZFY.SetText("");
     SpinEditJZFY.SetEnabled(false);
@@ -111,13 +107,13 @@ void BuildingsPage::ListBoxJZClick() {
 void BuildingsPage::SpinEditJZFYChange() {
   int value = 0;
   if (!FocusedSpinValue(SpinEditJZFY, currentLine_ != 0, value)) return;
-  if (currentLine_ >= kFirstLineWithCost) form_.Document().SetU16(EntryOffset() + kCost, value);
+  if (currentLine_ >= kFirstLineWithCost) CurrentBuilding().SetCost(value);
 }
 
 void BuildingsPage::SpinEditJZNJChange() {
   int value = 0;
   if (!FocusedSpinValue(SpinEditJZNJ, currentLine_ != 0, value)) return;
-  if (currentLine_ != kCityLine) form_.Document().SetU16(EntryOffset() + kDurability, value);
+  if (currentLine_ != kCityLine) CurrentBuilding().SetDurability(value);
 }
 
 void BuildingsPage::SpinEditJZHFChange() {
@@ -130,7 +126,7 @@ void BuildingsPage::SpinEditJZHFChange() {
   }
   int value = 0;
   if (!FocusedSpinValue(SpinEditJZHF, currentLine_ != 0, value)) return;
-  if (currentLine_ <= kLastLineWithHealing) form_.Document().SetU8(EntryOffset() + kHealing, value);
+  if (currentLine_ <= kLastLineWithHealing) CurrentBuilding().SetHealing(value);
 }
 
 void BuildingsPage::SpdBtnJZSavClick() {

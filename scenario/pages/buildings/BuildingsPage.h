@@ -2,6 +2,7 @@
 // The buildings page (tab 建筑): cost, durability and healing of each kind
 // of building, with the editors that apply to the selected kind.
 #include "common/ui/Controls.h"
+#include "scenario/document/ScenarioDocument.h"
 
 namespace scenwright {
 
@@ -39,7 +40,7 @@ class BuildingsPage {
   s9::ui::SpeedButton SpdBtnJZSav, SpdBtnJZRel;
 
  private:
-  std::size_t EntryOffset() const;
+  ScenBuilding CurrentBuilding();
 
   TForm1& form_;
   int currentLine_ = 0;

@@ -22,25 +22,25 @@ CityRecord& CitiesPage::Current() {
   return form_.Tables().CityIndex[current_];
 }
 
-std::size_t CitiesPage::CurrentEntry() const {
-  return kCityBlock.Entry(current_);
+ScenCity CitiesPage::CurrentCity() {
+  return form_.Document().City(current_);
 }
 
-void CitiesPage::U24Change(s9::ui::SpinEdit& spin, std::uint32_t CityRecord::*field,
-                           std::size_t offset, bool line) {
+void CitiesPage::U24Change(s9::ui::SpinEdit& spin, std::uint32_t CityRecord::*field, CitySetter set,
+                           bool line) {
   int value = 0;
   if (!FocusedSpinValue(spin, CanEdit(), value)) return;
   Current().*field = static_cast<std::uint32_t>(value);
-  form_.Document().SetU24(CurrentEntry() + offset, static_cast<std::uint32_t>(value));
+  (CurrentCity().*set)(static_cast<std::uint32_t>(value));
   if (line) FormatCityLine(current_);
 }
 
-void CitiesPage::U16Change(s9::ui::SpinEdit& spin, std::uint16_t CityRecord::*field,
-                           std::size_t offset, bool line) {
+void CitiesPage::U16Change(s9::ui::SpinEdit& spin, std::uint16_t CityRecord::*field, CitySetter set,
+                           bool line) {
   int value = 0;
   if (!FocusedSpinValue(spin, CanEdit(), value)) return;
   Current().*field = static_cast<std::uint16_t>(value);
-  form_.Document().SetU16(CurrentEntry() + offset, static_cast<std::uint16_t>(value));
+  (CurrentCity().*set)(static_cast<std::uint16_t>(value));
   if (line) FormatCityLine(current_);
 }
 
@@ -50,8 +50,7 @@ void CitiesPage::CbbCSSLCloseUp() {
   const bool none = row >= kForceCount;
   Current().owner = none ? 255 : static_cast<std::uint8_t>(row);
   // The game reads both bytes: none is FF FF, a force is (f, 0).
-  form_.Document().SetU16(CurrentEntry() + city::kOwner,
-                          none ? kNoOwner : static_cast<std::uint16_t>(row));
+  CurrentCity().SetOwner(none ? kNoOwner : static_cast<std::uint16_t>(row));
   FormatCityLine(current_);
 }
 
@@ -59,69 +58,68 @@ void CitiesPage::CbbCSZYCloseUp() {
   const int row = CbbCSZY.ItemIndex();
   if (!CanEdit() || row < 0) return;
   Current().province = static_cast<std::uint16_t>(row);
-  form_.Document().SetU8(CurrentEntry() + city::kProvince, static_cast<std::uint8_t>(row));
+  CurrentCity().SetProvince(static_cast<std::uint8_t>(row));
   FormatCityLine(current_);
 }
 
 void CitiesPage::SeCSPMChange() {
-  U24Change(SeCSPM, &CityRecord::population, city::kPopulation, true);
+  U24Change(SeCSPM, &CityRecord::population, &ScenCity::SetPopulation, true);
 }
 void CitiesPage::SeCSBYChange() {
-  U24Change(SeCSBY, &CityRecord::conscripts, city::kConscripts, false);
+  U24Change(SeCSBY, &CityRecord::conscripts, &ScenCity::SetConscripts, false);
 }
 void CitiesPage::SeCSSBChange() {
-  U24Change(SeCSSB, &CityRecord::troops, city::kTroops, true);
+  U24Change(SeCSSB, &CityRecord::troops, &ScenCity::SetTroops, true);
 }
 void CitiesPage::SeCSMXChange() {
-  U16Change(SeCSMX, &CityRecord::support, city::kSupport, false);
+  U16Change(SeCSMX, &CityRecord::support, &ScenCity::SetSupport, false);
 }
 void CitiesPage::SeCSSYmaxChange() {
-  U16Change(SeCSSYmax, &CityRecord::incomeLimit, city::kIncomeLimit, true);
+  U16Change(SeCSSYmax, &CityRecord::incomeLimit, &ScenCity::SetIncomeLimit, true);
 }
 void CitiesPage::SeCSSHmaxChange() {
-  U16Change(SeCSSHmax, &CityRecord::harvestLimit, city::kHarvestLimit, true);
+  U16Change(SeCSSHmax, &CityRecord::harvestLimit, &ScenCity::SetHarvestLimit, true);
 }
 void CitiesPage::SeCSSYnowChange() {
-  U16Change(SeCSSYnow, &CityRecord::income, city::kIncome, false);
+  U16Change(SeCSSYnow, &CityRecord::income, &ScenCity::SetIncome, false);
 }
 void CitiesPage::SeCSSHnowChange() {
-  U16Change(SeCSSHnow, &CityRecord::harvest, city::kHarvest, false);
+  U16Change(SeCSSHnow, &CityRecord::harvest, &ScenCity::SetHarvest, false);
 }
 void CitiesPage::SeCSNJnowChange() {
-  U16Change(SeCSNJnow, &CityRecord::durability, city::kDurability, false);
+  U16Change(SeCSNJnow, &CityRecord::durability, &ScenCity::SetDurability, false);
 }
 void CitiesPage::SeCSNJmaxChange() {
-  U16Change(SeCSNJmax, &CityRecord::durabilityLimit, city::kDurabilityLimit, true);
+  U16Change(SeCSNJmax, &CityRecord::durabilityLimit, &ScenCity::SetDurabilityLimit, true);
 }
 void CitiesPage::SeCSZBxChange() {
-  U16Change(SeCSZBx, &CityRecord::x, city::kX, false);
+  U16Change(SeCSZBx, &CityRecord::x, &ScenCity::SetX, false);
 }
 void CitiesPage::SeCSZByChange() {
-  U16Change(SeCSZBy, &CityRecord::y, city::kY, false);
+  U16Change(SeCSZBy, &CityRecord::y, &ScenCity::SetY, false);
 }
 void CitiesPage::secszbzChange() {
-  U16Change(secszbz, &CityRecord::terrain, city::kTerrain, false);
+  U16Change(secszbz, &CityRecord::terrain, &ScenCity::SetTerrain, false);
 }
 
 void CitiesPage::WriteRockfall(int c, bool yes) {
   const std::uint8_t value = yes ? kRockfallYes : 0;
   form_.Tables().CityIndex[c].rockfall = value;
-  form_.Document().SetU8(kCityBlock.Entry(c) + city::kRockfall, value);
+  form_.Document().City(c).SetRockfall(value);
   FormatCityLine(c);
 }
 
 void CitiesPage::WriteArchery(int c, bool yes) {
   const std::uint8_t value = yes ? 1 : 0;
   form_.Tables().CityIndex[c].archery = value;
-  form_.Document().SetU8(kCityBlock.Entry(c) + city::kArchery, value);
+  form_.Document().City(c).SetArchery(value);
 }
 
 void CitiesPage::WriteMerchant(int c, bool yes) {
   const std::uint8_t value = yes ? 1 : 0;
   form_.Tables().CityIndex[c].merchant = value;
-  // The game keeps the flag twice; both bytes always agree.
-  form_.Document().SetU8(kCityBlock.Entry(c) + city::kMerchant, value);
-  form_.Document().SetU8(kCityBlock.Entry(c) + city::kMerchant + 1, value);
+  // The game keeps the flag twice; the view writes both.
+  form_.Document().City(c).SetMerchant(value);
   FormatCityLine(c);
 }
 

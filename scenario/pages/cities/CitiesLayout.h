@@ -1,6 +1,6 @@
 #pragma once
 // The cities page's layout, kept apart from its handlers like a form file.
-#include "scenario/pages/officers/ControlLayout.h"
+#include "scenario/pages/ControlLayout.h"
 
 namespace scenwright::layout {
 

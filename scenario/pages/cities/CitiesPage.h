@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/ui/Controls.h"
+#include "scenario/document/ScenarioDocument.h"
 
 namespace scenwright {
 
@@ -104,10 +105,11 @@ class CitiesPage {
   // An edit may act: a usable document and a city shown.
   bool CanEdit() const;
   CityRecord& Current();
-  std::size_t CurrentEntry() const;
-  void U24Change(s9::ui::SpinEdit& spin, std::uint32_t CityRecord::*field, std::size_t offset,
+  using CitySetter = void (ScenCity::*)(std::uint32_t) const;
+  ScenCity CurrentCity();
+  void U24Change(s9::ui::SpinEdit& spin, std::uint32_t CityRecord::*field, CitySetter set,
                  bool line);
-  void U16Change(s9::ui::SpinEdit& spin, std::uint16_t CityRecord::*field, std::size_t offset,
+  void U16Change(s9::ui::SpinEdit& spin, std::uint16_t CityRecord::*field, CitySetter set,
                  bool line);
   // The three flags of one city, from the check boxes' states.
   void WriteRockfall(int city, bool yes);

@@ -23,8 +23,8 @@ DistrictRecord& DistrictsPage::Selected() {
   return form_.Tables().DistrictIndex[selected_];
 }
 
-std::size_t DistrictsPage::SelectedEntry() const {
-  return kDistrictBlock.Entry(selected_);
+ScenDistrict DistrictsPage::SelectedDistrict() {
+  return form_.Document().District(selected_);
 }
 
 void DistrictsPage::CbbDYCSCloseUp() {
@@ -32,7 +32,7 @@ void DistrictsPage::CbbDYCSCloseUp() {
   if (!CanEdit() || row < 0) return;
   // Row 50 is no city, stored as the single byte 50.
   Selected().city = static_cast<std::uint8_t>(row);
-  form_.Document().SetU8(SelectedEntry() + district::kCity, static_cast<std::uint8_t>(row));
+  SelectedDistrict().SetCity(static_cast<std::uint8_t>(row));
   FormatDistrictLine(selected_);
 }
 
@@ -41,8 +41,7 @@ void DistrictsPage::CbbDYSLCloseUp() {
   if (!CanEdit() || row < 0) return;
   const bool none = row >= kForceCount;
   Selected().owner = none ? 255 : static_cast<std::uint8_t>(row);
-  form_.Document().SetU16(SelectedEntry() + district::kOwner,
-                          none ? kNone : static_cast<std::uint16_t>(row));
+  SelectedDistrict().SetOwner(none ? kNone : static_cast<std::uint16_t>(row));
   FormatDistrictLine(selected_);
 }
 
@@ -52,8 +51,7 @@ void DistrictsPage::CbbDYJZCloseUp() {
   // Both ". ----" rows, and no row at all, mean no building.
   const bool none = row <= 0 || row > kLastBuildingKind;
   Selected().building = none ? 255 : static_cast<std::uint8_t>(row);
-  form_.Document().SetU16(SelectedEntry() + district::kBuilding,
-                          none ? kNone : static_cast<std::uint16_t>(row));
+  SelectedDistrict().SetBuilding(none ? kNone : static_cast<std::uint16_t>(row));
   FormatDistrictLine(selected_);
 }
 
@@ -62,7 +60,7 @@ void DistrictsPage::SeDYSJChange() {
   if (!FocusedSpinValue(SeDYSJ, CanEdit(), value)) return;
   Selected().garrison = static_cast<std::uint32_t>(value);
   // Three bytes; the fourth belongs to something else and stays.
-  form_.Document().SetU24(SelectedEntry() + district::kGarrison, static_cast<std::uint32_t>(value));
+  SelectedDistrict().SetGarrison(static_cast<std::uint32_t>(value));
   FormatDistrictLine(selected_);
 }
 
@@ -71,35 +69,35 @@ void DistrictsPage::SeDYSJClick() {
 }
 
 void DistrictsPage::U16Change(s9::ui::SpinEdit& spin, std::uint16_t DistrictRecord::*field,
-                              std::size_t offset) {
+                              DistrictSetter set) {
   int value = 0;
   if (!FocusedSpinValue(spin, CanEdit(), value)) return;
   Selected().*field = static_cast<std::uint16_t>(value);
-  form_.Document().SetU16(SelectedEntry() + offset, static_cast<std::uint16_t>(value));
+  (SelectedDistrict().*set)(static_cast<std::uint16_t>(value));
   FormatDistrictLine(selected_);
 }
 
 void DistrictsPage::SeDYNJChange() {
-  U16Change(SeDYNJ, &DistrictRecord::durability, district::kDurability);
+  U16Change(SeDYNJ, &DistrictRecord::durability, &ScenDistrict::SetDurability);
 }
 void DistrictsPage::SeDYZBXChange() {
-  U16Change(SeDYZBX, &DistrictRecord::x, district::kX);
+  U16Change(SeDYZBX, &DistrictRecord::x, &ScenDistrict::SetX);
 }
 void DistrictsPage::SeDYZBYChange() {
-  U16Change(SeDYZBY, &DistrictRecord::y, district::kY);
+  U16Change(SeDYZBY, &DistrictRecord::y, &ScenDistrict::SetY);
 }
 
 void DistrictsPage::WriteRockfall(int d, bool yes) {
   const std::uint8_t value = yes ? kRockfallYes : 0;
   form_.Tables().DistrictIndex[d].rockfall = value;
-  form_.Document().SetU8(kDistrictBlock.Entry(d) + district::kRockfall, value);
+  form_.Document().District(d).SetRockfall(value);
   FormatDistrictLine(d);
 }
 
 void DistrictsPage::WriteArchery(int d, bool yes) {
   const std::uint8_t value = yes ? 1 : 0;
   form_.Tables().DistrictIndex[d].archery = value;
-  form_.Document().SetU8(kDistrictBlock.Entry(d) + district::kArchery, value);
+  form_.Document().District(d).SetArchery(value);
   FormatDistrictLine(d);
 }
 

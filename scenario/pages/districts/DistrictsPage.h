@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/ui/Controls.h"
+#include "scenario/document/ScenarioDocument.h"
 
 namespace scenwright {
 
@@ -88,8 +89,9 @@ class DistrictsPage {
   // An edit may act: a usable document and a district shown.
   bool CanEdit() const;
   DistrictRecord& Selected();
-  std::size_t SelectedEntry() const;
-  void U16Change(s9::ui::SpinEdit& spin, std::uint16_t DistrictRecord::*field, std::size_t offset);
+  using DistrictSetter = void (ScenDistrict::*)(std::uint32_t) const;
+  ScenDistrict SelectedDistrict();
+  void U16Change(s9::ui::SpinEdit& spin, std::uint16_t DistrictRecord::*field, DistrictSetter set);
   void WriteRockfall(int district, bool yes);
   void WriteArchery(int district, bool yes);
 

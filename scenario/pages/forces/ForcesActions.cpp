@@ -8,6 +8,7 @@
 #include "scenario/pages/districts/DistrictsPage.h"
 #include "scenario/pages/forces/ForceItems.h"
 #include "scenario/pages/forces/ForcesPage.h"
+#include "scenario/pages/forces/ForcesTexts.h"
 #include "scenario/pages/map/CityButtonMark.h"
 #include "scenario/pages/map/ForceColourTable.h"
 #include "scenario/pages/map/MapPage.h"
@@ -40,13 +41,13 @@ void ForcesPage::ListBoxSLJZClick() {
   const int previous = Shown().ruler;
   // The document's status bytes follow, so the file agrees with the pages.
   tables.OfficerIndex[o].status = kRulerStatus;
-  doc.SetU8(kOfficerBlock.Entry(o) + officer::kStatus, kRulerStatus);
+  doc.Officer(o).SetStatus(kRulerStatus);
   if (previous < kNoOfficer) {
     tables.OfficerIndex[previous].status = kServingStatus;
-    doc.SetU8(kOfficerBlock.Entry(previous) + officer::kStatus, kServingStatus);
+    doc.Officer(previous).SetStatus(kServingStatus);
   }
   Shown().ruler = static_cast<std::uint16_t>(o);
-  doc.SetU16(ShownEntry() + force::kRuler, static_cast<std::uint16_t>(o));
+  ShownForce().SetRuler(static_cast<std::uint16_t>(o));
 
   const std::string row = OfficerRowText(tables.OfficerIndex[o].name);
   ListBoxSL.SetItem(shown_, row);
@@ -65,20 +66,20 @@ void ForcesPage::ListBoxSLCSClick() {
   // A city that holds any force's ruler keeps its owner.
   for (const ForceRecord& force : tables.ForceIndex) {
     if (force.ruler < kNoOfficer && tables.OfficerIndex[force.ruler].location == c) {
-      form_.ShowMessage("君主所在城市必须属于该势力！");
+      form_.ShowMessage(kRulerCityText);
       // The click selected the row alone; the list goes back to the truth.
       SelectOwnedCities();
       return;
     }
   }
   CityRecord& city = tables.CityIndex[c];
-  const std::size_t ownerField = kCityBlock.Entry(c) + city::kOwner;
+  const ScenCity cityRecord = form_.Document().City(c);
   if (city.owner == shown_) {
     city.owner = kNoOwner;
-    form_.Document().SetU16(ownerField, kNone);
+    cityRecord.SetOwner(kNone);
   } else {
     city.owner = static_cast<std::uint8_t>(shown_);
-    form_.Document().SetU16(ownerField, static_cast<std::uint16_t>(shown_));
+    cityRecord.SetOwner(static_cast<std::uint16_t>(shown_));
   }
   // The force's cities show its ruler in its colour; a city that just
   // left keeps its button as it was.
@@ -100,7 +101,7 @@ void ForcesPage::ListBoxSLDblClick() {
   if (f < 0 || f >= kForceCount || !form_.Document().Usable()) return;
   // Only the ruler goes: gold, cities, officers and their statuses stay.
   form_.Tables().ForceIndex[f].ruler = kNone;
-  form_.Document().SetU16(kForceBlock.Entry(f) + force::kRuler, kNone);
+  form_.Document().Force(f).SetRuler(kNone);
   ListBoxSL.SetItem(f, kNoForceRow);
   CopyForceRowToOwnerCombos(f);
   ListBoxSLClick();
@@ -115,7 +116,7 @@ void ForcesPage::SpdBtnSLZCQMClick() {
     OfficerRecord& officer = tables.OfficerIndex[o];
     if (officer.force != shown_) continue;
     officer.loyalty[shown_] = kFullLoyalty;
-    form_.Document().SetU8(kOfficerBlock.Entry(o) + officer::kLoyalty + shown_, kFullLoyalty);
+    form_.Document().Officer(o).SetLoyalty(shown_, kFullLoyalty);
   }
 }
 
@@ -131,8 +132,7 @@ void ForcesPage::SpdBtnSLZYQJClick() {
       district.owner = static_cast<std::uint8_t>(shown_);
       // Written as the districts page's own owner control writes it, so
       // the change survives saving.
-      form_.Document().SetU16(kDistrictBlock.Entry(d) + district::kOwner,
-                              static_cast<std::uint16_t>(shown_));
+      form_.Document().District(d).SetOwner(static_cast<std::uint16_t>(shown_));
       districts.FormatDistrictLine(d);
     }
   }

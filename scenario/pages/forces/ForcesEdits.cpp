@@ -21,8 +21,8 @@ ForceRecord& ForcesPage::Shown() {
   return form_.Tables().ForceIndex[shown_];
 }
 
-std::size_t ForcesPage::ShownEntry() const {
-  return kForceBlock.Entry(shown_);
+ScenForce ForcesPage::ShownForce() {
+  return form_.Document().Force(shown_);
 }
 
 void ForcesPage::ListBoxSLWJClick() {
@@ -44,8 +44,7 @@ void ForcesPage::SpinEditSLYHExit(s9::ui::Control* next) {
 
 void ForcesPage::SetFriendship(int from, int to, int value) {
   form_.Tables().ForceIndex[from].friendship[to] = static_cast<std::uint8_t>(value);
-  form_.Document().SetU8(kForceBlock.Entry(from) + force::kFriendship + to,
-                         static_cast<std::uint8_t>(value));
+  form_.Document().Force(from).SetFriendship(to, static_cast<std::uint8_t>(value));
 }
 
 void ForcesPage::SpinEditSLYHChange() {
@@ -73,41 +72,41 @@ void ForcesPage::SpinEditSLJQChange() {
   int value = 0;
   if (!FocusedSpinValue(SpinEditSLJQ, CanEdit(), value)) return;
   Shown().gold = value;
-  form_.Document().SetI32(ShownEntry() + force::kGold, value);
+  ShownForce().SetGold(value);
 }
 
 void ForcesPage::SpinEditSLJLChange() {
   int value = 0;
   if (!FocusedSpinValue(SpinEditSLJL, CanEdit(), value)) return;
   Shown().food = value;
-  form_.Document().SetI32(ShownEntry() + force::kFood, value);
+  ShownForce().SetFood(value);
 }
 
 void ForcesPage::SpinEditSLSJXWChange() {
   int value = 0;
   if (!FocusedSpinValue(SpinEditSLSJXW, CanEdit(), value)) return;
   Shown().eventFame = static_cast<std::uint16_t>(value);
-  form_.Document().SetU16(ShownEntry() + force::kEventFame, static_cast<std::uint16_t>(value));
+  ShownForce().SetEventFame(static_cast<std::uint16_t>(value));
 }
 
 void ForcesPage::SpinEditSLDQXWChange() {
   int value = 0;
   if (!FocusedSpinValue(SpinEditSLDQXW, CanEdit(), value)) return;
   Shown().currentFame = static_cast<std::uint16_t>(value);
-  form_.Document().SetU16(ShownEntry() + force::kCurrentFame, static_cast<std::uint16_t>(value));
+  ShownForce().SetCurrentFame(static_cast<std::uint16_t>(value));
 }
 
 void ForcesPage::SpinEditSLJMQXChange() {
   int value = 0;
   if (!FocusedSpinValue(SpinEditSLJMQX, CanEdit(), value)) return;
-  form_.Document().SetU8(header::kAllianceTerm, static_cast<std::uint8_t>(value & 0xFF));
+  form_.Document().Header().SetAllianceTerm(static_cast<std::uint8_t>(value & 0xFF));
 }
 
 void ForcesPage::ComboBoxSLGWChange() {
   const int row = ComboBoxSLGW.ItemIndex();
   if (!CanEdit() || row < 0) return;
   Shown().rank = static_cast<std::uint8_t>(row);
-  form_.Document().SetU8(ShownEntry() + force::kRank, static_cast<std::uint8_t>(row));
+  ShownForce().SetRank(static_cast<std::uint8_t>(row));
 }
 
 void ForcesPage::ComboBoxSLGHChange() {
@@ -115,7 +114,7 @@ void ForcesPage::ComboBoxSLGHChange() {
   if (!CanEdit() || row < 0) return;
   const std::uint16_t country = row >= kNoCountryRow ? kNoCountry : static_cast<std::uint16_t>(row);
   Shown().country = country;
-  form_.Document().SetU16(ShownEntry() + force::kCountry, country);
+  ShownForce().SetCountry(country);
 }
 
 void ForcesPage::RadioGroupSLJMZTClick() {
@@ -124,7 +123,7 @@ void ForcesPage::RadioGroupSLJMZTClick() {
   // Nothing checks that one force alone leads or is targeted; the hint
   // leaves that to the person.
   Shown().alliance = kAllianceValues[item];
-  form_.Document().SetU8(ShownEntry() + force::kAlliance, kAllianceValues[item]);
+  ShownForce().SetAlliance(kAllianceValues[item]);
   FormatDiplomacyList();
 }
 
@@ -135,7 +134,7 @@ void ForcesPage::ListBoxSLBFClick() {
   SelectTacticRows();
   const std::array<std::uint8_t, 4> bytes = PackTacticFlags(tacticFlags_);
   Shown().tactics = bytes;
-  for (int i = 0; i < 4; ++i) form_.Document().SetU8(ShownEntry() + force::kTactics + i, bytes[i]);
+  ShownForce().SetTacticBytes(bytes);
 }
 
 }  // namespace scenwright

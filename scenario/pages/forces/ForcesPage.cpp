@@ -131,7 +131,7 @@ void ForcesPage::FillForces() {
     tactics.push_back(s9::CutToWidth(". " + TacticName(k), 6));
   ListBoxSLBF.SetItems(std::move(tactics));
 
-  SpinEditSLJMQX.SetValue(form_.Document().U8(header::kAllianceTerm));
+  SpinEditSLJMQX.SetValue(form_.Document().Header().AllianceTerm());
   LabelSLLB.SetEnabled(true);
   ListBoxSL.SetEnabled(true);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/ui/Controls.h"
+#include "scenario/document/ScenarioDocument.h"
 #include "scenario/document/TacticBits.h"
 
 namespace scenwright {
@@ -101,7 +102,7 @@ class ForcesPage {
   // An edit may act: a usable document and a force shown.
   bool CanEdit() const;
   ForceRecord& Shown();
-  std::size_t ShownEntry() const;
+  ScenForce ShownForce();
   void SetFriendship(int from, int to, int value);
   void SelectRulerRow();
   void SelectOwnedCities();

@@ -8,11 +8,7 @@
 namespace scenwright {
 namespace {
 
-// Fields of a formation entry.
-constexpr std::size_t kViewDistance = 16;  // u8, 0..8
-constexpr std::size_t kViewRange = 18;     // u8, 0..8
-constexpr std::size_t kFirstSlot = 24;     // 5 x u8, 0xFF = empty
-constexpr int kSlots = 5;
+constexpr int kSlots = fields::formation::kSlot.count;
 constexpr int kEmptySlot = 0xFF;
 
 // The attack view's centre in the paint box.
@@ -36,31 +32,29 @@ void FormationsPage::CellButtonClick(int cell) {
   }
   if (button.Down()) {
     const int slot = ++formationCursor_;
-    ScenarioDocument& document = form_.Document();
-    const std::size_t entry = RowEntry(currentFormationRow_);
-    document.SetU8(entry + kFirstSlot + slot - 1, cell);
-    for (int later = slot + 1; later <= kSlots; ++later)
-      document.SetU8(entry + kFirstSlot + later - 1, kEmptySlot);
+    const ScenFormation formation = RowFormation(currentFormationRow_);
+    formation.SetSlot(slot - 1, cell);
+    for (int later = slot + 1; later <= kSlots; ++later) formation.SetSlot(later - 1, kEmptySlot);
   } else {
     // The slots keep the released cell's number until it is overwritten.
     --formationCursor_;
   }
 }
 
-void FormationsPage::StoreView(s9::ui::UpDown& upDown, std::size_t field) {
+void FormationsPage::StoreView(s9::ui::UpDown& upDown, FormationSetter set) {
   if (currentFormationRow_ == 0) {
     upDown.SetPosition(0);
     return;
   }
-  form_.Document().SetU8(RowEntry(currentFormationRow_) + field, upDown.Position());
+  (RowFormation(currentFormationRow_).*set)(upDown.Position());
 }
 
 void FormationsPage::UpDownZhX1Click() {
-  StoreView(UpDownZhX1, kViewDistance);
+  StoreView(UpDownZhX1, &ScenFormation::SetViewDistance);
 }
 
 void FormationsPage::UpDownZhX2Click() {
-  StoreView(UpDownZhX2, kViewRange);
+  StoreView(UpDownZhX2, &ScenFormation::SetViewRange);
 }
 
 void FormationsPage::UpDownZhX1Changing() {

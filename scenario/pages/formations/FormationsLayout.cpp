@@ -1,5 +1,7 @@
 #include "scenario/pages/formations/FormationsLayout.h"
 
+#include "scenario/document/ScenarioFields.h"
+
 namespace scenwright::layout {
 namespace {
 
@@ -62,7 +64,14 @@ const std::array<FormationRow, kFormationGridRows> kFormationRows = {{
 }};
 
 // 对部, 对守, 对城, 守备, 机动, 费用
-const std::array<std::size_t, kFormationGridCols> kFormationColumnFields = {0,  6,  8, 10,
-                                                                            12, 14, 20};
+const std::array<const s9::Field*, kFormationGridCols> kFormationColumnFields = {
+    nullptr,
+    &fields::formation::kVersusUnits,
+    &fields::formation::kVersusDefenders,
+    &fields::formation::kVersusCities,
+    &fields::formation::kDefence,
+    &fields::formation::kMobility,
+    &fields::formation::kCost,
+};
 
 }  // namespace scenwright::layout

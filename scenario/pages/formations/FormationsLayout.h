@@ -5,7 +5,8 @@
 #include <cstddef>
 #include <span>
 
-#include "scenario/pages/officers/ControlLayout.h"
+#include "common/FieldTable.h"
+#include "scenario/pages/ControlLayout.h"
 
 namespace scenwright::layout {
 
@@ -24,7 +25,7 @@ struct FormationRow {
 };
 extern const std::array<FormationRow, kFormationGridRows> kFormationRows;
 
-// The entry field each grid column 1..6 edits (index 0 unused).
-extern const std::array<std::size_t, kFormationGridCols> kFormationColumnFields;
+// The entry field each grid column 1..6 edits (column 0 holds headings).
+extern const std::array<const s9::Field*, kFormationGridCols> kFormationColumnFields;
 
 }  // namespace scenwright::layout

@@ -7,6 +7,7 @@
 #include "scenario/document/SanitizeNumber.h"
 #include "scenario/pages/MainForm.h"
 #include "scenario/pages/formations/FormationsLayout.h"
+#include "scenario/pages/formations/FormationsTexts.h"
 
 namespace scenwright {
 
@@ -81,8 +82,8 @@ std::array<s9::ui::SpeedButton*, 9> FormationsPage::CellButtons() {
           &SpdBtnZhx5, &SpdBtnZhx6, &SpdBtnZhx7, &SpdBtnZhx8};
 }
 
-std::size_t FormationsPage::RowEntry(int row) const {
-  return kFormationBlock.Entry(layout::kFormationRows[row].entry);
+ScenFormation FormationsPage::RowFormation(int row) {
+  return form_.Document().Formation(layout::kFormationRows[row].entry);
 }
 
 // The headings are written with the numbers: before the first fill the grid
@@ -92,11 +93,13 @@ void FormationsPage::FillFormations() {
     StringGridZhX1.SetCell(c, 0, FormationColumnHeading(c));
   for (int r = 1; r < layout::kFormationGridRows; ++r)
     StringGridZhX1.SetCell(0, r, FormationRowHeading(r));
-  const ScenarioDocument& document = form_.Document();
-  for (int r = 1; r < layout::kFormationGridRows; ++r)
+  for (int r = 1; r < layout::kFormationGridRows; ++r) {
+    const ScenFormation formation = RowFormation(r);
     for (int c = 1; c < layout::kFormationGridCols; ++c)
       StringGridZhX1.SetCell(
-          c, r, s9::Format("%.2d", document.U16(RowEntry(r) + layout::kFormationColumnFields[c])));
+          c, r,
+          s9::Format("%.2d", static_cast<int>(formation.Get(*layout::kFormationColumnFields[c]))));
+  }
 }
 
 void FormationsPage::ClearForOpen() {
@@ -120,8 +123,7 @@ void FormationsPage::StringGridZhX1SetEditText(int col, int row, const std::stri
   if (!form_.Document().Usable() || row < 1 || row >= layout::kFormationGridRows || col < 1 ||
       col >= layout::kFormationGridCols)
     return;
-  form_.Document().SetU16(RowEntry(row) + layout::kFormationColumnFields[col],
-                          std::stoul(SanitizeNumber(text)));
+  RowFormation(row).Set(*layout::kFormationColumnFields[col], std::stoul(SanitizeNumber(text)));
 }
 
 void FormationsPage::StringGridZhX1SelectCell(int, int row, bool&) {
@@ -129,23 +131,24 @@ void FormationsPage::StringGridZhX1SelectCell(int, int row, bool&) {
   if (!document.Usable() || row < 1 || row >= layout::kFormationGridRows) return;
   EnableFormationEditor();
   if (formationCursor_ != 5) {
-    form_.ShowWarning("警告！！位置设定必须是五个！否则剧本文件将崩溃！！");
+    form_.ShowWarning(kFivePositionsText);
     return;
   }
   ReleaseAllCells();
-  const std::size_t entry = RowEntry(row);
+  const ScenFormation formation = RowFormation(row);
   if (layout::kFormationRows[row].positions) {
     std::array<s9::ui::SpeedButton*, 9> cells = CellButtons();
-    // The byte after the five slots marks a cell too when it holds one.
-    for (std::size_t slot = 24; slot <= 29; ++slot) {
-      const int cell = document.U8(entry + slot);
+    auto mark = [&cells](int cell) {
       if (cell <= 8) cells[cell]->SetDown(true);
-    }
+    };
+    for (int slot = 0; slot < fields::formation::kSlot.count; ++slot) mark(formation.Slot(slot));
+    // The byte after the five slots marks a cell too when it holds one.
+    mark(formation.SlotExtra());
   }
   formationCursor_ = 5;
   currentFormationRow_ = row;
-  UpDownZhX1.SetPosition(document.U8(entry + 16));
-  UpDownZhX2.SetPosition(document.U8(entry + 18));
+  UpDownZhX1.SetPosition(formation.ViewDistance());
+  UpDownZhX2.SetPosition(formation.ViewRange());
   PaintBoxZhX.Invalidate();
 }
 

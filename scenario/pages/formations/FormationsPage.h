@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "common/ui/Controls.h"
+#include "scenario/document/ScenarioDocument.h"
 
 namespace scenwright {
 
@@ -51,9 +52,10 @@ class FormationsPage {
 
  private:
   std::array<s9::ui::SpeedButton*, 9> CellButtons();
-  std::size_t RowEntry(int row) const;
+  ScenFormation RowFormation(int row);
   void ReleaseAllCells();
-  void StoreView(s9::ui::UpDown& upDown, std::size_t field);
+  using FormationSetter = void (ScenFormation::*)(std::uint32_t) const;
+  void StoreView(s9::ui::UpDown& upDown, FormationSetter set);
 
   TForm1& form_;
   int formationCursor_ = 5;

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "common/ui/Control.h"
-#include "scenario/pages/officers/ControlLayout.h"
+#include "scenario/pages/ControlLayout.h"
 
 namespace scenwright::layout {
 

@@ -33,8 +33,8 @@ OfficerRecord& OfficersPage::Shown() {
   return form_.Tables().OfficerIndex[shown_];
 }
 
-std::size_t OfficersPage::ShownEntry() const {
-  return kOfficerBlock.Entry(shown_);
+ScenOfficer OfficersPage::ShownRecord() {
+  return form_.Document().Officer(shown_);
 }
 
 void OfficersPage::CopyShownToRow(bool rebuildLine) {
@@ -44,23 +44,23 @@ void OfficersPage::CopyShownToRow(bool rebuildLine) {
   if (rebuildLine) FormatOfficerLine(row);
 }
 
-void OfficersPage::WriteByteField(std::uint8_t OfficerRecord::*field, std::size_t offset, int value,
+void OfficersPage::WriteByteField(std::uint8_t OfficerRecord::*field, OfficerSetter set, int value,
                                   bool rebuildLine) {
   Shown().*field = static_cast<std::uint8_t>(value);
   const int row = RowOfOfficer(shown_);
   if (row >= 0) rows_[row] = Shown();
-  form_.Document().SetU8(ShownEntry() + offset, static_cast<std::uint8_t>(value));
+  (ShownRecord().*set)(static_cast<std::uint8_t>(value));
   if (rebuildLine && row >= 0) FormatOfficerLine(row);
 }
 
 void OfficersPage::cbwjsfChange() {
   if (!CanEdit() || cbwjsf.ItemIndex() < 0) return;
-  WriteByteField(&OfficerRecord::status, officer::kStatus, cbwjsf.ItemIndex(), true);
+  WriteByteField(&OfficerRecord::status, &ScenOfficer::SetStatus, cbwjsf.ItemIndex(), true);
 }
 
 void OfficersPage::cbwjjwChange() {
   if (!CanEdit() || cbwjjw.ItemIndex() < 0) return;
-  WriteByteField(&OfficerRecord::title, officer::kTitle, cbwjjw.ItemIndex(), false);
+  WriteByteField(&OfficerRecord::title, &ScenOfficer::SetTitle, cbwjjw.ItemIndex(), false);
 }
 
 void OfficersPage::cbwjcsChange() {
@@ -72,66 +72,67 @@ void OfficersPage::cbwjcsChange() {
     return;
   }
   // The stored force stays as loaded; the line looks the new owner up.
-  WriteByteField(&OfficerRecord::location, officer::kLocation, location, true);
+  WriteByteField(&OfficerRecord::location, &ScenOfficer::SetLocation, location, true);
 }
 
 void OfficersPage::cbwjxgChange() {
   if (!CanEdit() || cbwjxg.ItemIndex() < 0) return;
-  WriteByteField(&OfficerRecord::personality, officer::kPersonality, cbwjxg.ItemIndex(), false);
+  WriteByteField(&OfficerRecord::personality, &ScenOfficer::SetPersonality, cbwjxg.ItemIndex(),
+                 false);
 }
 
 void OfficersPage::AbilityChange(s9::ui::Edit& edit, std::uint8_t OfficerRecord::*field,
-                                 std::size_t offset, int limit) {
+                                 OfficerSetter set, int limit) {
   if (!edit.Focused() || !CanEdit()) return;
   // The text stays as typed; only the number it stands for is stored.
   const int value = std::min(std::stoi(SanitizeNumber(edit.Text())), limit);
-  WriteByteField(field, offset, value, true);
+  WriteByteField(field, set, value, true);
 }
 
 void OfficersPage::EditTChange() {
-  AbilityChange(EditT, &OfficerRecord::leadership, officer::kLeadership, kAbilityLimit);
+  AbilityChange(EditT, &OfficerRecord::leadership, &ScenOfficer::SetLeadership, kAbilityLimit);
 }
 void OfficersPage::EditWChange() {
-  AbilityChange(EditW, &OfficerRecord::war, officer::kWar, kAbilityLimit);
+  AbilityChange(EditW, &OfficerRecord::war, &ScenOfficer::SetWar, kAbilityLimit);
 }
 void OfficersPage::EditZChange() {
-  AbilityChange(EditZ, &OfficerRecord::intelligence, officer::kIntelligence, kAbilityLimit);
+  AbilityChange(EditZ, &OfficerRecord::intelligence, &ScenOfficer::SetIntelligence, kAbilityLimit);
 }
 void OfficersPage::EditEChange() {
-  AbilityChange(EditE, &OfficerRecord::politics, officer::kPolitics, kAbilityLimit);
+  AbilityChange(EditE, &OfficerRecord::politics, &ScenOfficer::SetPolitics, kAbilityLimit);
 }
 void OfficersPage::EditXXChange() {
-  AbilityChange(EditXX, &OfficerRecord::compatibility, officer::kCompatibility,
+  AbilityChange(EditXX, &OfficerRecord::compatibility, &ScenOfficer::SetCompatibility,
                 kCompatibilityLimit);
 }
 
 void OfficersPage::SewjylChange() {
   int value = 0;
   if (FocusedSpinValue(Sewjyl, CanEdit(), value))
-    WriteByteField(&OfficerRecord::righteousness, officer::kRighteousness, value, false);
+    WriteByteField(&OfficerRecord::righteousness, &ScenOfficer::SetRighteousness, value, false);
 }
 
 void OfficersPage::sewjyxChange() {
   int value = 0;
   if (FocusedSpinValue(sewjyx, CanEdit(), value))
-    WriteByteField(&OfficerRecord::ambition, officer::kAmbition, value, false);
+    WriteByteField(&OfficerRecord::ambition, &ScenOfficer::SetAmbition, value, false);
 }
 
 void OfficersPage::YearChange(s9::ui::SpinEdit& spin, std::int16_t OfficerRecord::*field,
-                              std::size_t offset) {
+                              OfficerSetter set) {
   int value = 0;
   if (!FocusedSpinValue(spin, CanEdit(), value)) return;
   const std::int16_t stored = StoredYear(value);
   Shown().*field = stored;
   CopyShownToRow(false);
-  form_.Document().SetU8(ShownEntry() + offset, static_cast<std::uint8_t>(stored));
+  (ShownRecord().*set)(static_cast<std::uint8_t>(stored));
 }
 
 void OfficersPage::sewjcsChange() {
-  YearChange(sewjcs, &OfficerRecord::birth, officer::kBirth);
+  YearChange(sewjcs, &OfficerRecord::birth, &ScenOfficer::SetBirth);
 }
 void OfficersPage::sewjdcChange() {
-  YearChange(sewjdc, &OfficerRecord::debut, officer::kDebut);
+  YearChange(sewjdc, &OfficerRecord::debut, &ScenOfficer::SetDebut);
 }
 
 void OfficersPage::CbwjbfCloseUp() {
@@ -147,8 +148,7 @@ void OfficersPage::sewjbfChange() {
   if (category < 0 || !FocusedSpinValue(sewjbf, CanEdit(), value)) return;
   Shown().proficiency[category] = static_cast<std::uint16_t>(value);
   CopyShownToRow(false);
-  form_.Document().SetU16(ShownEntry() + officer::kProficiency + 2 * category,
-                          static_cast<std::uint16_t>(value));
+  ShownRecord().SetProficiency(category, static_cast<std::uint16_t>(value));
 }
 
 void OfficersPage::ListBoxWJBFClick() {
@@ -161,8 +161,7 @@ void OfficersPage::ListBoxWJBFClick() {
   const std::array<std::uint8_t, 4> bytes = PackTacticFlags(tacticFlags_);
   Shown().tactics = bytes;
   CopyShownToRow(false);
-  for (int i = 0; i < 4; ++i)
-    form_.Document().SetU8(ShownEntry() + officer::kTactics + i, bytes[i]);
+  ShownRecord().SetTacticBytes(bytes);
 }
 
 void OfficersPage::ListBoxWJBWClick() {
@@ -172,7 +171,7 @@ void OfficersPage::ListBoxWJBWClick() {
   TreasureRecord& treasure = form_.Tables().TreasureIndex[t];
   // A held treasure is let go; any other is taken from whoever holds it.
   treasure.holder = treasure.holder == shown_ ? kNoHolder : static_cast<std::uint16_t>(shown_);
-  form_.Document().SetU16(kTreasureBlock.Entry(t) + treasure::kHolder, treasure.holder);
+  form_.Document().Treasure(t).SetHolder(treasure.holder);
   SelectShownTreasures();
 }
 
@@ -189,8 +188,7 @@ void OfficersPage::SeWJLoyaltyChange() {
   if (force < 0 || force >= kForceCount || !FocusedSpinValue(SeWJLoyalty, CanEdit(), value)) return;
   Shown().loyalty[force] = static_cast<std::uint8_t>(value);
   CopyShownToRow(false);
-  form_.Document().SetU8(ShownEntry() + officer::kLoyalty + force,
-                         static_cast<std::uint8_t>(value));
+  ShownRecord().SetLoyalty(force, static_cast<std::uint8_t>(value));
   FormatLoyaltyLine(force);
 }
 
@@ -204,7 +202,7 @@ void OfficersPage::SpdbtnWJqtxgClick() {
   for (int f = 0; f < kForceCount; ++f) {
     Shown().loyalty[f] = static_cast<std::uint8_t>(value);
     CopyShownToRow(false);
-    form_.Document().SetU8(ShownEntry() + officer::kLoyalty + f, static_cast<std::uint8_t>(value));
+    ShownRecord().SetLoyalty(f, static_cast<std::uint8_t>(value));
     FormatLoyaltyLine(f);
   }
 }

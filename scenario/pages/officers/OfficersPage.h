@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/ui/Controls.h"
+#include "scenario/document/ScenOfficer.h"
 #include "scenario/document/ScenarioTables.h"
 #include "scenario/document/TacticBits.h"
 #include "scenario/pages/officers/OfficerSort.h"
@@ -142,15 +143,17 @@ class OfficersPage {
   // An edit may act: a usable document and an officer shown.
   bool CanEdit() const;
   OfficerRecord& Shown();
-  std::size_t ShownEntry() const;
+  // A setter of the officer view, for the handlers that differ only in field.
+  using OfficerSetter = void (ScenOfficer::*)(std::uint32_t) const;
+  ScenOfficer ShownRecord();
   // After the shown officer's index record changed: its list row takes a
   // copy, and its line is rebuilt when the field is part of it.
   void CopyShownToRow(bool rebuildLine);
-  void WriteByteField(std::uint8_t OfficerRecord::*field, std::size_t offset, int value,
+  void WriteByteField(std::uint8_t OfficerRecord::*field, OfficerSetter set, int value,
                       bool rebuildLine);
-  void AbilityChange(s9::ui::Edit& edit, std::uint8_t OfficerRecord::*field, std::size_t offset,
+  void AbilityChange(s9::ui::Edit& edit, std::uint8_t OfficerRecord::*field, OfficerSetter set,
                      int limit);
-  void YearChange(s9::ui::SpinEdit& spin, std::int16_t OfficerRecord::*field, std::size_t offset);
+  void YearChange(s9::ui::SpinEdit& spin, std::int16_t OfficerRecord::*field, OfficerSetter set);
   void SelectShownTreasures();
   void SelectTacticRows();
   void RebuildAllLines();

@@ -7,15 +7,6 @@
 #include "scenario/pages/rulerranks/RulerRanksLayout.h"
 
 namespace scenwright {
-namespace {
-
-// The entry field grid column c (1, 2) edits: troop limit, reputation needed.
-std::size_t FieldOffset(int row, int col) {
-  return kRulerRankBlock.Entry(row - 1) + (col == 1 ? 0 : 12);
-}
-
-}  // namespace
-
 RulerRanksPage::RulerRanksPage(TForm1& form, s9::ui::TabSheet& sheet)
     : StringGridG(&sheet, "StringGridG"),
       SpdBtnGSav(&sheet, "SpdBtnGSav"),
@@ -49,10 +40,12 @@ void RulerRanksPage::Create() {
 }
 
 void RulerRanksPage::FillRulerRanks() {
-  const ScenarioDocument& document = form_.Document();
-  for (int r = 1; r < layout::kRulerRankGridRows; ++r)
+  for (int r = 1; r < layout::kRulerRankGridRows; ++r) {
+    const ScenRulerRank rank = form_.Document().RulerRank(r - 1);
     for (int c = 1; c < layout::kRulerRankGridCols; ++c)
-      StringGridG.SetCell(c, r, s9::Format("%.2d", document.U16(FieldOffset(r, c))));
+      StringGridG.SetCell(
+          c, r, s9::Format("%.2d", static_cast<int>(rank.Get(*layout::kRulerRankColumnFields[c]))));
+  }
   StringGridG.SetEnabled(true);
 }
 
@@ -80,7 +73,8 @@ void RulerRanksPage::StringGridGSetEditText(int col, int row, const std::string&
   if (!form_.Document().Usable() || row < 1 || row >= layout::kRulerRankGridRows || col < 1 ||
       col >= layout::kRulerRankGridCols)
     return;
-  form_.Document().SetU16(FieldOffset(row, col), std::stoul(SanitizeNumber(text)));
+  form_.Document().RulerRank(row - 1).Set(*layout::kRulerRankColumnFields[col],
+                                          std::stoul(SanitizeNumber(text)));
 }
 
 void RulerRanksPage::StringGridGSelectCell(int, int, bool&) {

@@ -2,7 +2,7 @@
 // The scenario settings page's layout, kept apart from its handlers.
 #include <span>
 
-#include "scenario/pages/officers/ControlLayout.h"
+#include "scenario/pages/ControlLayout.h"
 
 namespace scenwright::layout {
 

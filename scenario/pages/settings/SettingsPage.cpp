@@ -37,9 +37,9 @@ void SettingsPage::FillScenarioSettings() {
   const ScenarioDocument& document = form_.Document();
   SetPageEnabled(true);
   filling_ = true;
-  sejb1.SetValue(document.U16(header::kStartDate));
-  sejb2.SetValue(document.U8(header::kDefaultScenario));
-  CheckBoxjb1.SetChecked(document.U8(header::kAgeLimit) == 1);
+  sejb1.SetValue(document.Header().StartDate());
+  sejb2.SetValue(document.Header().DefaultScenario());
+  CheckBoxjb1.SetChecked(document.Header().AgeLimit() == 1);
   filling_ = false;
 }
 
@@ -54,19 +54,19 @@ void SettingsPage::sejb1Enter() {
 void SettingsPage::sejb1Change() {
   int value = 0;
   if (!FocusedSpinValue(sejb1, !filling_, value)) return;
-  form_.Document().SetU16(header::kStartDate, value);
+  form_.Document().Header().SetStartDate(value);
   form_.StaBar.SetText(ScenarioDateText(value));
 }
 
 void SettingsPage::sejb2Change() {
   int value = 0;
   if (!FocusedSpinValue(sejb2, !filling_, value)) return;
-  form_.Document().SetU8(header::kDefaultScenario, value);
+  form_.Document().Header().SetDefaultScenario(value);
 }
 
 void SettingsPage::CheckBoxjb1Click() {
   if (!CheckBoxjb1.Focused() || filling_) return;
-  form_.Document().SetU8(header::kAgeLimit, CheckBoxjb1.Checked() ? 1 : 0);
+  form_.Document().Header().SetAgeLimit(CheckBoxjb1.Checked() ? 1 : 0);
 }
 
 }  // namespace scenwright

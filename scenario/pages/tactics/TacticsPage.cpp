@@ -10,10 +10,6 @@
 namespace scenwright {
 namespace {
 
-// Fields of a tactic entry.
-constexpr std::size_t kCategory = 0;    // u8
-constexpr std::size_t kExperience = 2;  // u16, tactics 0..30
-constexpr std::size_t kPower = 8;       // u8, tactics 0..11 and 31..34
 constexpr int kLastWithExperience = 30;
 constexpr int kLastDirectPower = 11;
 constexpr int kFirstVolley = 31;
@@ -76,8 +72,8 @@ void TacticsPage::DisableAll() {
   ListBoxBF.SetEnabled(false);
 }
 
-std::size_t TacticsPage::EntryOffset() const {
-  return kTacticBlock.Entry(currentTactic_ - 1);
+ScenTactic TacticsPage::CurrentTactic() {
+  return form_.Document().Tactic(currentTactic_ - 1);
 }
 
 bool TacticsPage::HasExperience() const {
@@ -97,12 +93,11 @@ void TacticsPage::ListBoxBFClick() {
     return;
   }
   EnableTacticEditor();
-  const ScenarioDocument& document = form_.Document();
-  const std::size_t entry = EntryOffset();
-  ComboBoxBF.SetItemIndex(document.U8(entry + kCategory));
+  const ScenTactic entry = CurrentTactic();
+  ComboBoxBF.SetItemIndex(entry.Category());
 
   const bool experience = HasExperience();
-  MaskEditBF.SetText(experience ? std::to_string(document.U16(entry + kExperience)) : "");
+  MaskEditBF.SetText(experience ? std::to_string(entry.Experience()) : "");
   MaskEditBF.SetEnabled(experience);
   Label10.SetEnabled(experience);
 
@@ -110,26 +105,25 @@ void TacticsPage::ListBoxBFClick() {
   SpinEditBF.SetEnabled(power);
   Label11.SetEnabled(power);
   if (power)
-    SpinEditBF.SetValue(document.U8(entry + kPower));
+    SpinEditBF.SetValue(entry.Power());
   else
     SpinEditBF.SetText("");
 }
 
 void TacticsPage::ComboBoxBFChange() {
   if (currentTactic_ == 0 || ComboBoxBF.ItemIndex() < 0) return;
-  form_.Document().SetU8(EntryOffset() + kCategory, ComboBoxBF.ItemIndex());
+  CurrentTactic().SetCategory(ComboBoxBF.ItemIndex());
 }
 
 void TacticsPage::MaskEditBFChange() {
   if (!MaskEditBF.Focused() || !HasExperience()) return;
-  form_.Document().SetU16(EntryOffset() + kExperience,
-                          std::stoul(SanitizeNumber(MaskEditBF.Text())));
+  CurrentTactic().SetExperience(std::stoul(SanitizeNumber(MaskEditBF.Text())));
 }
 
 void TacticsPage::SpinEditBFChange() {
   int value = 0;
   if (!FocusedSpinValue(SpinEditBF, HasPower(), value)) return;
-  form_.Document().SetU8(EntryOffset() + kPower, value);
+  CurrentTactic().SetPower(value);
 }
 
 void TacticsPage::SpdBtnBFSavClick() {

@@ -2,6 +2,7 @@
 // The tactics page (tab 兵法): the fixed list of tactics and the editor of
 // the selected tactic's category, experience and power.
 #include "common/ui/Controls.h"
+#include "scenario/document/ScenarioDocument.h"
 
 namespace scenwright {
 
@@ -40,7 +41,7 @@ class TacticsPage {
   s9::ui::SpeedButton SpdBtnBFSav, SpdBtnBFRel;
 
  private:
-  std::size_t EntryOffset() const;
+  ScenTactic CurrentTactic();
   bool HasExperience() const;
   bool HasPower() const;
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "scenario/pages/officers/ControlLayout.h"
+#include "scenario/pages/ControlLayout.h"
 
 namespace scenwright::layout {
 

@@ -8,12 +8,6 @@
 namespace scenwright {
 namespace {
 
-// Fields of a title entry.
-constexpr std::size_t kTroops = 0;      // u16
-constexpr std::size_t kClass = 10;      // u8
-constexpr std::size_t kSalary = 12;     // u16, per ten-day period
-constexpr std::size_t kAbilities = 14;  // u8: 1 统率, 2 武力, 4 智力, 8 政治
-constexpr std::size_t kBonus = 16;      // u8
 // Ten-day periods in a year.
 constexpr int kPeriodsPerYear = 36;
 
@@ -88,8 +82,8 @@ void TitlesPage::DisableAll() {
   ListBoxGW.SetEnabled(false);
 }
 
-std::size_t TitlesPage::EntryOffset() const {
-  return kTitleBlock.Entry(currentTitle_ - 1);
+ScenTitle TitlesPage::CurrentTitle() {
+  return form_.Document().Title(currentTitle_ - 1);
 }
 
 void TitlesPage::ListBoxGWClick() {
@@ -100,13 +94,12 @@ void TitlesPage::ListBoxGWClick() {
   }
   currentTitle_ = n - n / 5;
   EnableTitleEditor();
-  const ScenarioDocument& document = form_.Document();
-  const std::size_t entry = EntryOffset();
-  SpinEditGWDB.SetValue(document.U16(entry + kTroops));
-  SpinEditGWFL.SetValue(document.U16(entry + kSalary));
-  abilities_ = document.U8(entry + kAbilities);
-  SpinEditGWNL.SetValue(document.U8(entry + kBonus));
-  ComboBoxGW.SetItemIndex(document.U8(entry + kClass));
+  const ScenTitle entry = CurrentTitle();
+  SpinEditGWDB.SetValue(entry.Troops());
+  SpinEditGWFL.SetValue(entry.Salary());
+  abilities_ = entry.Abilities();
+  SpinEditGWNL.SetValue(entry.Bonus());
+  ComboBoxGW.SetItemIndex(entry.Class());
   // A byte beyond the four bits leaves the boxes as they were.
   if (abilities_ <= 15) {
     ChBGWT.SetChecked(abilities_ & 1);
@@ -121,7 +114,7 @@ void TitlesPage::SpinEditGWDBChange() {
   // An emptied box is set to 0, which shows the minimum 1; that change
   // then stores 1.
   if (!FocusedSpinValue(SpinEditGWDB, currentTitle_ != 0, value)) return;
-  form_.Document().SetU16(EntryOffset() + kTroops, value);
+  CurrentTitle().SetTroops(value);
 }
 
 void TitlesPage::SpinEditGWFLChange() {
@@ -131,24 +124,24 @@ void TitlesPage::SpinEditGWFLChange() {
     form_.StaBar.SetText("每年俸禄：" + std::to_string(SpinEditGWFL.Value() * kPeriodsPerYear));
   int value = 0;
   if (!FocusedSpinValue(SpinEditGWFL, currentTitle_ != 0, value)) return;
-  form_.Document().SetU16(EntryOffset() + kSalary, value);
+  CurrentTitle().SetSalary(value);
 }
 
 void TitlesPage::SpinEditGWNLChange() {
   int value = 0;
   if (!FocusedSpinValue(SpinEditGWNL, currentTitle_ != 0, value)) return;
-  form_.Document().SetU8(EntryOffset() + kBonus, value);
+  CurrentTitle().SetBonus(value);
 }
 
 void TitlesPage::ComboBoxGWChange() {
   if (currentTitle_ == 0 || ComboBoxGW.ItemIndex() < 0) return;
-  form_.Document().SetU8(EntryOffset() + kClass, ComboBoxGW.ItemIndex());
+  CurrentTitle().SetClass(ComboBoxGW.ItemIndex());
 }
 
 void TitlesPage::AbilityBoxClick(s9::ui::CheckBox& box, int bit) {
   if (!box.Focused() || currentTitle_ == 0) return;
   abilities_ = static_cast<std::uint8_t>(box.Checked() ? abilities_ + bit : abilities_ - bit);
-  form_.Document().SetU8(EntryOffset() + kAbilities, abilities_);
+  CurrentTitle().SetAbilities(abilities_);
 }
 
 void TitlesPage::ChBGWTClick() {

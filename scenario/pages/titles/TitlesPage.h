@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "common/ui/Controls.h"
+#include "scenario/document/ScenarioDocument.h"
 #include "scenario/pages/titles/TitlesLayout.h"
 
 namespace scenwright {
@@ -53,7 +54,7 @@ class TitlesPage {
   s9::ui::SpeedButton SpdBtnGWRel, SpdBtnGWSav;
 
  private:
-  std::size_t EntryOffset() const;
+  ScenTitle CurrentTitle();
   void AbilityBoxClick(s9::ui::CheckBox& box, int bit);
 
   TForm1& form_;

@@ -109,10 +109,10 @@ TreasureRecord& TreasuresPage::Shown() {
   return form_.Tables().TreasureIndex[shown_];
 }
 
-void TreasuresPage::WriteByteField(std::uint8_t TreasureRecord::*field, std::size_t offset,
+void TreasuresPage::WriteByteField(std::uint8_t TreasureRecord::*field, TreasureSetter set,
                                    int value) {
   Shown().*field = static_cast<std::uint8_t>(value);
-  form_.Document().SetU8(kTreasureBlock.Entry(shown_) + offset, static_cast<std::uint8_t>(value));
+  (form_.Document().Treasure(shown_).*set)(static_cast<std::uint8_t>(value));
 }
 
 int TreasuresPage::RowOrNone(const s9::ui::ComboBox& combo) {
@@ -120,38 +120,41 @@ int TreasuresPage::RowOrNone(const s9::ui::ComboBox& combo) {
 }
 
 void TreasuresPage::CbbwtpCloseUp() {
-  if (CanEdit()) WriteByteField(&TreasureRecord::picture, treasure::kPicture, RowOrNone(Cbbwtp));
+  if (CanEdit())
+    WriteByteField(&TreasureRecord::picture, &ScenTreasure::SetPicture, RowOrNone(Cbbwtp));
 }
 
 void TreasuresPage::CbbwlbCloseUp() {
-  if (CanEdit()) WriteByteField(&TreasureRecord::kind, treasure::kKind, RowOrNone(Cbbwlb));
+  if (CanEdit()) WriteByteField(&TreasureRecord::kind, &ScenTreasure::SetKind, RowOrNone(Cbbwlb));
 }
 
 void TreasuresPage::CbbwszCloseUp() {
-  if (CanEdit()) WriteByteField(&TreasureRecord::location, treasure::kLocation, RowOrNone(Cbbwsz));
+  if (CanEdit())
+    WriteByteField(&TreasureRecord::location, &ScenTreasure::SetLocation, RowOrNone(Cbbwsz));
 }
 
 void TreasuresPage::cbbwbfChange() {
-  if (CanEdit()) WriteByteField(&TreasureRecord::tactic, treasure::kTactic, RowOrNone(cbbwbf));
+  if (CanEdit())
+    WriteByteField(&TreasureRecord::tactic, &ScenTreasure::SetTactic, RowOrNone(cbbwbf));
 }
 
 void TreasuresPage::BonusChange(s9::ui::SpinEdit& spin, std::uint8_t TreasureRecord::*field,
-                                std::size_t offset) {
+                                TreasureSetter set) {
   int value = 0;
-  if (FocusedSpinValue(spin, CanEdit(), value)) WriteByteField(field, offset, value);
+  if (FocusedSpinValue(spin, CanEdit(), value)) WriteByteField(field, set, value);
 }
 
 void TreasuresPage::SebwzcChange() {
-  BonusChange(Sebwzc, &TreasureRecord::loyaltyBonus, treasure::kLoyaltyBonus);
+  BonusChange(Sebwzc, &TreasureRecord::loyaltyBonus, &ScenTreasure::SetLoyaltyBonus);
 }
 
 void TreasuresPage::sebwnlChange() {
-  BonusChange(sebwnl, &TreasureRecord::abilityBonus, treasure::kAbilityBonus);
+  BonusChange(sebwnl, &TreasureRecord::abilityBonus, &ScenTreasure::SetAbilityBonus);
 }
 
 void TreasuresPage::CheckBoxBwctClick() {
   if (!CheckBoxBwct.Focused() || !CanEdit()) return;
-  WriteByteField(&TreasureRecord::unearthed, treasure::kUnearthed,
+  WriteByteField(&TreasureRecord::unearthed, &ScenTreasure::SetUnearthed,
                  CheckBoxBwct.Checked() ? kUnearthed : kBuried);
 }
 

@@ -3,6 +3,7 @@
 // write each change into TreasureIndex and the document at once. The holder
 // is shown here and given on the officers page.
 #include "common/ui/Controls.h"
+#include "scenario/document/ScenarioDocument.h"
 
 namespace scenwright {
 
@@ -60,10 +61,11 @@ class TreasuresPage {
   bool CanEdit() const;
   TreasureRecord& Shown();
   // Stores one byte field: the table, then the document.
-  void WriteByteField(std::uint8_t TreasureRecord::*field, std::size_t offset, int value);
+  using TreasureSetter = void (ScenTreasure::*)(std::uint32_t) const;
+  void WriteByteField(std::uint8_t TreasureRecord::*field, TreasureSetter set, int value);
   // A combo's row, or 255 when it shows none.
   static int RowOrNone(const s9::ui::ComboBox& combo);
-  void BonusChange(s9::ui::SpinEdit& spin, std::uint8_t TreasureRecord::*field, std::size_t offset);
+  void BonusChange(s9::ui::SpinEdit& spin, std::uint8_t TreasureRecord::*field, TreasureSetter set);
 
   int shown_ = -1;
 };

@@ -1,7 +1,7 @@
 #pragma once
 // The three ways the file system refuses a write that the fault tests put
-// every save path through: a full file system, a read-only file and a
-// locked folder.
+// every save path through: a full file system, a read-only file, and a
+// read-only file in a locked folder.
 #include <cstddef>
 #include <filesystem>
 #include <functional>
@@ -43,9 +43,11 @@ inline std::vector<WriteRefusal> WriteRefusals(const std::string& subfolder,
          return f.MakeReadOnly(path);
        },
        nullptr},
-      {"locked folder", plain,
-       [](FaultFolder& f, const std::string& folder, const std::string&) {
-         return f.LockFolder(folder);
+      // A writable file in a locked folder is written in place; with the
+      // file read-only too, neither way is left.
+      {"read-only file in a locked folder", plain,
+       [](FaultFolder& f, const std::string& folder, const std::string& path) {
+         return f.MakeReadOnly(path) && f.LockFolder(folder);
        },
        nullptr},
   };

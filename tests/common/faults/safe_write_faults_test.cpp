@@ -48,11 +48,12 @@ const FaultCase kCases[] = {
        return folder;
      },
      nullptr},
-    {"locked folder",
+    {"read-only file in a locked folder",
      [](FaultFolder& f, std::string& why) {
        std::filesystem::create_directories(f.File("locked"));
        const std::string folder = WriteOld(f.File("locked"));
-       if (!f.LockFolder(folder)) return (why = "cannot lock a folder here", std::string());
+       if (!f.MakeReadOnly(folder + "/D_Sce001.s9") || !f.LockFolder(folder))
+         return (why = "cannot lock a folder here", std::string());
        return folder;
      },
      nullptr},

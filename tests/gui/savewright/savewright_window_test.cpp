@@ -142,17 +142,17 @@ TEST_F(SavewrightWindow, ConfirmedCityNumberReachesTheDocumentAndTheFile) {
   Settle();
   savewright::SavePage* cities = program->Host().FindPage(132);
   ASSERT_NE(cities, nullptr);
-  auto* list = qobject_cast<QTableWidget*>(renderer->WidgetFor(*cities->Item(1066)));
+  auto* list = qobject_cast<QTableWidget*>(renderer->WidgetFor(cities->Items().Get(1066)));
   ASSERT_NE(list, nullptr);
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                     list->visualRect(list->model()->index(0, 0)).center());
   // Edit 1025 holds the city's field at offset 8; 1071 is 确认修改.
-  auto* edit = qobject_cast<QLineEdit*>(renderer->WidgetFor(*cities->Item(1025)));
+  auto* edit = qobject_cast<QLineEdit*>(renderer->WidgetFor(cities->Items().Get(1025)));
   ASSERT_NE(edit, nullptr);
   QTest::mouseClick(edit, Qt::LeftButton);
   edit->selectAll();
   TypeKeys(edit, "777");
-  auto* confirm = qobject_cast<QPushButton*>(renderer->WidgetFor(*cities->Item(1071)));
+  auto* confirm = qobject_cast<QPushButton*>(renderer->WidgetFor(cities->Items().Get(1071)));
   ASSERT_NE(confirm, nullptr);
   QTest::mouseClick(confirm, Qt::LeftButton);
   EXPECT_EQ(ReadLe(program->Document().Record(savewright::SaveArea::Cities, 0), 8, 4), 777u);
@@ -225,12 +225,12 @@ TEST_F(SavewrightWindow, EditMenuUndoesAPersonsAction) {
   const auto holder = [this] { return program->Document().Treasure(0).Owner(); };
   const auto before = holder();
   program->Host().Tabs().UserSelectTab(5);
-  page->ItemAs<ui::ComboBox>(1013)->UserChoose(before == 1 ? 2 : 1);
+  page->Items().Get<ui::ComboBox>(1013).UserChoose(before == 1 ? 2 : 1);
   // Giving every treasure away ends with a message box.
   WhenModalOpens([](QWidget* modal) {
     if (auto* box = qobject_cast<QMessageBox*>(modal)) box->button(QMessageBox::Ok)->click();
   });
-  page->Item(1062)->UserClick();
+  page->Items().Get(1062).UserClick();
   Settle();
   ASSERT_NE(holder(), before);
   EXPECT_TRUE(undo->isEnabled());

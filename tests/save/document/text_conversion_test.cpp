@@ -1,8 +1,12 @@
 #include "save/document/TextConversion.h"
 
 #include <gtest/gtest.h>
+#include <iconv.h>
 
+#include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace savewright {
 namespace {
@@ -107,9 +111,107 @@ TEST(TextConversion, TablesHoldOnlyCharactersOfTheTargetCodePage) {
 }
 
 TEST(TextConversion, Utf8ConveniencesGoThroughGbk) {
-  EXPECT_EQ(Big5ToUtf8(Unhex("a4a4b0eaa454b0eabb78aa5ab14e")), "中国三国志武将");
+  // 誌 shows as itself: its simplified 志 is a BIG5 character of its own.
+  EXPECT_EQ(Big5ToUtf8(Unhex("a4a4b0eaa454b0eabb78aa5ab14e")), "中国三国誌武将");
+  EXPECT_EQ(Big5ToUtf8(Unhex("bc42b3c6a7d3")), "刘备志");
   EXPECT_EQ(Hex(Utf8ToBig5("曹操刘备")), "b1e4bedebc42b3c6");
   EXPECT_EQ(Big5ToUtf8(""), "");
+}
+
+TEST(TextConversion, AStoredTextShownAndStoredBackKeepsItsBytes) {
+  // Bytes that are no character, characters whose simplified form is
+  // another BIG5 character, symbols: all come back as stored.
+  const char* texts[] = {
+      "4142a4",            // a new treasure's name ending in a lone lead byte
+      "a4a4a431",          // a lead byte before a digit
+      "a4a40d0aa4",        // a description's last line ending in a lone byte
+      "a3fe4142",          // a pair BIG5 leaves undefined
+      "abe1b6b3be76bb78",  // 後雲髮誌
+      "a1bca141ff80",      // BIG5's square, a comma, bytes no lead
+  };
+  for (const char* hex : texts) {
+    SCOPED_TRACE(hex);
+    EXPECT_EQ(Hex(Utf8ToBig5(Big5ToUtf8(Unhex(hex)))), hex);
+  }
+  // Every single cell and every lone byte.
+  for (int lead = 0x80; lead <= 0xFF; ++lead) {
+    const std::string alone = {'A', static_cast<char>(lead)};
+    EXPECT_EQ(Utf8ToBig5(Big5ToUtf8(alone)), alone) << lead;
+    for (int trail = 0; trail <= 0xFF; ++trail) {
+      const std::string pair = {static_cast<char>(lead), static_cast<char>(trail)};
+      const std::string back = Utf8ToBig5(Big5ToUtf8(pair));
+      // A character BIG5 holds twice comes back at its other code.
+      if (back != pair) {
+        EXPECT_EQ(Big5ToUtf8(back), Big5ToUtf8(pair)) << Hex(pair);
+        EXPECT_NE(Big5PairToGbk(pair[0], pair[1]), kGbkWhiteSquare) << Hex(pair);
+      }
+    }
+  }
+}
+
+// What the system's CP950 makes of a BIG5 pair and of a character.
+class Cp950 {
+ public:
+  Cp950() : decode_(iconv_open("UTF-32LE", "CP950")), encode_(iconv_open("CP950", "UTF-32LE")) {}
+  ~Cp950() {
+    if (Usable()) iconv_close(decode_), iconv_close(encode_);
+  }
+  bool Usable() const { return decode_ != kNone && encode_ != kNone; }
+  std::optional<char32_t> Decode(std::uint16_t pair) const {
+    const char in[2] = {static_cast<char>(pair >> 8), static_cast<char>(pair & 0xFF)};
+    char32_t out = 0;
+    if (!Convert(decode_, in, 2, reinterpret_cast<char*>(&out), 4)) return std::nullopt;
+    return out;
+  }
+  std::optional<std::uint16_t> Encode(char32_t cp) const {
+    unsigned char out[2];
+    if (!Convert(encode_, reinterpret_cast<const char*>(&cp), 4, reinterpret_cast<char*>(out), 2))
+      return std::nullopt;
+    return static_cast<std::uint16_t>(out[0] << 8 | out[1]);
+  }
+
+ private:
+  static inline const iconv_t kNone = reinterpret_cast<iconv_t>(-1);
+  static bool Convert(iconv_t cd, const char* in, std::size_t inSize, char* out,
+                      std::size_t outSize) {
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    char* inPtr = const_cast<char*>(in);
+    char* outPtr = out;
+    std::size_t inLeft = inSize, outLeft = outSize;
+    return iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) != static_cast<std::size_t>(-1) &&
+           inLeft == 0 && outLeft == 0;
+  }
+  iconv_t decode_, encode_;
+};
+
+TEST(TextConversion, ACharacterBig5HoldsTwiceIsStoredAtTheCodePagesOwnCode) {
+  const Cp950 cp950;
+  if (!cp950.Usable()) GTEST_SKIP() << "this system's iconv has no CP950";
+  std::map<char32_t, std::vector<std::uint16_t>> codes;
+  for (int lead = 0xA1; lead <= 0xF9; ++lead)
+    for (int trail = 0x40; trail <= 0xFE; ++trail)
+      if (trail <= 0x7E || trail >= 0xA1)
+        if (const auto cp = cp950.Decode(static_cast<std::uint16_t>(lead << 8 | trail)))
+          codes[*cp].push_back(static_cast<std::uint16_t>(lead << 8 | trail));
+  int twice = 0;
+  for (const auto& [cp, cells] : codes) {
+    if (cells.size() < 2) continue;
+    ++twice;
+    const std::optional<std::uint16_t> own = cp950.Encode(cp);
+    ASSERT_TRUE(own.has_value());
+    for (const std::uint16_t cell : cells) {
+      SCOPED_TRACE(cell);
+      const BytePair gbk = Big5PairToGbk(cell >> 8, cell & 0xFF);
+      const BytePair back = GbkPairToBig5(gbk[0], gbk[1]);
+      EXPECT_EQ(back[0] << 8 | back[1], *own);
+      const std::string stored = {static_cast<char>(cell >> 8), static_cast<char>(cell & 0xFF)};
+      const std::string again = Utf8ToBig5(Big5ToUtf8(stored));
+      EXPECT_EQ(Hex(again),
+                Hex(std::string{static_cast<char>(*own >> 8), static_cast<char>(*own & 0xFF)}));
+    }
+  }
+  // 十 and 卅 among them, and the box-drawing symbols.
+  EXPECT_GE(twice, 10);
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ TEST(ExportFaults, ARefusedExportKeepsTheOldFileAndShowsTheError) {
     services.QueueModal({"150", {}});
     SavePage* page = main->Host().FindPage(135);
     ASSERT_NE(page, nullptr);
-    page->Item(1068)->UserClick();
+    page->Items().Get(1068).UserClick();
     EXPECT_EQ(log.str(), "box 错误 | 导出文件无法打开,请确认路径是否正确或有只读标志\n");
     EXPECT_EQ(s9::testing::ReadBytes(path), old);
   }

@@ -27,8 +27,7 @@ TEST(ForcesColourList, EachEntryCarriesItsColourFromTheTable) {
   ASSERT_TRUE(main->Document().LoadFromBytes(builder.Build(), start.File("D_Sav01.S9")));
   main->Host().DocumentLoaded();
 
-  auto* colours = main->Host().FindPage(128)->ItemAs<s9::ui::ComboBox>(1009);
-  ASSERT_NE(colours, nullptr);
+  auto* colours = &main->Host().FindPage(128)->Items().Get<s9::ui::ComboBox>(1009);
   EXPECT_TRUE(colours->OwnerDrawn());
   ASSERT_EQ(colours->Count(), kSaveColourCount);
   for (int i = 0; i < kSaveColourCount; ++i) {

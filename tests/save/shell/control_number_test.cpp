@@ -32,9 +32,8 @@ TEST(ControlNumber, ReadsAsAtoiAndKeepsTheLowBitsOfLongNumbers) {
   };
   for (const Case& c : cases) {
     edit.SetText(c.text);
-    EXPECT_EQ(static_cast<std::uint32_t>(GetControlNumber(&edit)), c.low32) << c.text;
+    EXPECT_EQ(static_cast<std::uint32_t>(GetControlNumber(edit)), c.low32) << c.text;
   }
-  EXPECT_EQ(GetControlNumber(nullptr), 0);
 }
 
 }  // namespace

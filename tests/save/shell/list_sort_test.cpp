@@ -22,11 +22,11 @@ struct SortFixture {
   s9::ui::ListView list{&form, "L"};
   // Rows of (name, number); each row's data is its index at insertion.
   explicit SortFixture(const std::vector<std::string>& numbers) {
-    AddListColumn(&list, "name", 60, 0);
-    AddListColumn(&list, "n", 40, 1);
+    AddListColumn(list, "name", 60, 0);
+    AddListColumn(list, "n", 40, 1);
     for (int row = 0; row < static_cast<int>(numbers.size()); ++row) {
-      SetListCell(&list, row, "r" + std::to_string(row), 0);
-      SetListCell(&list, row, numbers[row], 1);
+      SetListCell(list, row, "r" + std::to_string(row), 0);
+      SetListCell(list, row, numbers[row], 1);
     }
   }
   std::vector<std::string> Column(int column) const {
@@ -60,18 +60,18 @@ TEST(CompareCells, TextFollowsGbkByteOrderNotUtf8) {
 
 TEST(SortListByColumn, NumericAndTextOrders) {
   SortFixture f({"100", "9", "10"});
-  SortListByColumn(&f.list, 1, true, 0, -1, true);
+  SortListByColumn(f.list, 1, true, 0, -1, true);
   EXPECT_EQ(f.Column(1), (std::vector<std::string>{"9", "10", "100"}));
-  SortListByColumn(&f.list, 1, true, 0, -1, false);
+  SortListByColumn(f.list, 1, true, 0, -1, false);
   EXPECT_EQ(f.Column(1), (std::vector<std::string>{"10", "100", "9"}));
-  SortListByColumn(&f.list, 1, false, 0, -1, true);
+  SortListByColumn(f.list, 1, false, 0, -1, true);
   EXPECT_EQ(f.Column(1), (std::vector<std::string>{"100", "10", "9"}));
 }
 
 TEST(SortListByColumn, RowsMoveWholeAndTheSelectionStaysWithItsRow) {
   SortFixture f({"5", "1", "4", "2", "3"});
   f.list.SetItemState(0, kStateSelected | kStateFocused, kStateSelected | kStateFocused);
-  SortListByColumn(&f.list, 1, true, 0, -1, true);
+  SortListByColumn(f.list, 1, true, 0, -1, true);
   EXPECT_EQ(f.Column(1), (std::vector<std::string>{"1", "2", "3", "4", "5"}));
   EXPECT_EQ(f.Column(0), (std::vector<std::string>{"r1", "r3", "r4", "r2", "r0"}));
   for (int row = 0; row < 5; ++row) {
@@ -81,20 +81,20 @@ TEST(SortListByColumn, RowsMoveWholeAndTheSelectionStaysWithItsRow) {
   }
   EXPECT_EQ(f.list.SelectedRows(), std::vector<int>{4});
   EXPECT_EQ(f.list.FocusedRow(), 4);
-  EXPECT_EQ(ListRowData(&f.list, NextSelectedRow(&f.list, -1)), 0);
+  EXPECT_EQ(ListRowData(f.list, NextSelectedRow(f.list, -1)), 0);
 }
 
 TEST(SortListByColumn, NothingToDoLeavesTheListAlone) {
   SortFixture one({"7"});
-  SortListByColumn(&one.list, 1, true, 0, -1, true);
+  SortListByColumn(one.list, 1, true, 0, -1, true);
   EXPECT_EQ(one.Column(1), std::vector<std::string>{"7"});
 
   SortFixture f({"3", "2", "1"});
-  SortListByColumn(&f.list, 1, true, 2, 2, true);  // first not below last
-  SortListByColumn(&f.list, 1, true, 2, 1, true);
-  SortListByColumn(&f.list, 2, true, 0, -1, true);  // no such column
+  SortListByColumn(f.list, 1, true, 2, 2, true);  // first not below last
+  SortListByColumn(f.list, 1, true, 2, 1, true);
+  SortListByColumn(f.list, 2, true, 0, -1, true);  // no such column
   EXPECT_EQ(f.Column(1), (std::vector<std::string>{"3", "2", "1"}));
-  SortListByColumn(&f.list, 1, true, 1, 2, true);  // a part of the list only
+  SortListByColumn(f.list, 1, true, 1, 2, true);  // a part of the list only
   EXPECT_EQ(f.Column(1), (std::vector<std::string>{"3", "1", "2"}));
 }
 
@@ -103,7 +103,7 @@ TEST(SortListByColumn, SortsManyRowsWithRepeatsCorrectly) {
   std::vector<std::string> numbers;
   for (int i = 0; i < 850; ++i) numbers.push_back(std::to_string(random() % 120));
   SortFixture f(numbers);
-  SortListByColumn(&f.list, 1, false, 0, -1, true);
+  SortListByColumn(f.list, 1, false, 0, -1, true);
   std::vector<std::string> sorted = numbers;
   std::sort(sorted.begin(), sorted.end(),
             [](const std::string& a, const std::string& b) { return std::stoi(a) > std::stoi(b); });
@@ -115,18 +115,18 @@ TEST(SortListByColumn, SortsManyRowsWithRepeatsCorrectly) {
 TEST(SortOnColumnClick, SameColumnReversesAnotherStartsDescending) {
   SortFixture f({"2", "3", "1"});
   ListSortMemory memory;
-  SortOnColumnClick(&f.list, memory, 1, true);
+  SortOnColumnClick(f.list, memory, 1, true);
   EXPECT_EQ(f.Column(1), (std::vector<std::string>{"3", "2", "1"}));
-  SortOnColumnClick(&f.list, memory, 1, true);
+  SortOnColumnClick(f.list, memory, 1, true);
   EXPECT_EQ(f.Column(1), (std::vector<std::string>{"1", "2", "3"}));
-  SortOnColumnClick(&f.list, memory, 0, false);
+  SortOnColumnClick(f.list, memory, 0, false);
   EXPECT_EQ(f.Column(0), (std::vector<std::string>{"r2", "r1", "r0"}));
   EXPECT_EQ(memory.column, 0);
   EXPECT_FALSE(memory.ascending);
 
   SortFixture fresh({"2", "3", "1"});
   ListSortMemory freshMemory;
-  SortOnColumnClick(&fresh.list, freshMemory, 0, false);  // column 0 on a fresh page: ascending
+  SortOnColumnClick(fresh.list, freshMemory, 0, false);  // column 0 on a fresh page: ascending
   EXPECT_EQ(fresh.Column(0), (std::vector<std::string>{"r0", "r1", "r2"}));
   EXPECT_TRUE(freshMemory.ascending);
 }

@@ -10,6 +10,7 @@
 #include "common/FileIo.h"
 #include "common/ui/ScriptedServices.h"
 #include "save/pages/SavePages.h"
+#include "save/shell/WindowsPath.h"
 #include "tests/save/shell/TempFolder.h"
 #include "tools/fixtures/FaceFiles.h"
 #include "tools/fixtures/SaveFileBuilder.h"
@@ -53,7 +54,11 @@ TEST(MainWindow, StartsWithItsTitleMenuAndAnOpenDialogAtTheSaveFolder) {
   EXPECT_EQ(f.main->Folders().saveFolder, "D:\\Saves");
   EXPECT_EQ(f.main->OpenRequest().filter, "三国9存档文件 (D_Sav*.S9)|D_Sav*.S9");
   EXPECT_EQ(f.main->OpenRequest().defaultExtension, "S9");
+#ifdef _WIN32
+  EXPECT_EQ(f.main->OpenRequest().initialFolder, "D:\\Saves");
+#else
   EXPECT_EQ(f.main->OpenRequest().initialFolder, "D:/Saves");
+#endif
   EXPECT_EQ(f.services.LastFolderPrompt(), "");  // the settings named a game folder
 
   std::vector<std::string> captions;
@@ -90,6 +95,9 @@ TEST(MainWindow, OpeningSetsTheSaveFolderThatTheSettingsKeepAtExit) {
 }
 
 TEST(MainWindow, OpeningAWindowsPathKeepsItsFolderForTheNextStart) {
+#ifdef _WIN32
+  GTEST_SKIP() << "D:\\Saves names a drive on Windows, not a file below the start folder";
+#endif
   FrameFixture f;
   f.start.Write("SAVEWRIGHT.INI", "C:\\Game\r\nD:\\Old");
   std::filesystem::create_directories(f.start.File("D:/Saves"));
@@ -114,7 +122,7 @@ TEST(MainWindow, AMissingFaceFileEmptiesTheGameFolderOfTheNextSettings) {
   const std::string game = f.start.Path() + "\\game";
   f.start.Write("SAVEWRIGHT.INI", game + "\r\nD:\\Saves");
   f.main = CreateSavewright(f.services);
-  EXPECT_EQ(f.log.str(), "box bb | " + game + "\\G_FacSPK.s9\n");
+  EXPECT_EQ(f.log.str(), "box bb | " + NativePath(game + "\\G_FacSPK.s9") + "\n");
   EXPECT_EQ(f.main->Host().Portraits().Count(), 786);
   f.main->Window().Close();
   EXPECT_EQ(f.start.Read("SAVEWRIGHT.INI"), "\r\nD:\\Saves");
@@ -145,7 +153,7 @@ TEST(MainWindow, AFailedOpenKeepsTheFirstDocumentWhichALaterSaveWrites) {
   ASSERT_TRUE(reread.Load(f.start.File("saves/D_Sav01.S9")));
   EXPECT_EQ(reread.Variant(), SaveVariant::Extended);
   EXPECT_EQ(reread.Force(3).Money(), 777u);
-  EXPECT_EQ(s9::FileSize(f.start.File("other/D_Sav02.S9")), 162'141u);
+  EXPECT_EQ(std::filesystem::file_size(f.start.File("other/D_Sav02.S9")), 162'141u);
 }
 
 TEST(MainWindow, SavingNeedsADocumentAndReportsAFailedWrite) {
@@ -162,8 +170,11 @@ TEST(MainWindow, SavingNeedsADocumentAndReportsAFailedWrite) {
   std::filesystem::remove(f.start.File("saves/D_Sav01.S9"));
   std::filesystem::create_directory(f.start.File("saves/D_Sav01.S9"));
   f.log.str("");
+  f.services.QueueMessageAnswer(s9::ui::kIdYes);  // overwrite what changed behind the editor
   f.main->Command(139);
-  EXPECT_EQ(f.log.str(), "box 保存存档 | 存档失败!\nnot a regular file\n");
+  EXPECT_EQ(f.log.str(),
+            "box 保存存档 | 文件已被其他程序修改，是否覆盖？\n"
+            "box 保存存档 | 存档失败!\nnot a regular file\n");
   EXPECT_TRUE(std::filesystem::is_directory(f.start.File("saves/D_Sav01.S9")));
 }
 

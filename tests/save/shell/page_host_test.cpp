@@ -18,7 +18,7 @@ namespace {
 class ProbePage : public SavePage {
  public:
   ProbePage(PageContext& context, int id, std::vector<int>& heard)
-      : SavePage(context, id, 300 + id, 200), heard_(heard) {}
+      : SavePage(context, id, 300 + id, 200, {}), heard_(heard) {}
   void OnDocumentLoaded() override { heard_.push_back(DialogId()); }
 
  private:

@@ -10,6 +10,7 @@
 #include "common/FileIo.h"
 #include "common/ui/ScriptedServices.h"
 #include "save/shell/BitmapInfo.h"
+#include "save/shell/WindowsPath.h"
 #include "tests/save/shell/TempFolder.h"
 #include "tools/fixtures/FaceFiles.h"
 #include "tools/fixtures/FacePalette.h"
@@ -66,14 +67,14 @@ TEST(Portraits, AMissingExpansionFileLeaves786FacesAndClearsTheGameFolder) {
   const std::string game = f.game;
   const s9::ui::ImageList list = f.Load();
   EXPECT_EQ(list.Count(), 786);
-  EXPECT_EQ(f.log.str(), "box bb | " + game + "\\G_FacSPK.s9\n");
+  EXPECT_EQ(f.log.str(), "box bb | " + NativePath(game + "\\G_FacSPK.s9") + "\n");
   EXPECT_EQ(f.game, "");
 }
 
 TEST(Portraits, AMissingOrUnusablePaletteShowsItsPathForEachFile) {
   PortraitFixture f;
   ASSERT_TRUE(fixtures::WriteFaceFiles(f.start.File("game")));
-  const std::string expected = "box aa | " + f.start.Path() + "\\image.inf\n";
+  const std::string expected = "box aa | " + NativePath(f.start.Path() + "\\image.inf") + "\n";
   EXPECT_EQ(f.Load().Count(), 0);
   EXPECT_EQ(f.log.str(), expected + expected);
 

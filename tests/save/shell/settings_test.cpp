@@ -53,8 +53,14 @@ TEST(Settings, AMissingFileReadsAsFailureAndChangesNothing) {
 }
 
 TEST(WindowsPath, JoinsWithBackslashAndMapsOnlyWhenOpening) {
-  EXPECT_EQ(JoinWindowsPath("C:\\Game", "G_FaceS.s9"), "C:\\Game\\G_FaceS.s9");
+  EXPECT_EQ(JoinPath("C:\\Game", "G_FaceS.s9"),
+            std::string("C:\\Game") + kPathSeparator + "G_FaceS.s9");
+#ifdef _WIN32
+  // Windows opens a Windows path as it is.
+  EXPECT_EQ(NativePath("C:\\Game\\G_FaceS.s9"), "C:\\Game\\G_FaceS.s9");
+#else
   EXPECT_EQ(NativePath("C:\\Game\\G_FaceS.s9"), "C:/Game/G_FaceS.s9");
+#endif
   EXPECT_EQ(FolderOfPath("D:\\Saves\\D_Sav01.S9"), "D:\\Saves");
   EXPECT_EQ(FolderOfPath("/home/p/saves/D_Sav01.S9"), "/home/p/saves");
   EXPECT_EQ(FolderOfPath("D_Sav01.S9"), "");

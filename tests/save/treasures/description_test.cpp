@@ -32,9 +32,7 @@ class TreasureDescription : public ::testing::Test {
 
   template <class T>
   T& Control(int id) {
-    auto* control = dynamic_cast<T*>(page_->Item(id));
-    EXPECT_NE(control, nullptr) << id;
-    return *control;
+    return page_->Items().Get<T>(id);
   }
 
   // Types the text into the description and confirms.

@@ -1,11 +1,14 @@
 #include "save/pages/treasures/NewTreasureFile.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 
 #include "save/document/SaveDocument.h"
+#include "save/shell/WindowsPath.h"
 #include "tests/save/shell/TempFolder.h"
 #include "tools/fixtures/SaveFileBuilder.h"
 
@@ -93,27 +96,38 @@ TEST(NewTreasureFile, TheImportReadsNoMoreThanTheLayout) {
   const auto file = ReadNewTreasureFile(folder.File("long.s9"));
   ASSERT_TRUE(file);
   EXPECT_EQ(file->size(), kNewTreasureFileSize);
-  // An endless source ends at the layout's size too.
-  if (std::filesystem::exists("/dev/zero")) {
-    const auto zeros = ReadNewTreasureFile("/dev/zero");
-    ASSERT_TRUE(zeros);
-    EXPECT_EQ(zeros->size(), kNewTreasureFileSize);
-  }
+  // An endless source (a device, a pipe) or a huge file is refused unread.
+#ifndef _WIN32
+  ASSERT_EQ(::mkfifo(folder.File("fifo").c_str(), 0644), 0);
+  EXPECT_FALSE(ReadNewTreasureFile(folder.File("fifo")));
+  EXPECT_FALSE(ReadNewTreasureFile("/dev/zero"));
+#endif
+  folder.Write("huge.s9", "x");
+  // (Wine's files stop short of 64 GiB; 2 GiB is as huge for the reader.)
+#ifdef _WIN32
+  std::filesystem::resize_file(folder.File("huge.s9"), std::uintmax_t{2} << 30);
+#else
+  std::filesystem::resize_file(folder.File("huge.s9"), std::uintmax_t{64} << 30);
+#endif
+  EXPECT_FALSE(ReadNewTreasureFile(folder.File("huge.s9")));
   EXPECT_FALSE(ReadNewTreasureFile(folder.File("missing.s9")));
 }
 
 TEST(NewTreasureFile, DefaultPathFollowsTheSaveFolder) {
+  // The path takes this platform's separators throughout.
+  const auto native = [](std::string folder) { return NativePath(folder + "\\TItem\\D_TItem.s9"); };
   struct Case {
     const char* folder;
-    const char* path;
+    std::string path;
   };
   const Case cases[] = {
       {"", "D_TItem.s9"},
       {"C:\\Saves1", "D_TItem.s9"},  // 9 characters
-      {"C:\\SaveData", "C:\\TItem\\D_TItem.s9"},
-      {"D:\\Koei\\San9 TC\\SaveData", "D:\\Koei\\San9 TC\\TItem\\D_TItem.s9"},
+      {"C:\\SaveData", native("C:")},
+      {"D:\\Koei\\San9 TC\\SaveData", native("D:\\Koei\\San9 TC")},
+      {"/home/p/San9 TC/SaveData", native("/home/p/San9 TC")},
       // GBK counts a Chinese character as two
-      {"D:\\三国志\\SaveData", "D:\\三国志\\TItem\\D_TItem.s9"},
+      {"D:\\三国志\\SaveData", native("D:\\三国志")},
       {"D:\\三国志", "D_TItem.s9"},
   };
   for (const Case& c : cases) EXPECT_EQ(DefaultNewTreasurePath(c.folder), c.path) << c.folder;

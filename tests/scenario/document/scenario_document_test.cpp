@@ -1,4 +1,5 @@
 #include "scenario/document/ScenarioDocument.h"
+#include "scenario/document/ScenarioFields.h"
 
 #include <gtest/gtest.h>
 
@@ -73,14 +74,16 @@ TEST(ScenarioSample, CommittedSampleMatchesItsBuilderAndIsPlausible) {
       << "run `make regen-sample` after changing the sample's builder";
   int ruled = 0, owned = 0;
   for (int f = 0; f < kForceCount; ++f)
-    if (doc.U16(kForceBlock.Entry(f) + force::kRuler) < kNoOfficer) {
+    if (doc.U16(kForceBlock.Entry(f) + fields::force::kRuler.offset) < kNoOfficer) {
       ++ruled;
-      const int ruler = doc.U16(kForceBlock.Entry(f) + force::kRuler);
-      const int home = doc.U8(kOfficerBlock.Entry(ruler) + officer::kLocation);
-      EXPECT_EQ(doc.U8(kCityBlock.Entry(home) + city::kOwner), f) << "ruler of force " << f;
-      EXPECT_EQ(doc.U8(kOfficerBlock.Entry(ruler) + officer::kStatus), 0);
+      const int ruler = doc.U16(kForceBlock.Entry(f) + fields::force::kRuler.offset);
+      const int home = doc.U8(kOfficerBlock.Entry(ruler) + fields::officer::kLocation.offset);
+      EXPECT_EQ(doc.U8(kCityBlock.Entry(home) + fields::city::kOwner.offset), f)
+          << "ruler of force " << f;
+      EXPECT_EQ(doc.U8(kOfficerBlock.Entry(ruler) + fields::officer::kStatus.offset), 0);
     }
-  for (int c = 0; c < kCityCount; ++c) owned += doc.U16(kCityBlock.Entry(c) + city::kOwner) < 50;
+  for (int c = 0; c < kCityCount; ++c)
+    owned += doc.U16(kCityBlock.Entry(c) + fields::city::kOwner.offset) < 50;
   EXPECT_GE(ruled, 10);
   EXPECT_GE(owned, 20);
 }

@@ -1,3 +1,4 @@
+#include "scenario/document/ScenarioFields.h"
 #include "scenario/document/TableFills.h"
 
 #include <gtest/gtest.h>
@@ -21,14 +22,14 @@ TEST(TableFills, CopyEachBlockFieldFromItsOffset) {
   b.Set("force.gold", 3, 0xFFFFFFF6u)
       .Set("force.ruler", 3, 700)
       .Set("force.tactics", 3, 0x80000005);
-  b.Set(kForceBlock.Entry(3) + force::kFriendship + 49, 1, 77);
+  b.Set(kForceBlock.Entry(3) + fields::force::kFriendship.offset + 49, 1, 77);
   b.Set("city.owner", 7, 3).Set("city.population", 7, 999999).Set("city.rockfall", 7, 0x80);
   b.Set("district.owner", 136, 3).Set("district.garrison", 136, 500000);
   b.Set("district.building", 136, 0x0010);
   b.Set("officer.location", 5, 7).Set("officer.location", 6, 50 + 136);
   b.Set("officer.location", 8, 187).Set("officer.birth", 5, 255);
-  b.Set(kOfficerBlock.Entry(5) + officer::kProficiency + 16, 2, 9999);
-  b.Set(kOfficerBlock.Entry(799) + officer::kLoyalty + 49, 1, 120);
+  b.Set(kOfficerBlock.Entry(5) + fields::officer::kProficiency.offset + 16, 2, 9999);
+  b.Set(kOfficerBlock.Entry(799) + fields::officer::kLoyalty.offset + 49, 1, 120);
   b.Set("treasure.holder", 99, 700).Set("treasure.location", 99, 186);
   const ScenarioDocument doc = DocumentOf(b);
   ScenarioTables t;
@@ -70,11 +71,11 @@ TEST(TableFills, CopyEachBlockFieldFromItsOffset) {
 TEST(SyncCityOwners, FollowsTheCityTableAndSkipsOwnersWithoutRuler) {
   ScenarioFileBuilder b;
   b.ForceRuler(1, 326).ForceRuler(2, 800).ForceRuler(3, 799);
-  b.Set("header.cityOwners", 0, 9).Set("city.owner", 0, 1);     // ruled owner: becomes 1
-  b.Set("header.cityOwners", 1, 9).Set("city.owner", 1, 2);     // owner without ruler: stays 9
-  b.Set("header.cityOwners", 2, 9).Set("city.owner", 2, 0xFF);  // no owner: becomes FF
-  b.Set("header.cityOwners", 3, 9).Set("city.owner", 3, 3);     // ruler 799 counts
-  b.Set("header.cityOwners", 4, 9).Set("city.owner", 4, 60);    // out of range: no owner
+  b.Set("header.city_owner", 0, 9).Set("city.owner", 0, 1);     // ruled owner: becomes 1
+  b.Set("header.city_owner", 1, 9).Set("city.owner", 1, 2);     // owner without ruler: stays 9
+  b.Set("header.city_owner", 2, 9).Set("city.owner", 2, 0xFF);  // no owner: becomes FF
+  b.Set("header.city_owner", 3, 9).Set("city.owner", 3, 3);     // ruler 799 counts
+  b.Set("header.city_owner", 4, 9).Set("city.owner", 4, 60);    // out of range: no owner
   ScenarioDocument doc = DocumentOf(b);
   ScenarioTables t;
   FillForceIndex(doc, t);
@@ -82,9 +83,10 @@ TEST(SyncCityOwners, FollowsTheCityTableAndSkipsOwnersWithoutRuler) {
   const s9::Bytes before = doc.Buffer();
   SyncCityOwners(doc, t);
   const int expected[] = {1, 9, 0xFF, 3, 0xFF};
-  for (int c = 0; c < 5; ++c) EXPECT_EQ(doc.U8(header::kCityOwners + c), expected[c]) << c;
+  for (int c = 0; c < 5; ++c)
+    EXPECT_EQ(doc.U8(fields::header::kCityOwner.offset + c), expected[c]) << c;
   for (std::size_t i = 0; i < before.size(); ++i) {
-    if (i < header::kCityOwners || i >= header::kCityOwners + 5) {
+    if (i < fields::header::kCityOwner.offset || i >= fields::header::kCityOwner.offset + 5) {
       ASSERT_EQ(doc.Buffer()[i], before[i]) << "byte " << i;
     }
   }

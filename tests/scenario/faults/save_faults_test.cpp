@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/ui/ScriptedServices.h"
+#include "scenario/document/ScenarioFields.h"
 #include "scenario/pages/MainForm.h"
 #include "tests/common/faults/FileSystemFaults.h"
 #include "tests/common/faults/WriteRefusals.h"
@@ -37,7 +38,7 @@ struct Editor {
   }
 };
 
-constexpr std::size_t kGold = kForceBlock.first + force::kGold;
+constexpr std::size_t kGold = kForceBlock.first + fields::force::kGold.offset;
 
 TEST(ScenarioSaveFaults, ARefusedSaveKeepsTheOldFileAndTheDocument) {
   const s9::Bytes sample = fixtures::SampleScenario().Bytes();

@@ -5,16 +5,19 @@
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <sstream>
 
 #include "common/FileIo.h"
 #include "common/ui/ScriptedServices.h"
+#include "scenario/document/ScenarioFields.h"
 #include "scenario/pages/MainForm.h"
 #include "scenario/pages/titles/TitlesPage.h"
 #include "tools/fixtures/ScenarioFileBuilder.h"
@@ -64,13 +67,13 @@ TEST_F(FileCommandsTest, SavingAnUnchangedSampleReproducesItByteForByte) {
 
 TEST_F(FileCommandsTest, RulePageSavesLeaveTheHeaderOwnersAlone) {
   fixtures::ScenarioFileBuilder b;
-  b.ForceRuler(1, 326).CityOwner(4, 1).Set("header.cityOwners", 4, 9);
+  b.ForceRuler(1, 326).CityOwner(4, 1).Set("header.city_owner", 4, 9);
   const std::string path = Write("D_Sce001.s9", b);
   TForm1 form(services_);
   services_.QueueOpen(path);
   form.Open1Click();
   form.SavePageDocument(false);
-  EXPECT_EQ(Read(path)[header::kCityOwners + 4], 9);
+  EXPECT_EQ(Read(path)[fields::header::kCityOwner.offset + 4], 9);
   form.SaveAsClick();  // cancelled: nothing written
   const s9::ui::FileDialogRequest& save = services_.LastFileRequest();
   EXPECT_EQ(save.title, "剧本文件另存为");
@@ -78,15 +81,15 @@ TEST_F(FileCommandsTest, RulePageSavesLeaveTheHeaderOwnersAlone) {
   EXPECT_EQ(save.defaultExtension, "S9");
   EXPECT_EQ(save.initialName, "D_Sce021.S9");
   EXPECT_TRUE(save.overwritePrompt);
-  EXPECT_EQ(Read(path)[header::kCityOwners + 4], 9);
+  EXPECT_EQ(Read(path)[fields::header::kCityOwner.offset + 4], 9);
   form.SavePageDocument(true);
-  EXPECT_EQ(Read(path)[header::kCityOwners + 4], 1);
+  EXPECT_EQ(Read(path)[fields::header::kCityOwner.offset + 4], 1);
 }
 
-// Root may write into any folder it can list; an immutable folder refuses
-// even root. Returns false where the file system cannot mark one.
-bool SetImmutable(const fs::path& folder, bool on) {
-  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+// Root may write into any folder it can list and any file; an immutable one
+// refuses even root. Returns false where the file system cannot mark one.
+bool SetImmutable(const fs::path& path, bool on) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK);
   if (fd < 0) return false;
   int flags = 0;
   bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
@@ -98,7 +101,7 @@ bool SetImmutable(const fs::path& folder, bool on) {
 
 TEST_F(FileCommandsTest, AFailedSaveLeavesTheOldFileTheStatusAndTheDocument) {
   fixtures::ScenarioFileBuilder b;
-  b.ForceRuler(1, 326).CityOwner(4, 1).Set("header.cityOwners", 4, 9);
+  b.ForceRuler(1, 326).CityOwner(4, 1).Set("header.city_owner", 4, 9);
   fs::create_directories(dir_ / "locked");
   const std::string path = Write("locked/D_Sce001.s9", b);
   const s9::Bytes original = Read(path);
@@ -109,14 +112,18 @@ TEST_F(FileCommandsTest, AFailedSaveLeavesTheOldFileTheStatusAndTheDocument) {
   const s9::Bytes edited = form.Document().Buffer();
   const std::string status = form.StaBar.Text();
 
+  // A writable file in a locked folder is written in place, so the file is
+  // locked too: neither way of writing is left.
   const bool locked =
       ::geteuid() == 0
-          ? SetImmutable(dir_ / "locked", true)
-          : (fs::permissions(dir_ / "locked", fs::perms::owner_read | fs::perms::owner_exec), true);
+          ? SetImmutable(dir_ / "locked", true) && SetImmutable(path, true)
+          : (fs::permissions(dir_ / "locked", fs::perms::owner_read | fs::perms::owner_exec),
+             fs::permissions(path, fs::perms::owner_read), true);
   if (!locked) GTEST_SKIP() << "this file system cannot refuse a folder to root";
   form.Save1Click();
-  if (::geteuid() == 0) SetImmutable(dir_ / "locked", false);
+  if (::geteuid() == 0) SetImmutable(path, false), SetImmutable(dir_ / "locked", false);
   fs::permissions(dir_ / "locked", fs::perms::owner_all);
+  fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
 
   EXPECT_EQ(Read(path), original);
   EXPECT_EQ(form.StaBar.Text(), status);
@@ -156,32 +163,50 @@ bool MakeSocketFile(const fs::path& path) {
 }
 
 TEST_F(FileCommandsTest, AFileThatCannotBeOpenedLeavesNoDocumentToTouch) {
+  // What is there but cannot be opened as a file: a socket, a link that
+  // leads back to itself, a pipe (whose open would wait for a writer), a
+  // device.
+  struct Special {
+    const char* name;
+    std::function<bool(const fs::path&)> make;
+  };
+  const Special specials[] = {
+      {"socket", MakeSocketFile},
+      {"link loop", [](const fs::path& p) { return fs::create_symlink(p.filename(), p), true; }},
+      {"pipe", [](const fs::path& p) { return ::mkfifo(p.c_str(), 0644) == 0; }},
+      {"device", [](const fs::path& p) { return fs::create_symlink("/dev/zero", p), true; }},
+  };
   const std::string good = Write("D_Sce001.s9", fixtures::ScenarioFileBuilder());
-  TForm1 form(services_);
-  services_.QueueOpen(good);
-  form.Open1Click();
-  ASSERT_TRUE(form.Save1.Enabled());
-  ASSERT_TRUE(form.Titles().ListBoxGW.Enabled());
-  ASSERT_TRUE(MakeSocketFile(dir_ / "D_Sce002.s9"));
-  services_.QueueOpen((dir_ / "D_Sce002.s9").string());
-  form.Open1Click();
-  EXPECT_EQ(log_.str(), "box 错误 | Can't open file D_Sce002.s9.\n");
-  EXPECT_EQ(form.StaBar.Text(), "");
-  EXPECT_TRUE(form.Document().Empty());
-  EXPECT_EQ(form.Document().Path(), "D_Sce002.s9");
-  EXPECT_FALSE(form.Closed());
-  EXPECT_FALSE(form.Save1.Enabled());
-  EXPECT_FALSE(form.SaveAs.Enabled());
-  EXPECT_FALSE(form.Reload1.Enabled());
-  EXPECT_FALSE(form.Titles().ListBoxGW.Enabled());
-  form.SavePageDocument(true);
-  form.ReloadDocument();
-  EXPECT_EQ(log_.str(), "box 错误 | Can't open file D_Sce002.s9.\n");
-  // The next good open brings everything back.
-  services_.QueueOpen(good);
-  form.Open1Click();
-  EXPECT_TRUE(form.Save1.Enabled());
-  EXPECT_TRUE(form.Titles().ListBoxGW.Enabled());
+  for (const Special& special : specials) {
+    SCOPED_TRACE(special.name);
+    fs::remove(dir_ / "D_Sce002.s9");
+    log_.str("");
+    TForm1 form(services_);
+    services_.QueueOpen(good);
+    form.Open1Click();
+    ASSERT_TRUE(form.Save1.Enabled());
+    ASSERT_TRUE(form.Titles().ListBoxGW.Enabled());
+    ASSERT_TRUE(special.make(dir_ / "D_Sce002.s9"));
+    services_.QueueOpen((dir_ / "D_Sce002.s9").string());
+    form.Open1Click();
+    EXPECT_EQ(log_.str(), "box 错误 | Can't open file D_Sce002.s9.\n");
+    EXPECT_EQ(form.StaBar.Text(), "");
+    EXPECT_TRUE(form.Document().Empty());
+    EXPECT_EQ(form.Document().Path(), "D_Sce002.s9");
+    EXPECT_FALSE(form.Closed());
+    EXPECT_FALSE(form.Save1.Enabled());
+    EXPECT_FALSE(form.SaveAs.Enabled());
+    EXPECT_FALSE(form.Reload1.Enabled());
+    EXPECT_FALSE(form.Titles().ListBoxGW.Enabled());
+    form.SavePageDocument(true);
+    form.ReloadDocument();
+    EXPECT_EQ(log_.str(), "box 错误 | Can't open file D_Sce002.s9.\n");
+    // The next good open brings everything back.
+    services_.QueueOpen(good);
+    form.Open1Click();
+    EXPECT_TRUE(form.Save1.Enabled());
+    EXPECT_TRUE(form.Titles().ListBoxGW.Enabled());
+  }
 }
 
 TEST_F(FileCommandsTest, PageCommandsDoNothingWithoutADocument) {

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <stdexcept>
+#include <utility>
 
 #include "common/ui/ScriptedServices.h"
+#include "scenario/pages/MainFormLayout.h"
 #include "scenario/pages/titles/TitlesPage.h"
 
 namespace scenwright {
@@ -36,6 +39,18 @@ TEST(MainForm, StartsWithTwelvePagesInIndexOrderAndNoDocument) {
   EXPECT_EQ(form.Titles().ListBoxGW.Count(), 96);
   EXPECT_EQ(form.Titles().ListBoxGW.Items()[95], " - ");
   EXPECT_EQ(form.Titles().ListBoxGW.Items()[94], " - 武卫校尉");
+}
+
+TEST(MainForm, MenuItemsTakeTheirLayoutRowsByName) {
+  std::ostringstream log;
+  s9::ui::ScriptedServices services(log);
+  TForm1 form(services);
+  const std::pair<s9::ui::MenuItem*, const char*> items[] = {
+      {&form.File1, "&File"},   {&form.Open1, "&Open"},        {&form.Reload1, "&Reload"},
+      {&form.Save1, "&Save"},   {&form.SaveAs, "Sa&ve as..."}, {&form.Exit1, "&Exit"},
+      {&form.About1, "&About"}, {&form.About2, "&About..."}};
+  for (const auto& [item, caption] : items) EXPECT_EQ(item->Text(), caption) << item->Name();
+  EXPECT_THROW(layout::MenuRow("Open2"), std::logic_error);
 }
 
 TEST(MainForm, FileDialogsAskWithTheirTitlesAndFilters) {

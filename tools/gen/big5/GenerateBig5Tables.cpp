@@ -9,10 +9,12 @@
 // The rules:
 //   BIG5 -> GBK: the character's simplified form if GBK has it, else the
 //   character itself if GBK has it, else the GBK white square.
-//   GBK -> BIG5: the character itself if standard BIG5 has it (lowest code),
-//   else the lowest standard BIG5 code whose simplified form it is, else the
-//   BIG5 white square. Extension cells are never a target: the game's BIG5
-//   text is standard BIG5.
+//   GBK -> BIG5: the character itself if standard BIG5 has it, else the
+//   traditional character of the lowest standard BIG5 code whose simplified
+//   form it is, else the BIG5 white square. A character BIG5 holds twice (十
+//   at A451 and A2CC) takes the code CP950's own encoder gives it, the one
+//   the game's texts use, so an unchanged text is written back as it was.
+//   Extension cells are never a target: the game's BIG5 text is standard BIG5.
 #include <iconv.h>
 #include <opencc.h>
 
@@ -158,6 +160,12 @@ bool IsExtensionCell(Pair p) {
   return lead == 0xA0 || lead >= 0xFA || (lead == 0xF9 && trail >= 0xD6);
 }
 
+// The code of a character standard BIG5 has: CP950's own encoding of it, or
+// its lowest code where the encoder gives no double-byte code.
+Pair StandardCode(const Iconv& toCp950, const std::map<char32_t, Pair>& lowest, char32_t cp) {
+  return EncodePair(toCp950, cp).value_or(lowest.at(cp));
+}
+
 bool WriteTable(const std::string& path, const char* name, const char* shape,
                 const std::vector<Pair>& cells, int rowLength, int firstLead) {
   std::ofstream out(path, std::ios::binary);
@@ -193,11 +201,12 @@ int main(int argc, char** argv) {
   const Iconv hkscsToUtf32("UTF-32LE", "BIG5-HKSCS");
   const Iconv gbkToUtf32("UTF-32LE", "CP936");
   const Iconv utf32ToGbk("CP936", "UTF-32LE");
+  const Iconv utf32ToCp950("CP950", "UTF-32LE");
   const Simplifier simplifier;
 
   // BIG5 -> GBK, and the standard BIG5 characters for the other direction.
-  std::map<char32_t, Pair> big5Code;      // character -> lowest standard code
-  std::map<char32_t, Pair> big5Simplify;  // simplified form -> lowest standard code
+  std::map<char32_t, Pair> big5Code;          // character -> lowest standard code
+  std::map<char32_t, char32_t> big5Simplify;  // simplified form -> traditional character
   std::vector<Pair> big5ToGbk;
   int filled = 0, extension = 0;
   for (int lead = 0xA0; lead <= 0xFE; ++lead) {
@@ -221,7 +230,7 @@ int main(int argc, char** argv) {
         }
         if (standard) {
           big5Code.emplace(*cp, p);  // emplace keeps the first, i.e. lowest, code
-          if (simple) big5Simplify.emplace(*simple, p);
+          if (simple) big5Simplify.emplace(*simple, *cp);
         }
       }
       big5ToGbk.push_back(cell);
@@ -235,11 +244,13 @@ int main(int argc, char** argv) {
       const Pair p = static_cast<Pair>(lead << 8 | trail);
       Pair cell = kBig5Square;
       if (const std::optional<char32_t> cp = DecodePair(gbkToUtf32, p)) {
-        if (auto it = big5Code.find(*cp); it != big5Code.end()) {
-          cell = it->second;
+        std::optional<char32_t> traditional;
+        if (big5Code.count(*cp)) {
+          traditional = *cp;
         } else if (auto jt = big5Simplify.find(*cp); jt != big5Simplify.end()) {
-          cell = jt->second;
+          traditional = jt->second;
         }
+        if (traditional) cell = StandardCode(utf32ToCp950, big5Code, *traditional);
       }
       if (cell != kBig5Square) ++reverse;
       gbkToBig5.push_back(cell);

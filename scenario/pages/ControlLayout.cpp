@@ -1,4 +1,4 @@
-#include "scenario/pages/officers/ControlLayout.h"
+#include "scenario/pages/ControlLayout.h"
 
 #include <stdexcept>
 #include <string>

@@ -1,0 +1,237 @@
+// The file layer on Windows: wide-character paths, bounded reads of regular
+// files only, and the safe save by replacement (ReplaceFileW, or a
+// write-through MoveFileExW where there is nothing to replace).
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <random>
+
+#include "common/FileIo.h"
+#include "common/win32/WideText.h"
+
+namespace s9 {
+namespace {
+
+void Report(FileError* error, FileError what) {
+  if (error) *error = std::move(what);
+}
+
+// Windows says "path not found" where a folder of the path is a file; POSIX
+// says "Not a directory", which tells the person more.
+FileError PathError(const std::wstring& path, DWORD code) {
+  if (code == ERROR_PATH_NOT_FOUND || code == ERROR_DIRECTORY) {
+    for (std::size_t cut = path.find_last_of(L'\\'); cut != std::wstring::npos && cut > 0;
+         cut = path.find_last_of(L'\\', cut - 1)) {
+      const DWORD attributes = GetFileAttributesW(path.substr(0, cut).c_str());
+      if (attributes == INVALID_FILE_ATTRIBUTES) continue;
+      if (!(attributes & FILE_ATTRIBUTE_DIRECTORY))
+        return FileError{"Not a directory", FileProblem::Missing};
+      break;
+    }
+  }
+  FileError error{win32::ErrorText(code), FileProblem::Other};
+  if (code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND || code == ERROR_INVALID_NAME)
+    error.problem = FileProblem::Missing;
+  return error;
+}
+
+FileIdentity IdentityOf(const BY_HANDLE_FILE_INFORMATION& info) {
+  FileIdentity identity;
+  identity.device = info.dwVolumeSerialNumber;
+  identity.inode = (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
+  identity.size = (static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
+  const std::uint64_t ticks =
+      (static_cast<std::uint64_t>(info.ftLastWriteTime.dwHighDateTime) << 32) |
+      info.ftLastWriteTime.dwLowDateTime;
+  identity.modifiedNs = static_cast<std::int64_t>(ticks) * 100;
+  return identity;
+}
+
+// Opens a regular file for reading (others may go on reading and writing
+// it); INVALID_HANDLE_VALUE with the reason otherwise.
+HANDLE OpenRegular(const std::string& path, FileIdentity& identity, FileError* error) {
+  const std::wstring wide = win32::WidePath(path);
+  const DWORD attributes = GetFileAttributesW(wide.c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+    Report(error, FileError{win32::ErrorText(ERROR_DIRECTORY), FileProblem::Folder});
+    return INVALID_HANDLE_VALUE;
+  }
+  HANDLE file = CreateFileW(wide.c_str(), GENERIC_READ,
+                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) {
+    Report(error, PathError(wide, GetLastError()));
+    return INVALID_HANDLE_VALUE;
+  }
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (GetFileType(file) != FILE_TYPE_DISK || !GetFileInformationByHandle(file, &info)) {
+    CloseHandle(file);
+    Report(error, FileError{"not a regular file", FileProblem::NotRegular});
+    return INVALID_HANDLE_VALUE;
+  }
+  identity = IdentityOf(info);
+  return file;
+}
+
+std::optional<std::size_t> ReadFrom(HANDLE file, std::uint64_t offset, std::size_t count,
+                                    std::uint8_t* out, FileError* error) {
+  std::size_t got = 0;
+  while (got < count) {
+    OVERLAPPED at{};
+    at.Offset = static_cast<DWORD>(offset + got);
+    at.OffsetHigh = static_cast<DWORD>((offset + got) >> 32);
+    const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(count - got, 1u << 20));
+    DWORD n = 0;
+    if (!ReadFile(file, out + got, chunk, &n, &at)) {
+      if (GetLastError() == ERROR_HANDLE_EOF) break;
+      Report(error, FileError{win32::ErrorText(GetLastError()), FileProblem::ReadFailed});
+      return std::nullopt;
+    }
+    if (n == 0) break;
+    got += n;
+  }
+  return got;
+}
+
+bool WriteAll(HANDLE h, const std::uint8_t* data, std::size_t size) {
+  while (size > 0) {
+    DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(size, 1u << 20));
+    DWORD written = 0;
+    if (!WriteFile(h, data, chunk, &written, nullptr)) return false;
+    data += written;
+    size -= written;
+  }
+  return true;
+}
+
+std::wstring TempNameBeside(const std::wstring& path) {
+  static std::mt19937 random(std::random_device{}() ^ GetCurrentProcessId());
+  static constexpr wchar_t kDigits[] = L"abcdefghijklmnopqrstuvwxyz0123456789";
+  std::wstring name = path + L".tmp-";
+  for (int i = 0; i < 6; ++i) name += kDigits[random() % 36];
+  return name;
+}
+
+FileError LastError() {
+  return FileError{win32::ErrorText(GetLastError()), FileProblem::Other};
+}
+
+}  // namespace
+
+std::optional<FileIdentity> IdentifyFile(const std::string& path) {
+  HANDLE file = CreateFileW(win32::WidePath(path).c_str(), FILE_READ_ATTRIBUTES,
+                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                            OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return std::nullopt;
+  BY_HANDLE_FILE_INFORMATION info{};
+  const bool ok = GetFileInformationByHandle(file, &info);
+  CloseHandle(file);
+  if (!ok) return std::nullopt;
+  return IdentityOf(info);
+}
+
+bool FileChangedSince(const std::string& path, const FileIdentity& read) {
+  std::optional<FileIdentity> now = IdentifyFile(path);
+  return !now || *now != read;
+}
+
+std::unique_ptr<ReadOnlyFile> ReadOnlyFile::Open(const std::string& path, FileError* error) {
+  FileIdentity identity;
+  HANDLE file = OpenRegular(path, identity, error);
+  if (file == INVALID_HANDLE_VALUE) return nullptr;
+  return std::unique_ptr<ReadOnlyFile>(
+      new ReadOnlyFile(reinterpret_cast<std::intptr_t>(file), identity));
+}
+
+ReadOnlyFile::~ReadOnlyFile() {
+  CloseHandle(reinterpret_cast<HANDLE>(handle_));
+}
+
+std::optional<std::size_t> ReadOnlyFile::ReadAt(std::uint64_t offset, std::size_t count,
+                                                std::uint8_t* out, FileError* error) {
+  return ReadFrom(reinterpret_cast<HANDLE>(handle_), offset, count, out, error);
+}
+
+std::optional<Bytes> ReadFileBounded(const std::string& path, std::size_t cap, FileError* error,
+                                     FileIdentity* identity) {
+  FileIdentity read;
+  HANDLE file = OpenRegular(path, read, error);
+  if (file == INVALID_HANDLE_VALUE) return std::nullopt;
+  const FileError tooLarge{"the file is larger than " + std::to_string(cap) + " bytes",
+                           FileProblem::TooLarge};
+  if (read.size > cap) {
+    CloseHandle(file);
+    Report(error, tooLarge);
+    return std::nullopt;
+  }
+  // One byte more than the cap is asked for, to see a file that grew.
+  Bytes bytes(static_cast<std::size_t>(read.size) + 1);
+  std::optional<std::size_t> got = ReadFrom(file, 0, bytes.size(), bytes.data(), error);
+  CloseHandle(file);
+  if (!got) return std::nullopt;
+  if (*got > cap) {
+    Report(error, tooLarge);
+    return std::nullopt;
+  }
+  bytes.resize(*got);
+  if (identity) *identity = read;
+  return bytes;
+}
+
+std::optional<FileError> WriteFileSafely(const std::string& requested, ConstByteSpan bytes,
+                                         FileIdentity* written) {
+  const std::wstring path = win32::WidePath(requested);
+  const DWORD attributes = GetFileAttributesW(path.c_str());
+  const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
+  if (exists) {
+    if (attributes & FILE_ATTRIBUTE_DIRECTORY)
+      return FileError{"not a regular file", FileProblem::Folder};
+    if (attributes & FILE_ATTRIBUTE_DEVICE)
+      return FileError{"not a regular file", FileProblem::NotRegular};
+    // A read-only target stays protected, as an in-place write would find it.
+    if (attributes & FILE_ATTRIBUTE_READONLY)
+      return FileError{win32::ErrorText(ERROR_ACCESS_DENIED), FileProblem::Other};
+  }
+  std::wstring temp;
+  HANDLE h = INVALID_HANDLE_VALUE;
+  for (int attempt = 0; attempt < 16 && h == INVALID_HANDLE_VALUE; ++attempt) {
+    temp = TempNameBeside(path);
+    h = CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
+                    nullptr);
+    const DWORD code = GetLastError();
+    if (h == INVALID_HANDLE_VALUE && code != ERROR_FILE_EXISTS) return PathError(path, code);
+  }
+  if (h == INVALID_HANDLE_VALUE) return LastError();
+  bool ok = WriteAll(h, bytes.data(), bytes.size()) && FlushFileBuffers(h);
+  FileError failure = ok ? FileError{} : LastError();
+  if (!CloseHandle(h) && ok) {
+    ok = false;
+    failure = LastError();
+  }
+  if (ok && exists) {
+    // ReplaceFileW keeps the old file's attributes, security and streams on
+    // the new one; where the volume cannot, a write-through rename still
+    // replaces the file whole.
+    if (!ReplaceFileW(path.c_str(), temp.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
+                      nullptr) &&
+        !MoveFileExW(temp.c_str(), path.c_str(),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+      ok = false;
+      failure = LastError();
+    }
+  } else if (ok && !MoveFileExW(temp.c_str(), path.c_str(), MOVEFILE_WRITE_THROUGH)) {
+    ok = false;
+    failure = LastError();
+  }
+  if (!ok) {
+    DeleteFileW(temp.c_str());
+    return failure;
+  }
+  if (written) {
+    if (std::optional<FileIdentity> now = IdentifyFile(requested)) *written = *now;
+  }
+  return std::nullopt;
+}
+
+}  // namespace s9

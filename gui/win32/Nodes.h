@@ -1,0 +1,30 @@
+#pragma once
+// The node for each control kind, and the window classes they use.
+#include <memory>
+
+#include "common/ui/Control.h"
+#include "gui/win32/Node.h"
+
+namespace s9::win32gui {
+
+class Renderer;
+
+std::unique_ptr<Node> MakeNode(Renderer& renderer, ui::Control& control);
+void RegisterNodeClasses();
+
+// Per kind family (one file each).
+std::unique_ptr<Node> MakeFormNode(Renderer& renderer, ui::Control& control);
+std::unique_ptr<Node> MakeContainerNode(Renderer& renderer, ui::Control& control);
+std::unique_ptr<Node> MakeButtonNode(Renderer& renderer, ui::Control& control);
+std::unique_ptr<Node> MakeTextNode(Renderer& renderer, ui::Control& control);
+std::unique_ptr<Node> MakeListNode(Renderer& renderer, ui::Control& control);
+std::unique_ptr<Node> MakeGridNode(Renderer& renderer, ui::Control& control);
+std::unique_ptr<Node> MakePictureNode(Renderer& renderer, ui::Control& control);
+std::unique_ptr<Node> MakeMenuNode(Renderer& renderer, ui::Control& control);
+void RegisterPictureClasses();
+void RegisterFormClasses();
+
+// A native container: its children's notifications are routed like a host's.
+void RouteChildNotifications(HWND container);
+
+}  // namespace s9::win32gui

@@ -1,0 +1,244 @@
+// Texts: labels and statics (an icon static shows the program's icon), and
+// the edits a person types into. Typing reaches the headless edit as the
+// change the native edit made, so its filters decide what stays; the edit
+// then shows the headless text again.
+#include <windows.h>
+// (after windows.h, which it needs)
+#include <commctrl.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "common/ui/Edit.h"
+#include "common/ui/Label.h"
+#include "common/ui/SpinEdit.h"
+#include "common/win32/WideText.h"
+#include "gui/win32/Nodes.h"
+#include "gui/win32/Renderer.h"
+
+namespace s9::win32gui {
+namespace {
+
+constexpr DWORD kChild = WS_CHILD | WS_CLIPSIBLINGS;
+
+std::wstring WindowText(HWND hwnd) {
+  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
+  text.resize(
+      static_cast<std::size_t>(GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()))));
+  return text;
+}
+
+// The edit's "\r\n" and the headless "\n".
+std::wstring ToEditLines(std::wstring text) {
+  for (std::size_t at = text.find(L'\n'); at != std::wstring::npos; at = text.find(L'\n', at + 2))
+    text.insert(at, 1, L'\r');
+  return text;
+}
+std::wstring FromEditLines(std::wstring text) {
+  std::erase(text, L'\r');
+  return text;
+}
+
+// Labels draw their own lines, as the described programs space them: the
+// font's pixel size and two apart (tighter than a CJK font's own spacing),
+// the tallest Chinese glyph one pixel below each line's top, wrapped at the
+// label's width.
+class LabelNode : public Node {
+ public:
+  using Node::Node;
+  void Create(HWND host) override {
+    const auto& label = static_cast<ui::Label&>(Control());
+    Make(L"STATIC",
+         kChild | SS_NOTIFY | (label.IconResource() ? SS_ICON | SS_NOPREFIX : SS_OWNERDRAW), host);
+  }
+  void Command(int code) override {
+    ui::Control* c = &Control();
+    if (code == STN_CLICKED)
+      Person([c] { c->UserClick(); });
+    else if (code == STN_DBLCLK)
+      Person([c] { c->UserDblClick(); });
+  }
+  bool DrawItem(DRAWITEMSTRUCT* item) override {
+    HDC dc = item->hDC;
+    FillRect(dc, &item->rcItem, GetSysColorBrush(COLOR_BTNFACE));
+    HFONT font = reinterpret_cast<HFONT>(SendMessageW(hwnd_, WM_GETFONT, 0, 0));
+    HGDIOBJ old = font ? SelectObject(dc, font) : nullptr;
+    const ui::Color color = Control().GetFont().color;
+    SetTextColor(dc, Control().Enabled()
+                         ? RGB((color >> 16) & 0xFF, (color >> 8) & 0xFF, color & 0xFF)
+                         : GetSysColor(COLOR_GRAYTEXT));
+    SetBkMode(dc, TRANSPARENT);
+    const Metrics m = Measure(dc);
+    const int width = item->rcItem.right - item->rcItem.left;
+    int top = 0;
+    for (const std::wstring& line : Lines(dc, win32::Wide(Control().Text()), width)) {
+      TextOutW(dc, 0, top + m.baseline - m.ascent, line.c_str(), static_cast<int>(line.size()));
+      top += m.step;
+    }
+    if (old) SelectObject(dc, old);
+    return true;
+  }
+
+ protected:
+  void Update() override {
+    const auto& label = static_cast<ui::Label&>(Control());
+    if (label.IconResource()) {
+      // The only icon the programs have is their own.
+      HICON icon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1));
+      if (!icon) icon = LoadIconW(nullptr, IDI_APPLICATION);
+      SendMessageW(hwnd_, STM_SETICON, reinterpret_cast<WPARAM>(icon), 0);
+      return;
+    }
+    // A VCL label sizes itself to a one-line caption that outgrows it.
+    const ui::Rect& b = label.Bounds();
+    const std::wstring text = win32::Wide(label.Text());
+    HDC dc = GetDC(hwnd_);
+    HFONT font = reinterpret_cast<HFONT>(SendMessageW(hwnd_, WM_GETFONT, 0, 0));
+    HGDIOBJ old = font ? SelectObject(dc, font) : nullptr;
+    const int step = Measure(dc).step;
+    SIZE extent{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+    if (old) SelectObject(dc, old);
+    ReleaseDC(hwnd_, dc);
+    if (label.GetKind() == ui::Kind::Label && b.height < 2 * step &&
+        text.find(L'\n') == std::wstring::npos && (extent.cx > b.width || b.height < step))
+      SetWindowPos(hwnd_, nullptr, 0, 0, std::max<int>(b.width, extent.cx),
+                   std::max(b.height, step), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    InvalidateRect(hwnd_, nullptr, FALSE);
+  }
+
+ private:
+  struct Metrics {
+    int step, ascent, baseline;
+  };
+  static Metrics Measure(HDC dc) {
+    TEXTMETRICW tm{};
+    GetTextMetricsW(dc, &tm);
+    const int pixels = tm.tmHeight - tm.tmInternalLeading;
+    const int spacing = tm.tmHeight + tm.tmExternalLeading;
+    Metrics m{std::min(spacing, pixels + 2), tm.tmAscent, tm.tmAscent};
+    if (spacing > m.step) {
+      GLYPHMETRICS glyph{};
+      const MAT2 identity{{0, 1}, {0, 0}, {0, 0}, {0, 1}};
+      if (GetGlyphOutlineW(dc, L'国', GGO_METRICS, &glyph, 0, nullptr, &identity) != GDI_ERROR)
+        m.baseline = 1 + glyph.gmptGlyphOrigin.y;
+    }
+    return m;
+  }
+  // Paragraphs at "\n", each wrapped where the next character would pass `width`.
+  static std::vector<std::wstring> Lines(HDC dc, const std::wstring& text, int width) {
+    std::vector<std::wstring> lines;
+    std::size_t start = 0;
+    for (;;) {
+      std::size_t end = text.find(L'\n', start);
+      std::wstring paragraph = text.substr(start, end == std::wstring::npos ? end : end - start);
+      std::erase(paragraph, L'\r');
+      if (paragraph.empty()) lines.emplace_back();
+      while (!paragraph.empty()) {
+        int fit = 0;
+        SIZE size{};
+        GetTextExtentExPointW(dc, paragraph.c_str(), static_cast<int>(paragraph.size()), width,
+                              &fit, nullptr, &size);
+        fit = std::max(1, fit);
+        lines.push_back(paragraph.substr(0, fit));
+        paragraph.erase(0, fit);
+      }
+      if (end == std::wstring::npos) break;
+      start = end + 1;
+    }
+    return lines;
+  }
+};
+
+class EditNode : public Node {
+ public:
+  using Node::Node;
+  void Create(HWND host) override {
+    auto& edit = static_cast<ui::Edit&>(Control());
+    DWORD style = kChild | WS_TABSTOP | ES_AUTOHSCROLL;
+    if (edit.Multiline()) style |= ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL;
+    if (edit.DigitsOnly()) style |= ES_NUMBER;
+    Make(L"EDIT", style, host, WS_EX_CLIENTEDGE);
+    if (edit.GetKind() == ui::Kind::SpinEdit) {
+      // The arrows sit inside the edit's right edge, as VCL draws them.
+      arrows_ = CreateWindowExW(0, UPDOWN_CLASSW, L"", WS_CHILD | WS_VISIBLE, 0, 0, 16, 10, hwnd_,
+                                nullptr, GetModuleHandleW(nullptr), nullptr);
+      Own(arrows_);
+      RouteChildNotifications(hwnd_);
+      SendMessageW(hwnd_, EM_SETMARGINS, EC_RIGHTMARGIN, MAKELPARAM(0, 16));
+    }
+  }
+  void Command(int code) override {
+    if (code == EN_SETFOCUS) {
+      PersonFocuses();
+      return;
+    }
+    if (code != EN_CHANGE) return;
+    auto* edit = static_cast<ui::Edit*>(&Control());
+    const std::wstring shown = FromEditLines(WindowText(hwnd_));
+    const std::wstring model = win32::Wide(edit->Text());
+    // The one change the edit made: what differs between the common start and end.
+    std::size_t start = 0;
+    while (start < shown.size() && start < model.size() && shown[start] == model[start]) ++start;
+    std::size_t end = 0;
+    while (end < shown.size() - start && end < model.size() - start &&
+           shown[shown.size() - 1 - end] == model[model.size() - 1 - end])
+      ++end;
+    const std::size_t from = win32::Narrow(model.substr(0, start)).size();
+    const std::size_t length =
+        win32::Narrow(model.substr(start, model.size() - start - end)).size();
+    const std::string typed = win32::Narrow(shown.substr(start, shown.size() - start - end));
+    std::size_t caret = 0;
+    Person([edit, from, length, &typed, &caret] { caret = edit->UserTypeAt(from, length, typed); });
+    if (!Alive()) return;
+    // The caret where the headless edit put it.
+    const std::wstring before =
+        ToEditLines(win32::Wide(edit->Text().substr(0, std::min(caret, edit->Text().size()))));
+    SendMessageW(hwnd_, EM_SETSEL, before.size(), before.size());
+  }
+  LRESULT Notify(NMHDR* header, bool& handled) override {
+    if (header->hwndFrom != arrows_ || header->code != UDN_DELTAPOS) {
+      handled = false;
+      return 0;
+    }
+    auto* spin = static_cast<ui::SpinEdit*>(&Control());
+    if (reinterpret_cast<NMUPDOWN*>(header)->iDelta > 0)
+      Person([spin] { spin->UserUp(); });
+    else
+      Person([spin] { spin->UserDown(); });
+    return 1;
+  }
+
+ protected:
+  void Update() override {
+    auto& edit = static_cast<ui::Edit&>(Control());
+    const std::wstring text = ToEditLines(win32::Wide(edit.Text()));
+    if (text != WindowText(hwnd_)) SetWindowTextW(hwnd_, text.c_str());
+    SendMessageW(hwnd_, EM_SETREADONLY, edit.ReadOnly(), 0);
+    if (arrows_) {
+      const ui::Rect& b = edit.Bounds();
+      RECT client{};
+      GetClientRect(hwnd_, &client);
+      SetWindowPos(arrows_, nullptr, client.right - 16, 0, 16, client.bottom,
+                   SWP_NOZORDER | SWP_NOACTIVATE);
+      (void)b;
+    }
+  }
+
+ private:
+  HWND arrows_ = nullptr;
+};
+
+}  // namespace
+
+std::unique_ptr<Node> MakeTextNode(Renderer& renderer, ui::Control& control) {
+  switch (control.GetKind()) {
+    case ui::Kind::Label:
+    case ui::Kind::Static:
+      return std::make_unique<LabelNode>(renderer, control);
+    default:
+      return std::make_unique<EditNode>(renderer, control);
+  }
+}
+
+}  // namespace s9::win32gui

@@ -1,0 +1,145 @@
+#include "scenario/document/ScenarioFields.h"
+
+#include <array>
+#include <vector>
+
+#include "scenario/document/CatalogueData.h"
+#include "scenario/document/ScenarioLayout.h"
+
+namespace scenwright {
+namespace {
+
+using s9::Field;
+using s9::ValueName;
+
+// Entry n of a catalogue names value n.
+template <std::size_t N>
+std::vector<ValueName> FromList(const std::array<const char*, N>& names) {
+  std::vector<ValueName> values;
+  for (std::size_t i = 0; i < N; ++i) values.push_back({static_cast<std::int64_t>(i), names[i]});
+  return values;
+}
+
+constexpr ValueName kTacticCategories[] = {{0, "步兵系"}, {1, "骑兵系"}, {2, "弓骑系"},
+                                           {3, "弩兵系"}, {4, "水军系"}, {5, "攻城系"},
+                                           {6, "智略系"}, {7, "谋略系"}, {8, "策略系"}};
+constexpr ValueName kTitleClasses[] = {{0, "位比三公"}, {1, "四征将军"}, {2, "四镇将军"},
+                                       {3, "四安将军"}, {4, "前后左右"}, {5, "杂号将军"},
+                                       {6, "四威将军"}, {7, "偏将"},     {8, "校尉"}};
+constexpr ValueName kPersonalities[] = {{0, "莽撞"}, {1, "刚胆"}, {2, "冷静"}, {3, "慎重"}};
+constexpr ValueName kAlliances[] = {{0, "无关"}, {16, "参加"}, {48, "盟主"}, {64, "对象"}};
+constexpr ValueName kRulerRanks[] = {{0, "皇帝"},   {1, "王"},     {2, "公"},
+                                     {3, "大司马"}, {4, "大将军"}, {5, "中郎将"},
+                                     {6, "州刺史"}, {7, "州牧"},   {8, "白身"}};
+
+namespace f = fields;
+
+constexpr const Field* kHeaderFields[] = {&f::header::kDefaultScenario, &f::header::kAgeLimit,
+                                          &f::header::kStartDate, &f::header::kAllianceTerm,
+                                          &f::header::kCityOwner};
+constexpr const Field* kBuildingFields[] = {&f::building::kCost, &f::building::kDurability,
+                                            &f::building::kHealing};
+constexpr const Field* kTacticFields[] = {&f::tactic::kCategory, &f::tactic::kExperience,
+                                          &f::tactic::kPower};
+constexpr const Field* kRulerRankFields[] = {&f::ruler_rank::kTroopLimit,
+                                             &f::ruler_rank::kReputation};
+constexpr const Field* kTitleFields[] = {&f::title::kTroops, &f::title::kClass, &f::title::kSalary,
+                                         &f::title::kAbilities, &f::title::kBonus};
+constexpr const Field* kFormationFields[] = {
+    &f::formation::kVersusUnits,  &f::formation::kVersusDefenders,
+    &f::formation::kVersusCities, &f::formation::kDefence,
+    &f::formation::kMobility,     &f::formation::kViewDistance,
+    &f::formation::kViewRange,    &f::formation::kCost,
+    &f::formation::kSlot,         &f::formation::kSlotExtra,
+};
+constexpr const Field* kForceFields[] = {
+    &f::force::kGold,    &f::force::kFood,       &f::force::kAlliance,    &f::force::kCountry,
+    &f::force::kRuler,   &f::force::kEventFame,  &f::force::kCurrentFame, &f::force::kRank,
+    &f::force::kTactics, &f::force::kFriendship,
+};
+constexpr const Field* kCityFields[] = {
+    &f::city::kMerchant,    &f::city::kMerchantTwin,
+    &f::city::kPopulation,  &f::city::kConscripts,
+    &f::city::kTroops,      &f::city::kProvince,
+    &f::city::kOwner,       &f::city::kSupport,
+    &f::city::kIncomeLimit, &f::city::kHarvestLimit,
+    &f::city::kIncome,      &f::city::kHarvest,
+    &f::city::kDurability,  &f::city::kDurabilityLimit,
+    &f::city::kX,           &f::city::kY,
+    &f::city::kTerrain,     &f::city::kRockfall,
+    &f::city::kArchery,
+};
+constexpr const Field* kDistrictFields[] = {
+    &f::district::kGarrison, &f::district::kBuilding,   &f::district::kOwner,
+    &f::district::kCity,     &f::district::kDurability, &f::district::kX,
+    &f::district::kY,        &f::district::kRockfall,   &f::district::kArchery,
+};
+constexpr const Field* kTreasureFields[] = {
+    &f::treasure::kPicture,      &f::treasure::kKind,     &f::treasure::kLoyaltyBonus,
+    &f::treasure::kAbilityBonus, &f::treasure::kTactic,   &f::treasure::kHolder,
+    &f::treasure::kUnearthed,    &f::treasure::kLocation,
+};
+constexpr const Field* kOfficerFields[] = {
+    &f::officer::kDebut,         &f::officer::kBirth,         &f::officer::kLocation,
+    &f::officer::kStatus,        &f::officer::kLeadership,    &f::officer::kWar,
+    &f::officer::kIntelligence,  &f::officer::kPolitics,      &f::officer::kTitle,
+    &f::officer::kCompatibility, &f::officer::kRighteousness, &f::officer::kAmbition,
+    &f::officer::kPersonality,   &f::officer::kProficiency,   &f::officer::kLoyalty,
+    &f::officer::kTactics,
+};
+
+constexpr s9::RecordKind Block(std::string_view name, const BlockLayout& block,
+                               std::span<const Field* const> fields) {
+  return {name, block.first, block.size, block.count, fields};
+}
+
+constexpr std::array<s9::RecordKind, 11> kKinds = {{
+    Block("header", kHeaderBlock, kHeaderFields),
+    Block("building", kBuildingBlock, kBuildingFields),
+    Block("tactic", kTacticBlock, kTacticFields),
+    Block("rulerrank", kRulerRankBlock, kRulerRankFields),
+    Block("title", kTitleBlock, kTitleFields),
+    Block("formation", kFormationBlock, kFormationFields),
+    Block("district", kDistrictBlock, kDistrictFields),
+    Block("city", kCityBlock, kCityFields),
+    Block("force", kForceBlock, kForceFields),
+    Block("treasure", kTreasureBlock, kTreasureFields),
+    Block("officer", kOfficerBlock, kOfficerFields),
+}};
+
+}  // namespace
+
+std::span<const ValueName> TacticCategoryValues() {
+  return kTacticCategories;
+}
+std::span<const ValueName> TitleClassValues() {
+  return kTitleClasses;
+}
+std::span<const ValueName> PersonalityValues() {
+  return kPersonalities;
+}
+std::span<const ValueName> AllianceValues() {
+  return kAlliances;
+}
+std::span<const ValueName> RulerRankValues() {
+  return kRulerRanks;
+}
+std::span<const ValueName> StatusValues() {
+  static const std::vector<ValueName> values = FromList(data::kStatusNames);
+  return values;
+}
+std::span<const ValueName> TitleValues() {
+  static const std::vector<ValueName> values = FromList(data::kTitleNames);
+  return values;
+}
+std::span<const ValueName> ProvinceValues() {
+  static const std::vector<ValueName> values = FromList(data::kProvinceNames);
+  return values;
+}
+
+const s9::FieldTable& ScenarioFieldTable() {
+  static const s9::FieldTable table{"scenwright", kKinds};
+  return table;
+}
+
+}  // namespace scenwright
