@@ -22,7 +22,8 @@ CMAKE_FLAGS ?=
 
 PACKAGES = cmake g++ make ninja-build pkg-config libgtest-dev libgmock-dev googletest \
   libbenchmark-dev libjpeg62-turbo-dev libcli11-dev qt6-base-dev libgl-dev fonts-noto-cjk \
-  xvfb xauth file dpkg-dev lintian desktop-file-utils shared-mime-info
+  xvfb xauth xdotool openbox qt6-translations-l10n file dpkg-dev lintian desktop-file-utils \
+  shared-mime-info
 FUZZ_PACKAGES = clang libclang-rt-14-dev llvm
 FUZZ_CMAKE = -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DWRIGHT_FUZZ=ON -DWRIGHT_GUI=OFF \
   -DWRIGHT_BENCH=OFF $(CMAKE_FLAGS)

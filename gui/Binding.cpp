@@ -116,8 +116,19 @@ void Binding::WatchClicks(QWidget* widget) {
   widget->installEventFilter(this);
 }
 
+void Binding::WatchPointer(QWidget* widget) {
+  pointerWatched_.push_back(widget);
+  widget->installEventFilter(this);
+}
+
 bool Binding::eventFilter(QObject* watched, QEvent* event) {
   if (!control_) return false;
+  if (event->type() == QEvent::Enter &&
+      std::find(pointerWatched_.begin(), pointerWatched_.end(), watched) != pointerWatched_.end()) {
+    ui::Control* c = control_;
+    if (c->OnMouseMove) Person([c] { c->UserHover(); });
+    return false;
+  }
   bool focusWatched =
       std::find(focusWatched_.begin(), focusWatched_.end(), watched) != focusWatched_.end();
   if (event->type() == QEvent::FocusIn && focusWatched) {

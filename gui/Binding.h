@@ -74,6 +74,9 @@ class Binding : public QObject {
   // Clicks on `widget` reach the control as UserClick / UserDblClick (kinds
   // without a click signal of their own), the mouse entering it as UserHover.
   void WatchClicks(QWidget* widget);
+  // The pointer entering `widget` reaches the control as UserHover (kinds
+  // whose clicks come from a Qt signal of their own).
+  void WatchPointer(QWidget* widget);
   bool eventFilter(QObject* watched, QEvent* event) override;
 
   Renderer& renderer_;
@@ -87,7 +90,7 @@ class Binding : public QObject {
   Binding* parent_ = nullptr;
   std::vector<Binding*> children_;
   std::vector<QPointer<QObject>> blocked_;
-  std::vector<QObject*> focusWatched_, clickWatched_;
+  std::vector<QObject*> focusWatched_, clickWatched_, pointerWatched_;
   bool pressed_ = false;
   bool skipRelease_ = false;
   ui::Color appliedColor_ = 0x000000;

@@ -2,11 +2,14 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QStyleOptionComboBox>
 #include <QVariant>
 #include <QWidget>
+#include <algorithm>
 
 #include "gui/Fonts.h"
 #include "gui/LazyIcon.h"
@@ -23,6 +26,8 @@ constexpr char kTabSpacing[] = "wrightTabSpacing";
 // Tabs with their own spacing are the editors' page controls, whose strip
 // keeps to the height the forms give it.
 constexpr int kTabVerticalSpace = 4;
+// The sunken border of a drop-down list.
+constexpr int kComboBorder = 2;
 
 class EditorStyle : public QProxyStyle {
  public:
@@ -37,6 +42,30 @@ class EditorStyle : public QProxyStyle {
       if (space.isValid()) return metric == PM_TabBarTabHSpace ? space.toInt() : kTabVerticalSpace;
     }
     return QProxyStyle::pixelMetric(metric, option, widget);
+  }
+
+  // A drop-down list's text runs from just inside its border to its arrow
+  // button, as a Windows combo box shows it; the classic style keeps a
+  // wider margin that cuts four-character names in the narrow boxes.
+  QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                       const QWidget* widget) const override {
+    QRect rect = QProxyStyle::subControlRect(control, option, part, widget);
+    if (control == CC_GroupBox && part == SC_GroupBoxLabel && widget) {
+      // A CJK font's line holds room above its glyphs; the caption's glyphs
+      // start at the box's top, as the system font's do, so they keep clear
+      // of the controls the form places just below.
+      const QFontMetrics metrics(widget->font());
+      const int above = metrics.ascent() + metrics.tightBoundingRect(QString::fromUtf8("国")).top();
+      return rect.translated(0, -std::max(0, above - 1));
+    }
+    if (control != CC_ComboBox || part != SC_ComboBoxEditField) return rect;
+    const auto* combo = qstyleoption_cast<const QStyleOptionComboBox*>(option);
+    if (!combo || combo->editable || !combo->frame) return rect;
+    const QRect arrow = QProxyStyle::subControlRect(control, option, SC_ComboBoxArrow, widget);
+    // The label keeps a pixel from each side of the field.
+    rect.setLeft(option->rect.left() + kComboBorder - 1);
+    rect.setRight(arrow.left());
+    return rect;
   }
 
   // Building a menu bar asks for its overflow button's icon, and loading a

@@ -3,8 +3,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QLocale>
 #include <QMessageBox>
+#include <QSpacerItem>
 #include <QTime>
 
 #include "common/ui/Form.h"
@@ -60,6 +63,12 @@ int QtServices::MessageBox(const std::string& text, const std::string& caption,
   renderer_.Flush();
   QMessageBox box(qtIcon, title, QString::fromStdString(text), qtButtons, Owner());
   box.setTextFormat(Qt::PlainText);
+  // A small box must still be wide enough for the window manager to show
+  // its whole caption beside the title bar's icon and buttons.
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+    grid->addItem(new QSpacerItem(MessageBoxWidthForCaption(title), 0, QSizePolicy::Minimum,
+                                  QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
   switch (box.exec()) {
     case QMessageBox::Yes:
       return ui::kIdYes;
@@ -73,6 +82,13 @@ int QtServices::MessageBox(const std::string& text, const std::string& caption,
              : buttons == ui::MessageButtons::Ok  ? ui::kIdOk
                                                   : ui::kIdCancel;
   }
+}
+
+int MessageBoxWidthForCaption(const QString& caption) {
+  // Title bars often draw in a larger or bolder face than the text; a
+  // quarter more, and room for the icon and three buttons.
+  const QFontMetrics metrics(QApplication::font());
+  return metrics.horizontalAdvance(caption) * 5 / 4 + 4 * metrics.height() + 40;
 }
 
 void QtServices::Beep() {

@@ -14,6 +14,9 @@ namespace s9::gui {
 
 class Renderer;
 
+// The least width of a message box whose title bar shows `caption` whole.
+int MessageBoxWidthForCaption(const QString& caption);
+
 class QtServices : public ui::DesktopServices {
  public:
   explicit QtServices(Renderer& renderer);

@@ -30,12 +30,15 @@ if [ "$app" = savewright ]; then
   [ -f "$run/image.inf" ] || { [ -f "$run/game/image.inf" ] && cp "$run/game/image.inf" "$run/"; } || true
   [ -f "$run/SAVEWRIGHT.INI" ] || printf '%s\r\n%s' "$run/game" "$run" > "$run/SAVEWRIGHT.INI"
 fi
-# Without a display, a virtual one.
+# An editor needs a desktop to show on; without one it would start on no
+# screen a person can see, so say so and name what to run instead.
 cd "$run"
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
-  if command -v xvfb-run >/dev/null; then
-    echo "No display: starting $app on a virtual one (xvfb-run)." >&2
-    exec xvfb-run -a "$program"
-  fi
+  {
+    echo "No display: $app needs a desktop (DISPLAY or WAYLAND_DISPLAY is not set)."
+    echo "Run it from a desktop session, or on a virtual X server with:"
+    echo "  cd $run && xvfb-run -a $program"
+  } >&2
+  exit 1
 fi
 exec "$program"

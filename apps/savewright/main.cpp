@@ -11,7 +11,9 @@
 #include "gui/AppIcon.h"
 #include "gui/FileStart.h"
 #include "gui/QtServices.h"
+#include "gui/QtTexts.h"
 #include "gui/Renderer.h"
+#include "gui/StateReport.h"
 #include "save/pages/SavePages.h"
 #include "save/shell/MainMenuLayout.h"
 #include "save/shell/ShellTexts.h"
@@ -22,6 +24,7 @@ int main(int argc, char** argv) {
   const s9::StartArguments start =
       s9::gui::ReadCommandLine(QApplication::arguments(), WRIGHT_VERSION);
   if (start.exitCode) return *start.exitCode;
+  s9::gui::UseChineseQtTexts(&app);
   QApplication::setWindowIcon(s9::gui::LetterIcon(s9::gui::kSavewrightTile));
 
   auto renderer = std::make_unique<s9::gui::Renderer>();
@@ -34,6 +37,7 @@ int main(int argc, char** argv) {
   std::unique_ptr<savewright::MainWindow> program = savewright::CreateSavewright(services);
   s9::ui::Form& form = program->Window();
   QWidget* window = renderer->Window(form);
+  s9::gui::ReportStateOnSignal(*renderer, {&form});
   // Default horizontal position, vertical position 0.
   if (QScreen* screen = QGuiApplication::primaryScreen())
     window->move(screen->availableGeometry().center().x() - window->width() / 2,
@@ -49,7 +53,7 @@ int main(int argc, char** argv) {
     });
   }
   // The program ends when its main window is destroyed (exit, close box).
-  form.AddObserver([&program](s9::ui::Control& control) {
+  const int watch = form.AddObserver([&program](s9::ui::Control& control) {
     if (!control.Destroying() && program->Ended()) QApplication::quit();
   });
   form.Show();
@@ -62,6 +66,8 @@ int main(int argc, char** argv) {
   s9::gui::AcceptFileDrops(window, open);
   s9::gui::OpenWhenRunning(start.file, open);
   int code = QApplication::exec();
+  // The window's end tells its observers too; this one must not ask then.
+  form.RemoveObserver(watch);
   renderer.reset();
   program.reset();
   return code;

@@ -7,7 +7,9 @@
 #include "gui/AppIcon.h"
 #include "gui/FileStart.h"
 #include "gui/QtServices.h"
+#include "gui/QtTexts.h"
 #include "gui/Renderer.h"
+#include "gui/StateReport.h"
 #include "scenario/pages/MainForm.h"
 #include "scenario/pages/about/AboutBox.h"
 
@@ -17,6 +19,7 @@ int main(int argc, char** argv) {
   const s9::StartArguments start =
       s9::gui::ReadCommandLine(QApplication::arguments(), WRIGHT_VERSION);
   if (start.exitCode) return *start.exitCode;
+  s9::gui::UseChineseQtTexts(&app);
   QApplication::setWindowIcon(s9::gui::LetterIcon(s9::gui::kScenwrightTile));
 
   auto renderer = std::make_unique<s9::gui::Renderer>();
@@ -29,9 +32,10 @@ int main(int argc, char** argv) {
   auto form = std::make_unique<scenwright::TForm1>(services);
   QWidget* window = renderer->Window(*form);
   renderer->Window(form->AboutBox());
+  s9::gui::ReportStateOnSignal(*renderer, {form.get(), &form->AboutBox()});
   // The program ends with its main window (Exit, the close box, a failed
   // size check on open).
-  form->AddObserver([&form](s9::ui::Control& control) {
+  const int watch = form->AddObserver([&form](s9::ui::Control& control) {
     if (!control.Destroying() && form->Closed()) QApplication::quit();
   });
   form->Show();
@@ -41,6 +45,8 @@ int main(int argc, char** argv) {
   s9::gui::AcceptFileDrops(window, open);
   s9::gui::OpenWhenRunning(start.file, open);
   int code = QApplication::exec();
+  // The form's end tells its observers too; this one must not ask it then.
+  form->RemoveObserver(watch);
   renderer.reset();
   form.reset();
   return code;

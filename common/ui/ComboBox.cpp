@@ -73,6 +73,7 @@ void ComboBox::CloseUp() {
 }
 
 void ComboBox::UserChoose(int row) {
+  if (!PersonCanReach()) return;
   PersonAction action(*this);
   Open();
   bool changed = row != index_;
@@ -88,6 +89,7 @@ void ComboBox::UserChoose(int row) {
 }
 
 void ComboBox::UserDropDown() {
+  if (!PersonCanReach()) return;
   PersonAction action(*this);
   Open();
   CloseUp();

@@ -129,6 +129,12 @@ bool Control::EffectivelyVisible() const {
   return true;
 }
 
+bool Control::PersonCanReach() const {
+  for (const Control* c = this; c; c = c->parent_)
+    if (!c->enabled_ || (c->parent_ && !c->visible_)) return false;
+  return true;
+}
+
 void Control::SetBounds(Rect bounds) {
   bounds_ = bounds;
   Changed();
@@ -168,23 +174,27 @@ void Control::SetFocus() {
 }
 
 void Control::UserClick() {
+  if (!PersonCanReach()) return;
   PersonAction action(*this);
   TakeFocusFromPerson();
   if (OnClick) OnClick();
 }
 
 void Control::UserDblClick() {
+  if (!PersonCanReach()) return;
   PersonAction action(*this);
   UserClick();
   if (OnDblClick) OnDblClick();
 }
 
 void Control::UserFocus() {
+  if (!PersonCanReach()) return;
   PersonAction action(*this);
   SetFocus();
 }
 
 void Control::UserHover() {
+  if (!PersonCanReach()) return;
   if (OnMouseMove) OnMouseMove();
 }
 

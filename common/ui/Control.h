@@ -90,6 +90,13 @@ class Control {
   // can reach.
   bool EffectivelyEnabled() const;
   bool EffectivelyVisible() const;
+  // Whether a person can reach the control at all: a disabled or hidden
+  // control, or one inside a disabled or hidden container, takes no input.
+  // Every User... action starts by asking this and does nothing when it is
+  // false, whichever front-end forwarded the input. The window's own
+  // visibility is left to the window system, which gives a hidden window no
+  // input to begin with.
+  bool PersonCanReach() const;
 
   const Rect& Bounds() const { return bounds_; }
   void SetBounds(Rect bounds);

@@ -36,6 +36,7 @@ void Edit::UserType(std::string_view text) {
 }
 
 std::size_t Edit::UserTypeAt(std::size_t start, std::size_t length, std::string_view text) {
+  if (!PersonCanReach()) return std::min(start, Text().size());
   PersonAction action(*this, PersonAction::Typing);
   TakeFocusFromPerson();
   start = std::min(start, Text().size());

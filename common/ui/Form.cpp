@@ -51,6 +51,7 @@ void Form::Resize(int width, int height) {
 }
 
 bool Form::UserResize(int width, int height) {
+  if (!PersonCanReach()) return false;
   if (!resizable_) return false;
   Resize(width, height);
   return true;
@@ -68,9 +69,12 @@ void Form::Hide() {
 }
 
 void Form::Close() {
-  Hide();
   closed_ = true;
+  Hide();
   if (OnClose) OnClose();
+  // Told once more after the close handler ran, so an observer that ends the
+  // program sees the program's own state (ended, destroyed) already settled.
+  Changed();
 }
 
 Dialog::Dialog(std::string name, Toolkit toolkit) : Form(std::move(name), toolkit, Kind::Dialog) {}

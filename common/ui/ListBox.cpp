@@ -106,6 +106,7 @@ std::vector<int> ListBox::SelectedRows() const {
 }
 
 void ListBox::UserClickRow(int row) {
+  if (!PersonCanReach()) return;
   PersonAction action(*this);
   TakeFocusFromPerson();
   if (multiSelect_ && row >= 0 && row < Count()) {
@@ -118,6 +119,7 @@ void ListBox::UserClickRow(int row) {
 }
 
 void ListBox::UserDblClickRow(int row) {
+  if (!PersonCanReach()) return;
   PersonAction action(*this);
   UserClickRow(row);
   if (OnDblClick) OnDblClick();

@@ -127,6 +127,7 @@ void ListView::EnsureVisible(int row) {
 }
 
 void ListView::UserClickRow(int row) {
+  if (!PersonCanReach() || row < 0 || row >= Count()) return;
   PersonAction action(*this);
   TakeFocusFromPerson();
   for (int r = 0; r < Count(); ++r)
@@ -137,12 +138,14 @@ void ListView::UserClickRow(int row) {
 }
 
 void ListView::UserDblClickRow(int row) {
+  if (!PersonCanReach() || row < 0 || row >= Count()) return;
   PersonAction action(*this);
   UserClickRow(row);
   Notify({ListViewNotification::Code::DblClick, this, row});
 }
 
 void ListView::UserSelectRows(const std::vector<int>& rows) {
+  if (!PersonCanReach()) return;
   PersonAction action(*this);
   TakeFocusFromPerson();
   for (int r = 0; r < Count(); ++r)
@@ -155,6 +158,7 @@ void ListView::UserSelectRows(const std::vector<int>& rows) {
 }
 
 void ListView::UserColumnClick(int column) {
+  if (!PersonCanReach()) return;
   PersonAction action(*this);
   ListViewNotification n{ListViewNotification::Code::ColumnClick, this};
   n.column = column;

@@ -47,6 +47,7 @@ void PageControl::SetActivePageIndex(int index) {
 }
 
 void PageControl::UserSelectPage(int index) {
+  if (!PersonCanReach()) return;
   PersonAction action(*this);
   TakeFocusFromPerson();
   if (index == active_) return;

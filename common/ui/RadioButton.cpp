@@ -10,6 +10,7 @@ void RadioButton::SetChecked(bool checked) {
 }
 
 void RadioButton::UserClick() {
+  if (!PersonCanReach()) return;
   PersonAction action(*this);
   TakeFocusFromPerson();
   if (Parent()) {

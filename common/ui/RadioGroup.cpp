@@ -18,6 +18,7 @@ void RadioGroup::SetItemIndex(int index) {
 }
 
 void RadioGroup::UserClickItem(int index) {
+  if (!PersonCanReach()) return;
   PersonAction action(*this);
   TakeFocusFromPerson();
   SetItemIndex(index);

@@ -21,6 +21,7 @@ void SpeedButton::SetDown(bool down) {
 }
 
 void SpeedButton::UserClick() {
+  if (!PersonCanReach()) return;
   PersonAction action(*this);
   if (groupIndex_ != 0) {
     if (!down_)

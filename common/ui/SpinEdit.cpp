@@ -46,6 +46,7 @@ void SpinEdit::SetValue(int value) {
 }
 
 void SpinEdit::UserUp() {
+  if (!PersonCanReach()) return;
   PersonAction action(*this, PersonAction::Typing);
   TakeFocusFromPerson();
   if (ReadOnly()) return;
@@ -53,6 +54,7 @@ void SpinEdit::UserUp() {
 }
 
 void SpinEdit::UserDown() {
+  if (!PersonCanReach()) return;
   PersonAction action(*this, PersonAction::Typing);
   TakeFocusFromPerson();
   if (ReadOnly()) return;

@@ -69,6 +69,7 @@ bool StringGrid::SelectCell(int col, int row) {
 }
 
 void StringGrid::UserClickCell(int col, int row) {
+  if (!PersonCanReach()) return;
   PersonAction action(*this);
   TakeFocusFromPerson();
   if (col < fixedCols_ || row < fixedRows_) return;  // heading cells are not selectable
@@ -76,6 +77,7 @@ void StringGrid::UserClickCell(int col, int row) {
 }
 
 void StringGrid::UserEditCell(int col, int row, std::string_view text) {
+  if (!PersonCanReach()) return;
   PersonAction action(*this);
   UserClickCell(col, row);
   if (col_ != col || row_ != row) return;
@@ -84,6 +86,7 @@ void StringGrid::UserEditCell(int col, int row, std::string_view text) {
 
 std::size_t StringGrid::UserTypeInCell(std::size_t start, std::size_t length,
                                        std::string_view text) {
+  if (!PersonCanReach()) return std::min(start, Cell(col_, row_).size());
   PersonAction action(*this, PersonAction::Typing);
   TakeFocusFromPerson();
   const int col = col_, row = row_;

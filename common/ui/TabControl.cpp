@@ -16,6 +16,7 @@ void TabControl::SetCurSel(int index) {
 }
 
 void TabControl::UserSelectTab(int index) {
+  if (!PersonCanReach()) return;
   PersonAction action(*this);
   TakeFocusFromPerson();
   if (index == current_) return;

@@ -27,6 +27,7 @@ void TrackBar::AddTic(int position) {
 }
 
 void TrackBar::UserRelease(int position) {
+  if (!PersonCanReach()) return;
   PersonAction action(*this);
   TakeFocusFromPerson();
   SetPosition(position);

@@ -20,6 +20,7 @@ void UpDown::SetRange(int minValue, int maxValue) {
 }
 
 void UpDown::UserArrow(UpDownButton button) {
+  if (!PersonCanReach()) return;
   PersonAction action(*this, PersonAction::Typing);
   SetPosition(position_ + (button == UpDownButton::Up ? increment_ : -increment_));
   if (OnArrowClick) OnArrowClick(button);

@@ -33,6 +33,7 @@ class PushButtonBinding : public Binding {
     QObject::connect(button, &QPushButton::clicked, this,
                      [this, c] { Person([c] { c->UserClick(); }); });
     WatchFocus(button);
+    WatchPointer(button);
   }
 
  protected:
@@ -51,6 +52,7 @@ class CheckBoxBinding : public Binding {
     QObject::connect(static_cast<QCheckBox*>(Widget()), &QCheckBox::clicked, this,
                      [this, c] { Person([c] { c->UserClick(); }); });
     WatchFocus(Widget());
+    WatchPointer(Widget());
   }
 
  protected:
@@ -72,6 +74,7 @@ class RadioButtonBinding : public Binding {
     QObject::connect(radio, &QRadioButton::clicked, this,
                      [this, c] { Person([c] { c->UserClick(); }); });
     WatchFocus(radio);
+    WatchPointer(radio);
   }
 
  protected:
@@ -160,6 +163,8 @@ class SpeedButtonBinding : public Binding {
     ui::Control* c = &control;
     QObject::connect(button, &QToolButton::clicked, this,
                      [this, c] { Person([c] { c->UserClick(); }); });
+    // The map's city buttons fill the figures grid when the pointer is on them.
+    WatchPointer(button);
   }
 
  protected:

@@ -1,8 +1,11 @@
 // Text entry: edits, mask edits, memos and spin edits. What a person types
 // reaches the control key by key through its own filters (see TypingFilter).
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QToolButton>
 
 #include "common/ui/Edit.h"
@@ -13,6 +16,9 @@
 
 namespace s9::gui {
 namespace {
+
+// Glyphs reaching the top and the bottom of a text row.
+constexpr char kTextRowsSample[] = "国_gy";
 
 // The typing of an edit kind: editor positions to bytes and back.
 TypingFilter::Type TypeInto(ui::Edit* edit, std::function<void(std::function<void()>)> person) {
@@ -27,11 +33,53 @@ TypingFilter::Type TypeInto(ui::Edit* edit, std::function<void(std::function<voi
   };
 }
 
+// Text rows taller than the room inside a small box's border (a CJK font's
+// line is taller than its glyphs) would sit on the bottom border and lose
+// the descenders: the line is then placed so that the glyphs themselves are
+// centred inside the border, as the described programs' system font sits.
+void FitTextRows(QLineEdit* line) {
+  QStyleOptionFrame option;
+  option.initFrom(line);
+  option.lineWidth = line->hasFrame()
+                         ? line->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, line)
+                         : 0;
+  const QRect contents = line->style()->subElementRect(QStyle::SE_LineEditContents, &option, line);
+  const QFontMetrics metrics = line->fontMetrics();
+  QMargins margins(line->textMargins().left(), 0, line->textMargins().right(), 0);
+  if (metrics.height() > contents.height()) {
+    const QRect ink = metrics.tightBoundingRect(QString::fromUtf8(kTextRowsSample));
+    // Baseline that centres the glyphs, rounded down the box.
+    const int doubled = contents.top() + contents.bottom() - ink.top() - ink.bottom();
+    const int baseline = (doubled + 1) / 2;
+    // The editor centres a line box exactly the font's height: make the
+    // box that tall, starting where the baseline wants it.
+    const int top = baseline - metrics.ascent();
+    margins.setTop(top - contents.top());
+    margins.setBottom(contents.bottom() - (top + metrics.height() - 1));
+  }
+  if (margins != line->textMargins()) line->setTextMargins(margins);
+}
+
+// Fits the rows again whenever the box's size or font changes.
+class RowFitter : public QObject {
+ public:
+  explicit RowFitter(QLineEdit* line) : QObject(line) { line->installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Resize || event->type() == QEvent::FontChange ||
+        event->type() == QEvent::StyleChange)
+      FitTextRows(static_cast<QLineEdit*>(watched));
+    return false;
+  }
+};
+
 class LineEditBinding : public Binding {
  public:
   LineEditBinding(Renderer& renderer, ui::Control& control, QWidget* host)
       : Binding(renderer, control, new QLineEdit(host)) {
     line_ = static_cast<QLineEdit*>(Widget());
+    new RowFitter(line_);
     auto* edit = static_cast<ui::Edit*>(&control);
     new TypingFilter(line_, TypeInto(edit, [this](std::function<void()> f) { Person(f); }));
     WatchFocus(line_);
@@ -78,6 +126,7 @@ class SpinWidget : public QWidget {
  public:
   explicit SpinWidget(QWidget* host) : QWidget(host) {
     line = new QLineEdit(this);
+    new RowFitter(line);
     up = new QToolButton(this);
     down = new QToolButton(this);
     for (QToolButton* button : {up, down}) {

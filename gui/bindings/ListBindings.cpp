@@ -30,9 +30,13 @@ class ListBoxBinding : public Binding {
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list_->setFrameShape(QFrame::StyledPanel);
+    // The lines are already cut to their byte widths; Qt must not shorten them.
+    list_->setTextElideMode(Qt::ElideNone);
     list_->viewport()->installEventFilter(this);
     list_->installEventFilter(this);
-    BlockDuringRefresh(list_->selectionModel());
+    // The selection model's signals are left to flow: the view repaints the
+    // rows whose highlight changed and scrolls to the current row on them.
+    // Nothing of ours listens to them.
     WatchFocus(list_);
   }
 
@@ -59,7 +63,17 @@ class ListBoxBinding : public Binding {
     for (int i = 0; i < list_->count(); ++i)
       if (list_->item(i)->sizeHint() != row) list_->item(i)->setSizeHint(row);
     int index = box().ItemIndex();
-    for (int i = 0; i < list_->count(); ++i) list_->item(i)->setSelected(box().Selected(i));
+    const auto mode = box().MultiSelect() ? QAbstractItemView::MultiSelection
+                                          : QAbstractItemView::SingleSelection;
+    if (list_->selectionMode() != mode) list_->setSelectionMode(mode);
+    QItemSelection selection;
+    for (int i = 0; i < list_->count(); ++i)
+      if (box().Selected(i)) {
+        QModelIndex row = list_->model()->index(i, 0);
+        selection.select(row, row);
+      }
+    if (selection != list_->selectionModel()->selection())
+      list_->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
     if (index >= 0 && index < list_->count()) {
       if (list_->currentRow() != index) list_->setCurrentRow(index, QItemSelectionModel::NoUpdate);
       if (index != shownIndex_) list_->scrollToItem(list_->item(index));

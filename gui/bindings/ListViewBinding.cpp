@@ -42,7 +42,8 @@ class ListViewBinding : public Binding {
     });
     table_->viewport()->installEventFilter(this);
     table_->installEventFilter(this);
-    BlockDuringRefresh(table_->selectionModel());
+    // The selection model's signals flow (nothing of ours listens), so the
+    // view repaints the rows whose highlight changed.
     BlockDuringRefresh(header);
     WatchFocus(table_);
   }
@@ -103,11 +104,16 @@ class ListViewBinding : public Binding {
     for (int r = 0; r < view().Count(); ++r)
       if (items[r].state & ui::kStateSelected)
         selection.select(table_->model()->index(r, 0), table_->model()->index(r, lastColumn));
-    table_->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+    if (selection != table_->selectionModel()->selection())
+      table_->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
     int focused = view().FocusedRow();
-    if (focused >= 0)
+    if (focused >= 0 && table_->currentIndex().row() != focused)
       table_->selectionModel()->setCurrentIndex(table_->model()->index(focused, 0),
                                                 QItemSelectionModel::NoUpdate);
+    // The focus row stays in sight, as a Win32 list view keeps it.
+    if (focused >= 0 && focused != shownFocus_)
+      table_->scrollTo(table_->model()->index(focused, 0));
+    shownFocus_ = focused;
     if (view().TopIndex() != shownTop_) {
       shownTop_ = view().TopIndex();
       if (shownTop_ < table_->rowCount()) table_->scrollTo(table_->model()->index(shownTop_, 0));
@@ -158,15 +164,20 @@ class ListViewBinding : public Binding {
       return;
     }
     if (control->SingleSelection() || !(modifiers & (Qt::ControlModifier | Qt::ShiftModifier))) {
+      anchor_ = row;
       Person([control, row] { control->UserClickRow(row); });
       return;
     }
     std::vector<int> rows;
     if (modifiers & Qt::ShiftModifier) {
-      int anchor = control->FocusedRow() >= 0 ? control->FocusedRow() : row;
+      // A range runs from the row last clicked, however far it has grown.
+      int anchor = anchor_ >= 0 && anchor_ < control->Count() ? anchor_
+                   : control->FocusedRow() >= 0               ? control->FocusedRow()
+                                                              : row;
       int step = anchor <= row ? 1 : -1;
       for (int r = anchor; r != row + step; r += step) rows.push_back(r);
     } else {
+      anchor_ = row;
       for (int r : control->SelectedRows())
         if (r != row) rows.push_back(r);
       if (!(control->ItemState(row) & ui::kStateSelected)) rows.push_back(row);
@@ -185,6 +196,8 @@ class ListViewBinding : public Binding {
   std::vector<bool> columnRight_;
   std::vector<std::vector<std::string>> shownCells_;
   int shownTop_ = 0;
+  int shownFocus_ = -1;
+  int anchor_ = -1;
 };
 
 }  // namespace

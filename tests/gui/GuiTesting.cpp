@@ -2,15 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGroupBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPointer>
 #include <QSet>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
+#include <QStyleOptionGroupBox>
 #include <QTest>
 #include <QUrl>
 #include <memory>
@@ -115,6 +122,89 @@ int DistinctColours(const QImage& image) {
   for (int y = 0; y < image.height(); ++y)
     for (int x = 0; x < image.width(); ++x) colours.insert(image.pixel(x, y));
   return static_cast<int>(colours.size());
+}
+
+std::vector<std::string> ClippedTexts(QWidget* window) {
+  std::vector<std::string> clipped;
+  auto note = [&clipped](const QWidget* widget, const QString& text) {
+    clipped.push_back((widget->objectName() + ": " + text).toStdString());
+  };
+  for (QComboBox* combo : window->findChildren<QComboBox*>()) {
+    if (!combo->isVisibleTo(window)) continue;
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = combo->isEditable();
+    option.frame = combo->hasFrame();
+    const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                       QStyle::SC_ComboBoxEditField, combo);
+    // The label is drawn a pixel inside the field on either side.
+    const int room =
+        field.width() - 2 - (combo->itemIcon(0).isNull() ? 0 : combo->iconSize().width() + 4);
+    for (int i = 0; i < combo->count(); ++i)
+      if (const int needs = combo->fontMetrics().horizontalAdvance(combo->itemText(i));
+          needs > room)
+        note(combo,
+             QStringLiteral("%1 (needs %2, has %3)").arg(combo->itemText(i)).arg(needs).arg(room));
+  }
+  for (QListWidget* list : window->findChildren<QListWidget*>()) {
+    if (!list->isVisibleTo(window)) continue;
+    for (int i = 0; i < list->count(); ++i) {
+      const QString text = list->item(i)->text();
+      if (list->fontMetrics().horizontalAdvance(text.trimmed().isEmpty() ? QString() : text) + 4 >
+          list->viewport()->width())
+        note(list, text);
+    }
+  }
+  for (QLineEdit* edit : window->findChildren<QLineEdit*>()) {
+    if (!edit->isVisibleTo(window) || edit->height() <= 0) continue;
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.lineWidth = edit->hasFrame()
+                           ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit)
+                           : 0;
+    const QRect inside = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+    // Where the editor puts its line: centred in the room its margins leave.
+    const QRect room = inside.marginsRemoved(edit->textMargins());
+    const QFontMetrics metrics = edit->fontMetrics();
+    const int baseline = room.y() + (room.height() - metrics.height() + 1) / 2 + metrics.ascent();
+    const QRect ink = metrics.tightBoundingRect(QString::fromUtf8("国_gy")).translated(0, baseline);
+    // Glyphs one row taller than the inside of the box may touch its inner
+    // bevel; none may reach the outer border or fall outside the room.
+    if (ink.top() < std::max(inside.top() - 1, room.top()) ||
+        ink.bottom() > std::min(inside.bottom() + 1, room.bottom()) ||
+        (ink.height() <= inside.height() &&
+         (ink.top() < inside.top() || ink.bottom() > inside.bottom())))
+      note(edit, QStringLiteral("(glyph rows %1..%2, inside the border %3..%4)")
+                     .arg(ink.top())
+                     .arg(ink.bottom())
+                     .arg(inside.top())
+                     .arg(inside.bottom()));
+  }
+  for (QGroupBox* group : window->findChildren<QGroupBox*>()) {
+    if (!group->isVisibleTo(window) || group->title().isEmpty()) continue;
+    QStyleOptionGroupBox option;
+    option.initFrom(group);
+    option.text = group->title();
+    option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+    const QRect label = group->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                       QStyle::SC_GroupBoxLabel, group);
+    // The caption is drawn centred in its label box.
+    const QFontMetrics metrics = group->fontMetrics();
+    const int baseline = label.y() + (label.height() - metrics.height()) / 2 + metrics.ascent();
+    const int inkBottom = baseline + metrics.tightBoundingRect(group->title()).bottom();
+    const QRect caption(label.x(), label.y(), metrics.horizontalAdvance(group->title()), 1);
+    for (QWidget* child : group->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (!child->isVisibleTo(window) || child->y() <= label.y()) continue;
+      const bool below = child->x() < caption.right() && child->geometry().right() > caption.left();
+      if (below && inkBottom >= child->y())
+        note(group, QStringLiteral("%1 (caption glyphs reach row %2, %3 starts at %4)")
+                        .arg(group->title())
+                        .arg(inkBottom)
+                        .arg(child->objectName())
+                        .arg(child->y()));
+    }
+  }
+  return clipped;
 }
 
 }  // namespace s9::gui::test

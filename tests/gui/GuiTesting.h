@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <functional>
 #include <string>
+#include <vector>
 
 class QAction;
 class QFileDialog;
@@ -32,6 +33,12 @@ QAction* MenuAction(QWidget* window, const QString& item, const QString& menu = 
 // Types `text` into `widget` key by key, as QTest::keyClicks does, also for
 // characters beyond ASCII (one key event each, as an input method commits).
 void TypeKeys(QWidget* widget, const QString& text);
+
+// Every text of `window` that its widget cannot show whole: a combo entry
+// wider than the combo's text field, a list line wider than its list, an
+// edit box whose text rows do not fit above its bottom border. Each is
+// described as "name: text".
+std::vector<std::string> ClippedTexts(QWidget* window);
 
 // Drags `files` over `window` and drops them there, as a file manager does;
 // returns whether the window took the drop.

@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
@@ -268,6 +269,95 @@ TEST(UiFont, ChineseCharactersAreTwoAsciiCellsWide) {
   }
   QFont fallback = UiFont({}, {"宋体", 12});
   EXPECT_EQ(fallback.pixelSize(), 12);
+}
+
+}  // namespace
+}  // namespace s9::gui::test
+
+namespace s9::gui::test {
+namespace {
+
+// The colour drawn on screen (the window's backing store, not a fresh
+// paint) at the middle of `rect` inside `view`'s viewport.
+QColor OnScreen(QAbstractItemView* view, QRect rect) {
+  QWidget* window = view->window();
+  QImage shown = window->screen()->grabWindow(window->winId()).toImage();
+  QPoint at = view->viewport()->mapTo(window, rect.center());
+  return shown.pixelColor(at * shown.devicePixelRatio());
+}
+
+TEST_F(RendererTest, ListsHighlightExactlyTheControlsSelectionOnScreen) {
+  auto* list = Widget<QListWidget>(gallery.ListBox1);
+  auto* table = Widget<QTableWidget>(gallery.ListView1);
+  const QColor highlight = list->palette().color(QPalette::Active, QPalette::Highlight);
+  auto listRows = [&] {
+    std::vector<int> rows;
+    for (int r = 0; r < list->count(); ++r)
+      if (OnScreen(list, list->visualItemRect(list->item(r))) == highlight) rows.push_back(r);
+    return rows;
+  };
+  auto tableRows = [&] {
+    std::vector<int> rows;
+    for (int r = 0; r < table->rowCount(); ++r)
+      if (OnScreen(table, table->visualRect(table->model()->index(r, 0))) == highlight)
+        rows.push_back(r);
+    return rows;
+  };
+  gallery.ListBox1.SetMultiSelect(true);
+  for (int row : {0, 2, 3}) gallery.ListBox1.SetSelected(row, true);
+  gallery.ListBox1.SetItemIndex(2);
+  Settle();
+  EXPECT_EQ(listRows(), (std::vector<int>{0, 2, 3}));
+  // A person's click selects its row alone; the rows it unselected are
+  // repainted at once.
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                    list->visualItemRect(list->item(1)).center());
+  Settle();
+  EXPECT_EQ(gallery.ListBox1.SelectedRows(), std::vector<int>{1});
+  EXPECT_EQ(listRows(), std::vector<int>{1});
+
+  gallery.ListView1.SetFocus();
+  QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                    table->visualRect(table->model()->index(0, 0)).center());
+  Settle();
+  for (int step = 0; step < 2; ++step) QTest::keyClick(table, Qt::Key_Down);
+  Settle();
+  EXPECT_EQ(gallery.ListView1.SelectedRows(), std::vector<int>{2});
+  EXPECT_EQ(tableRows(), std::vector<int>{2});
+}
+
+TEST_F(RendererTest, TheFocusRowOfAListViewStaysInSight) {
+  for (int r = 4; r < 60; ++r)
+    gallery.ListView1.InsertItem({{"行" + std::to_string(r), std::to_string(r), ""}, r, r, 0});
+  Settle();
+  auto* table = Widget<QTableWidget>(gallery.ListView1);
+  QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                    table->visualRect(table->model()->index(0, 0)).center());
+  QTest::keyClick(table, Qt::Key_End);
+  Settle();
+  ASSERT_EQ(gallery.ListView1.FocusedRow(), 59);
+  EXPECT_TRUE(
+      table->viewport()->rect().contains(table->visualRect(table->model()->index(59, 0)).center()));
+  // A row selected and focused in code comes into sight too.
+  gallery.ListView1.SetItemState(10, ui::kStateSelected | ui::kStateFocused,
+                                 ui::kStateSelected | ui::kStateFocused);
+  Settle();
+  EXPECT_TRUE(
+      table->viewport()->rect().contains(table->visualRect(table->model()->index(10, 0)).center()));
+}
+
+TEST_F(RendererTest, ThePointerOnAButtonReachesItsControlAsAHover) {
+  int hovers = 0;
+  gallery.Speed1.OnMouseMove = [&hovers] { ++hovers; };
+  gallery.Button1.OnMouseMove = [&hovers] { ++hovers; };
+  QWidget* speed = renderer.WidgetFor(gallery.Speed1);
+  QWidget* button = renderer.WidgetFor(gallery.Button1);
+  QTest::mouseMove(window, window->mapFromGlobal(speed->mapToGlobal(speed->rect().center())));
+  Settle();
+  EXPECT_EQ(hovers, 1);
+  QTest::mouseMove(window, window->mapFromGlobal(button->mapToGlobal(button->rect().center())));
+  Settle();
+  EXPECT_EQ(hovers, 2);
 }
 
 }  // namespace

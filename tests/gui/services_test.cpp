@@ -2,15 +2,18 @@
 
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 #include "common/ui/Controls.h"
 #include "gui/FileFilter.h"
 #include "gui/QtServices.h"
+#include "gui/QtTexts.h"
 #include "gui/Renderer.h"
 #include "tests/gui/GuiTesting.h"
 
@@ -66,6 +69,20 @@ TEST_F(ServicesTest, MessageBoxShowsCaptionTextAndButtons) {
   EXPECT_EQ(services.MessageBox("完成", "", ui::MessageButtons::Ok, ui::MessageIcon::None),
             ui::kIdOk);
   EXPECT_EQ(title, "Scenwright");
+}
+
+TEST_F(ServicesTest, ASmallMessageBoxLeavesRoomForItsWholeCaption) {
+  for (const char* caption : {"保存存档", "打开存档", "Tell Me This Error"}) {
+    int width = 0;
+    WhenModalOpens([&](QWidget* modal) {
+      width = modal->width();
+      static_cast<QMessageBox*>(modal)->button(QMessageBox::Ok)->click();
+    });
+    services.MessageBox("完毕!", caption, ui::MessageButtons::Ok, ui::MessageIcon::None);
+    const QFontMetrics metrics(QApplication::font());
+    EXPECT_GE(width, metrics.horizontalAdvance(QString::fromUtf8(caption)) + 4 * metrics.height())
+        << caption;
+  }
 }
 
 TEST_F(ServicesTest, ModalDialogRunsUntilTheDialogEnds) {
@@ -153,6 +170,30 @@ TEST_F(ServicesTest, FileDialogsShowTheRequest) {
   EXPECT_TRUE(QString::fromStdString(*saved).endsWith("D_Sce021.S9")) << *saved;
   WhenModalOpens([](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); });
   EXPECT_FALSE(services.OpenFileDialog(request).has_value());
+}
+
+TEST_F(ServicesTest, QtsOwnDialogsSpeakChinese) {
+  QTranslator* texts = UseChineseQtTexts(nullptr);
+  ASSERT_NE(texts, nullptr) << "Qt's zh_CN translations (qt6-translations-l10n) are missing";
+  services.SetUseQtDialogs(true);
+  QString title, cancel, lookIn;
+  WhenModalOpens([&](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    title = dialog->windowTitle();
+    if (auto* buttons = dialog->findChild<QDialogButtonBox*>())
+      cancel = buttons->button(QDialogButtonBox::Cancel)->text();
+    if (auto* label = dialog->findChild<QLabel*>("lookInLabel")) lookIn = label->text();
+    static_cast<QDialog*>(dialog)->reject();
+  });
+  // Savewright's open dialog names no title of its own.
+  EXPECT_FALSE(services.OpenFileDialog({}).has_value());
+  QCoreApplication::removeTranslator(texts);
+  delete texts;
+  EXPECT_EQ(title, QString::fromUtf8("打开"));
+  EXPECT_EQ(cancel, QString::fromUtf8("取消"));
+  EXPECT_FALSE(lookIn.isEmpty());
+  EXPECT_NE(lookIn, "Look in:");
 }
 
 TEST_F(ServicesTest, HourglassClockAndFolder) {

@@ -76,6 +76,7 @@ ScenBuilding BuildingsPage::CurrentBuilding() {
 }
 
 void BuildingsPage::ListBoxJZClick() {
+  if (!form_.Document().Usable()) return;
   const int n = ListBoxJZ.ItemIndex();
   currentLine_ = n > 0 && n < layout::kBuildingLineCount ? n : 0;
   if (currentLine_ == 0) {

@@ -78,11 +78,14 @@ void RulerRanksPage::StringGridGSetEditText(int col, int row, const std::string&
 }
 
 void RulerRanksPage::StringGridGSelectCell(int, int, bool&) {
+  // Saving and reloading need a document to act on.
+  if (!form_.Document().Usable()) return;
   SpdBtnGSav.SetEnabled(true);
   SpdBtnGRel.SetEnabled(true);
 }
 
 void RulerRanksPage::StringGridGClick() {
+  if (!form_.Document().Usable()) return;
   SpdBtnGSav.SetEnabled(true);
   SpdBtnGRel.SetEnabled(true);
 }

@@ -86,6 +86,7 @@ bool TacticsPage::HasPower() const {
 }
 
 void TacticsPage::ListBoxBFClick() {
+  if (!form_.Document().Usable()) return;
   int n = ListBoxBF.ItemIndex();
   currentTactic_ = n >= 0 && n < layout::kTacticLineCount ? layout::kTacticLines[n].tactic + 1 : 0;
   if (currentTactic_ == 0) {

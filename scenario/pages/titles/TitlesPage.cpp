@@ -87,6 +87,7 @@ ScenTitle TitlesPage::CurrentTitle() {
 }
 
 void TitlesPage::ListBoxGWClick() {
+  if (!form_.Document().Usable()) return;
   const int n = ListBoxGW.ItemIndex();
   if (n < 0 || n % 5 == 0) {
     ClearTitleEditor();

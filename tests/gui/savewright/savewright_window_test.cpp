@@ -135,6 +135,18 @@ TEST_F(SavewrightWindow, TheAboutBoxShowsTheProgramsIcon) {
   EXPECT_EQ(icon.pixelColor(16, 16), QColor(Qt::darkGreen));
 }
 
+TEST_F(SavewrightWindow, NoPageClipsItsTexts) {
+  OpenSample();
+  QTabBar* tabs = Tabs();
+  std::vector<std::string> clipped;
+  for (int page = 0; page < tabs->count(); ++page) {
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(page).center());
+    Settle();
+    for (const std::string& text : ClippedTexts(window)) clipped.push_back(text);
+  }
+  EXPECT_EQ(clipped, std::vector<std::string>{});
+}
+
 TEST_F(SavewrightWindow, ConfirmedCityNumberReachesTheDocumentAndTheFile) {
   OpenSample();
   QTabBar* tabs = Tabs();

@@ -93,6 +93,19 @@ TEST_F(ScenwrightWindow, EveryPageShowsTheOpenedSample) {
   }
 }
 
+TEST_F(ScenwrightWindow, NoPageClipsItsTexts) {
+  OpenSample();
+  auto* bar = renderer->WidgetFor(form->PageControl1)->findChild<QTabBar*>();
+  ASSERT_NE(bar, nullptr);
+  std::vector<std::string> clipped;
+  for (int page = 0; page < bar->count(); ++page) {
+    form->ShowPage(page);
+    Settle();
+    for (const std::string& text : ClippedTexts(window)) clipped.push_back(text);
+  }
+  EXPECT_EQ(clipped, std::vector<std::string>{});
+}
+
 TEST_F(ScenwrightWindow, TypedPowerReachesTheDocumentAndTheFile) {
   OpenSample();
   scenwright::TacticsPage& tactics = form->Tactics();

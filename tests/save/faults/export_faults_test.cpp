@@ -13,6 +13,7 @@
 #include "save/pages/SavePages.h"
 #include "tests/common/faults/FileSystemFaults.h"
 #include "tests/common/faults/WriteRefusals.h"
+#include "tools/fixtures/SaveFileBuilder.h"
 
 namespace savewright {
 namespace {
@@ -52,6 +53,11 @@ TEST(ExportFaults, ARefusedExportKeepsTheOldFileAndShowsTheError) {
     };
     services.QueueFolder("C:\\Game");
     auto main = CreateSavewright(services);
+    // A person reaches the export button on the treasures page of a loaded save.
+    ASSERT_TRUE(main->Document().LoadFromBytes(fixtures::BlankSaveFile(SaveVariant::Base),
+                                               f.Path().string() + "/D_Sav01.S9"));
+    main->Host().DocumentLoaded();
+    main->Host().Tabs().UserSelectTab(5);
     log.str("");
     services.QueueModal({"150", {}});
     SavePage* page = main->Host().FindPage(135);

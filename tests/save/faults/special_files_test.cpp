@@ -24,6 +24,7 @@
 #include "tests/common/faults/FileSystemFaults.h"
 #include "tools/fixtures/FaceFiles.h"
 #include "tools/fixtures/FacePalette.h"
+#include "tools/fixtures/SaveFileBuilder.h"
 
 namespace savewright {
 namespace {
@@ -81,6 +82,11 @@ const Reader kReaders[] = {
      [](FaultFolder& f, s9::ui::ScriptedServices& services, std::ostringstream& log) {
        services.SetCurrentFolder(f.Path().string());
        auto main = CreateSavewright(services);
+       // A person reaches the import button on the treasures page of a loaded save.
+       ASSERT_TRUE(main->Document().LoadFromBytes(fixtures::BlankSaveFile(SaveVariant::Base),
+                                                  f.File("D_Sav01.S9")));
+       main->Host().DocumentLoaded();
+       main->Host().Tabs().UserSelectTab(5);
        log.str("");
        const std::string path = f.File("D_TItem.s9");
        services.RunModalActions = [&path](s9::ui::Dialog& dialog,

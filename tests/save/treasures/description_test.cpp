@@ -25,6 +25,8 @@ class TreasureDescription : public ::testing::Test {
     ASSERT_TRUE(main_->Document().LoadFromBytes(fixtures::BlankSaveFile(SaveVariant::Base),
                                                 folder_.File("D_Sav01.S9")));
     main_->Host().DocumentLoaded();
+    // A person reaches the treasures page through its tab.
+    main_->Host().Tabs().UserSelectTab(5);
     page_ = main_->Host().FindPage(135);
     ASSERT_NE(page_, nullptr);
     Control<s9::ui::ListView>(1066).UserClickRow(100);

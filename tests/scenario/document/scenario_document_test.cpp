@@ -88,5 +88,31 @@ TEST(ScenarioSample, CommittedSampleMatchesItsBuilderAndIsPlausible) {
   EXPECT_GE(owned, 20);
 }
 
+TEST(ScenarioSample, EveryRuleTableShowsNumbers) {
+  const char* source = std::getenv("WRIGHT_SOURCE_DIR");
+  ASSERT_NE(source, nullptr);
+  ScenarioDocument doc;
+  doc.SetSavedPath((fs::path(source) / "samples" / "D_Sce001.s9").string());
+  ASSERT_EQ(doc.LoadScenarioFile().status, ScenarioDocument::LoadStatus::Loaded);
+  // A field the page shows for each entry of its table; most entries hold a number.
+  const struct {
+    const char* field;
+    int entries;
+  } kTables[] = {{"tactic.experience", 31},      {"tactic.power", 12},
+                 {"formation.versus_units", 26}, {"formation.cost", 26},
+                 {"building.durability", 17},    {"building.cost", 17},
+                 {"rulerrank.troop_limit", 9},   {"title.troops", 77},
+                 {"title.salary", 77},           {"formation.view_distance", 26}};
+  for (const auto& table : kTables) {
+    int filled = 0;
+    for (int e = 0; e < table.entries; ++e) {
+      const auto place = fixtures::FindScenarioField(table.field, e);
+      ASSERT_TRUE(place.has_value()) << table.field;
+      filled += (place->width == 1 ? doc.U8(place->offset) : doc.U16(place->offset)) != 0;
+    }
+    EXPECT_GT(filled, table.entries / 2) << table.field;
+  }
+}
+
 }  // namespace
 }  // namespace scenwright
