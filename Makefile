@@ -3,6 +3,8 @@
 #   make run [APP=...]   build and launch an editor (scenwright or savewright)
 #   make bench           run the benchmarks and print the figures
 #   make fuzz            run each fuzz target for a bounded time
+#   make fuzz-ci         replay every fuzz corpus and fuzz each target for 30 s
+#   make fuzz-coverage   replay the corpora with source coverage, list unreached page code
 #   make test-sanitize   the test suite under AddressSanitizer and UBSan
 #   make windows         cross-build the Windows programs and dist/Scenwright-Savewright-win64.zip
 #   make test-windows    the Windows build's tests under Wine
@@ -22,7 +24,9 @@ PACKAGES = cmake g++ make ninja-build pkg-config libgtest-dev libgmock-dev googl
   libbenchmark-dev libjpeg62-turbo-dev libcli11-dev nlohmann-json3-dev qt6-base-dev libgl-dev \
   fonts-noto-cjk xvfb xauth xdotool openbox qt6-translations-l10n file dpkg-dev lintian \
   desktop-file-utils shared-mime-info
-FUZZ_PACKAGES = clang libclang-rt-14-dev
+FUZZ_PACKAGES = clang libclang-rt-14-dev llvm
+FUZZ_CMAKE = -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DWRIGHT_FUZZ=ON -DWRIGHT_GUI=OFF \
+  -DWRIGHT_BENCH=OFF $(CMAKE_FLAGS)
 # The Windows programs are cross-built with mingw-w64 and tested under Wine;
 # GoogleTest is built for them from Debian's source package.
 WINDOWS_PACKAGES = cmake make ninja-build g++-mingw-w64-x86-64-posix googletest wine64 wine \
@@ -31,7 +35,7 @@ WINDOWS_BUILD ?= build-windows
 
 
 .PHONY: windows-deps windows-configure windows test-windows bench-windows
-.PHONY: all deps fuzz-deps configure build test run bench fuzz test-sanitize install package format regen-tables regen-cp936 regen-big5 regen-pictures regen-sample regen-icons
+.PHONY: all deps fuzz-deps configure build test run bench fuzz fuzz-build fuzz-ci fuzz-coverage test-sanitize install package format regen-tables regen-cp936 regen-big5 regen-pictures regen-sample regen-icons
 
 all: build
 
@@ -78,11 +82,21 @@ package: deps
 test-sanitize:
 	@$(MAKE) --no-print-directory test BUILD=build-sanitize CMAKE_FLAGS="-DWRIGHT_SANITIZE=ON -DWRIGHT_BENCH=OFF"
 
-fuzz: fuzz-deps
-	@cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DWRIGHT_FUZZ=ON \
-	  -DWRIGHT_GUI=OFF -DWRIGHT_BENCH=OFF >/dev/null
-	@cmake --build build-fuzz -j $(JOBS)
+fuzz-build: fuzz-deps
+	@cmake -S . -B build-fuzz $(FUZZ_CMAKE) >/dev/null
+	@cmake --build build-fuzz -j $(JOBS) --target wright_fuzz
+
+fuzz: fuzz-build
 	@./fuzz/run.sh build-fuzz
+
+# Thirty seconds a target, four at once: each run replays the corpus first.
+fuzz-ci: fuzz-build
+	@FUZZ_SECONDS=30 FUZZ_JOBS=4 ./fuzz/run.sh build-fuzz
+
+fuzz-coverage: fuzz-deps
+	@cmake -S . -B build-fuzz-coverage $(FUZZ_CMAKE) -DWRIGHT_FUZZ_COVERAGE=ON >/dev/null
+	@cmake --build build-fuzz-coverage -j $(JOBS) --target wright_fuzz
+	@./fuzz/coverage.sh build-fuzz-coverage build-fuzz
 
 windows-deps:
 	@./tools/install-deps.sh $(WINDOWS_PACKAGES)

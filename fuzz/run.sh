@@ -2,21 +2,24 @@
 # Runs every fuzz target built in BUILD for a bounded time and reports the
 # executions and findings of each.
 #   fuzz/run.sh BUILD
-# FUZZ_SECONDS  seconds per target (default 20)
-# FUZZ_JOBS     targets run at once (default: half the cores)
+# FUZZ_SECONDS  seconds per target (default 180)
+# FUZZ_JOBS     targets run at once (default 4)
 # FUZZ_TARGETS  the targets to run, separated by blanks (default: all)
 # FUZZ_WORKERS  processes per target, sharing its corpus (default 1)
-# Corpora grow run by run in BUILD/fuzz-corpus/TARGET; a finding is kept as
+# Each run first replays the corpus: the seeds fuzz_seeds writes, the inputs
+# kept in fuzz/seeds/TARGET (every past finding among them) and
+# BUILD/fuzz-corpus/TARGET, which grows run by run. A finding is kept as
 # BUILD/fuzz-findings/TARGET/crash-... (or leak-, timeout-, oom-) with the
 # fuzzer's log beside it, and makes the script exit 1.
 set -euo pipefail
-build=${1:?usage: fuzz/run.sh BUILD}
-seconds=${FUZZ_SECONDS:-20}
-jobs=${FUZZ_JOBS:-$(( ($(nproc) + 1) / 2 ))}
+build=$(cd "${1:?usage: fuzz/run.sh BUILD}" && pwd)
+seconds=${FUZZ_SECONDS:-180}
+jobs=${FUZZ_JOBS:-4}
 bin="$build/fuzz"
 # Backups the targets' saves cannot put beside a file stay in the build.
 export XDG_STATE_HOME="$(cd "$build" && pwd)/fuzz-state"
 seeds="$build/fuzz-seeds"
+kept="$(cd "$(dirname "$0")" && pwd)/seeds"
 
 "$bin/fuzz_seeds" "$seeds"
 if [ -n "${FUZZ_TARGETS:-}" ]; then
@@ -28,9 +31,13 @@ fi
 
 run_one() {
   local t=$1 worker=$2 corpus="$build/fuzz-corpus/$1" findings="$build/fuzz-findings/$1"
-  local status=0
-  "$bin/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=60 -rss_limit_mb=4096 \
-    -artifact_prefix="$findings/" "$corpus" "$seeds/$t" > "$findings/last-$worker.log" 2>&1 ||
+  local status=0 dirs=("$corpus" "$seeds/$t") work="$build/fuzz-work/$1-$2"
+  [ -d "$kept/$t" ] && dirs+=("$kept/$t")
+  # A scratch working folder: files the person fuzzers save under names
+  # they typed land there.
+  mkdir -p "$work"
+  (cd "$work" && exec "$bin/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=60 -rss_limit_mb=4096 \
+    -artifact_prefix="$findings/" "${dirs[@]}") > "$findings/last-$worker.log" 2>&1 ||
     status=$?
   echo "$status" > "$findings/last-$worker.status"
 }

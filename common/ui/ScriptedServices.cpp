@@ -55,7 +55,8 @@ std::optional<std::string> ScriptedServices::BrowseFolder(const std::string& pro
 
 int ScriptedServices::RunModal(Dialog& dialog) {
   dialog.BeginModal();
-  if (!modals_.empty() && modals_.front().dialog == dialog.Name()) {
+  if (!modals_.empty() &&
+      (modals_.front().dialog == dialog.Name() || modals_.front().dialog == kAnyDialog)) {
     ModalAnswer answer = std::move(modals_.front());
     modals_.pop_front();
     if (RunModalActions) RunModalActions(dialog, answer);

@@ -19,17 +19,28 @@ class ScriptedServices : public DesktopServices {
   void QueueOpen(std::string path) { opens_.push_back(std::move(path)); }
   void QueueSave(std::string path) { saves_.push_back(std::move(path)); }
   void QueueFolder(std::string path) { folders_.push_back(std::move(path)); }
-  // A queued modal answer: the dialog's name and what to do inside it.
+  // A queued modal answer: the dialog's name (kAnyDialog: whichever dialog
+  // runs next) and what to do inside it.
   struct ModalAnswer {
     std::string dialog;
     std::vector<std::vector<std::string>> actions;
   };
+  static constexpr const char* kAnyDialog = "*";
   void QueueModal(ModalAnswer answer) { modals_.push_back(std::move(answer)); }
   // Runs an answer's actions on the dialog's own controls (uidrive supplies it).
   std::function<void(Dialog&, const ModalAnswer&)> RunModalActions;
   // Answers for the next message boxes that ask (Yes/No...), in turn; a
   // question with none queued is answered No, and boxes that only tell take none.
   void QueueMessageAnswer(int button) { messageAnswers_.push_back(button); }
+
+  // Forgets every queued answer (a fuzzer starts its next case on the same program).
+  void ClearAnswers() {
+    opens_.clear();
+    saves_.clear();
+    folders_.clear();
+    modals_.clear();
+    messageAnswers_.clear();
+  }
 
   void SetCurrentFolder(std::string folder) { currentFolder_ = std::move(folder); }
   void SetTimeOfDay(std::string time) { time_ = std::move(time); }

@@ -60,7 +60,7 @@ std::vector<s9::Bytes> ScenarioSeeds() {
   return {{1},
           {2},
           Join({{3}, Number(40, 2), Noise(40, 7)}),
-          Join({{0}, sample}),
+          Join({{3}, Noise(8, 29)}),
           Join({{4}, Noise(300, 3)})};
 }
 

@@ -7,6 +7,13 @@
 #include <cstdlib>
 #include <filesystem>
 
+// AddressSanitizer fills the first 4 KB of every allocation by default; the
+// fuzz targets allocate whole files and faces each case, and the fill took a
+// fifth of the portraits target's time. It finds no fault of its own.
+extern "C" const char* __asan_default_options() {
+  return "max_malloc_fill_size=0";
+}
+
 namespace fuzz {
 namespace {
 

@@ -1,8 +1,11 @@
 #include "fuzz/support/ScenarioPatches.h"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <utility>
 
+#include "fuzz/support/RandomBytes.h"
 #include "scenario/document/ScenarioFields.h"
 #include "scenario/document/ScenarioLayout.h"
 
@@ -30,7 +33,32 @@ constexpr std::array<std::pair<std::size_t, std::size_t>, 11> kReadRanges = {{
     Span(kOfficerBlock),
 }};
 
+// The same ranges in file order, for walking the gaps between them.
+constexpr std::array<std::pair<std::size_t, std::size_t>, 11> Sorted() {
+  auto ranges = kReadRanges;
+  std::sort(ranges.begin(), ranges.end());
+  return ranges;
+}
+constexpr auto kSortedRanges = Sorted();
+
 }  // namespace
+
+void RandomiseBlock(s9::Bytes& file, FuzzInput& input) {
+  const auto [first, size] = kReadRanges[input.Below(kReadRanges.size())];
+  SplitMix random(Seed(input));
+  FillRandom(file, first, size, random);
+}
+
+bool SameUnownedScenarioBytes(const s9::Bytes& a, const s9::Bytes& b) {
+  if (a.size() != b.size()) return false;
+  std::size_t gap = 0;
+  for (const auto& [first, size] : kSortedRanges) {
+    const std::size_t end = std::min(first, a.size());
+    if (end > gap && std::memcmp(a.data() + gap, b.data() + gap, end - gap) != 0) return false;
+    gap = std::max(gap, first + size);
+  }
+  return gap >= a.size() || std::memcmp(a.data() + gap, b.data() + gap, a.size() - gap) == 0;
+}
 
 std::size_t PickReadOffset(FuzzInput& input) {
   const auto [first, size] = kReadRanges[input.Below(kReadRanges.size())];

@@ -13,4 +13,11 @@ std::size_t PickReadOffset(FuzzInput& input);
 // it, and 1-8 bytes to put there.
 void PatchScenario(s9::Bytes& file, FuzzInput& input);
 
+// One block the pages read (or the header fields), its every byte random.
+void RandomiseBlock(s9::Bytes& file, FuzzInput& input);
+
+// Whether two scenarios agree on every byte no page owns: everything
+// outside the header fields and the blocks.
+bool SameUnownedScenarioBytes(const s9::Bytes& a, const s9::Bytes& b);
+
 }  // namespace fuzz

@@ -23,6 +23,16 @@ bool Reachable(const Control& control) {
   return control.EffectivelyVisible() && control.EffectivelyEnabled();
 }
 
+void CollectReachable(Control& control, const std::function<std::string(Control&)>& nameOf,
+                      std::vector<NamedControl>& out) {
+  for (Control* child : control.Children()) {
+    if (!child->Visible() || !child->Enabled()) continue;
+    std::string name = nameOf(*child);
+    if (!name.empty()) out.push_back({std::move(name), child});
+    CollectReachable(*child, nameOf, out);
+  }
+}
+
 // Kinds whose handlers do the work; labels, panels and sheets mostly do not.
 bool Interactive(Kind kind) {
   switch (kind) {
@@ -40,6 +50,17 @@ bool Interactive(Kind kind) {
     default:
       return true;
   }
+}
+
+// A dialog's text may be a path the program then writes to: it stays in
+// the working folder (the fuzz runs start in a scratch folder), never at
+// the root or above.
+std::string PathSafe(std::string text) {
+  for (char& c : text)
+    if (c == '/' || c == '\\' || c == ':') c = '_';
+  for (std::size_t at = text.find(".."); at != std::string::npos; at = text.find("..", at))
+    text.replace(at, 2, "__");
+  return text;
 }
 
 std::string Number(int n) {
@@ -71,6 +92,13 @@ std::vector<NamedControl> ListControls(Control& root,
                                        const std::function<std::string(Control&)>& nameOf) {
   std::vector<NamedControl> out;
   Collect(root, nameOf, out);
+  return out;
+}
+
+std::vector<NamedControl> ListReachable(Control& root,
+                                        const std::function<std::string(Control&)>& nameOf) {
+  std::vector<NamedControl> out;
+  if (Reachable(root)) CollectReachable(root, nameOf, out);
   return out;
 }
 
@@ -109,18 +137,63 @@ std::string ScriptMaker::Text() {
   }
 }
 
-std::string ScriptMaker::PersonLine(const std::vector<NamedControl>& controls) {
-  if (controls.empty()) return {};
+std::string ScriptMaker::PersonLine(Control& root, const NameOf& nameOf, bool everyKind) {
+  lastOutOfReach_ = false;
   // Mostly the controls a person works with, now and then any reachable one.
-  const bool anyKind = input_.Chance(15);
-  std::vector<const NamedControl*> reachable;
-  for (const NamedControl& c : controls)
-    if (Reachable(*c.control) && (anyKind || Interactive(c.control->GetKind())))
-      reachable.push_back(&c);
+  const bool anyKind = input_.Chance(15) || everyKind;
+  std::vector<NamedControl> reachable = ListReachable(root, nameOf);
+  if (!anyKind)
+    std::erase_if(reachable,
+                  [](const NamedControl& c) { return !Interactive(c.control->GetKind()); });
   // Now and then a control a person cannot reach: the driver must refuse it.
-  if (reachable.empty() || input_.Chance(4))
-    return ActionFor(controls[input_.Below(static_cast<std::uint32_t>(controls.size()))]);
-  return ActionFor(*reachable[input_.Below(static_cast<std::uint32_t>(reachable.size()))]);
+  if (reachable.empty() || input_.Chance(4)) {
+    const std::vector<NamedControl> all = ListControls(root, nameOf);
+    if (all.empty()) return {};
+    const NamedControl& target = all[input_.Below(static_cast<std::uint32_t>(all.size()))];
+    lastOutOfReach_ = !Reachable(*target.control);
+    return ActionFor(target);
+  }
+  const auto pick = [&] { return input_.Below(static_cast<std::uint32_t>(reachable.size())); };
+  std::uint32_t chosen = pick();
+  if (costly_ && costly_(reachable[chosen]) && !input_.Chance(12)) chosen = pick();
+  return ActionFor(reachable[chosen]);
+}
+
+std::vector<std::vector<std::string>> ScriptMaker::DialogActions(Control& dialog) {
+  std::vector<NamedControl> controls = ListControls(dialog, [](Control& c) { return c.Name(); });
+  std::erase_if(controls, [](const NamedControl& c) { return !Interactive(c.control->GetKind()); });
+  std::vector<std::vector<std::string>> actions;
+  if (controls.empty()) return actions;
+  for (std::uint32_t n = input_.Below(8); n > 0; --n) {
+    const NamedControl& target =
+        controls[input_.Below(static_cast<std::uint32_t>(controls.size()))];
+    switch (target.control->GetKind()) {
+      case Kind::Edit:
+      case Kind::Memo:
+      case Kind::MaskEdit:
+      case Kind::SpinEdit:
+        actions.push_back({"type", target.name, PathSafe(Text())});
+        break;
+      case Kind::CheckBox:
+      case Kind::RadioButton: {
+        const std::uint32_t how = input_.Below(3);
+        actions.push_back({how == 0 ? "click" : how == 1 ? "check" : "uncheck", target.name});
+        break;
+      }
+      case Kind::ComboBox:
+        actions.push_back(
+            {"choose", target.name, Number(Row(static_cast<ComboBox&>(*target.control).Count()))});
+        break;
+      case Kind::Button:
+        // A press reaches the dialog's command handler as Enter or a click does.
+        actions.push_back({"press", target.name});
+        break;
+      default:
+        actions.push_back({"click", target.name});
+        break;
+    }
+  }
+  return actions;
 }
 
 std::string ScriptMaker::ActionFor(const NamedControl& target) {
@@ -149,6 +222,8 @@ std::string ScriptMaker::ActionFor(const NamedControl& target) {
       return Line({"choose", name, Number(Row(static_cast<ComboBox&>(control).Count()))});
     case Kind::SpinEdit:
       if (pick < 2) return Line({"updown", name, pick ? "up" : "down"});
+      // Some pages act on a click into the field itself.
+      if (pick == 2) return Line({"click", name});
       [[fallthrough]];
     case Kind::Edit:
     case Kind::Memo:

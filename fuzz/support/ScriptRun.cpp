@@ -11,6 +11,12 @@ namespace fuzz {
 ScriptRun::ScriptRun()
     : driver_((uidrive::RegisterAllPrograms(), uidrive::GlobalRegistry()), out_) {}
 
+void ScriptRun::Rewind() {
+  driver_.Rewind();
+  script_.clear();
+  line_ = 0;
+}
+
 std::string ScriptRun::Run(const std::string& line, bool* ended) {
   if (ended_) {
     if (ended) *ended = true;

@@ -17,6 +17,10 @@ class ScriptRun {
   // program has ended (later lines then do nothing). A line that throws is a
   // finding.
   std::string Run(const std::string& line, bool* ended = nullptr);
+  // Starts the next case on the same program: queued answers, the script
+  // and the line count go; the windows and the document stay.
+  void Rewind();
+  bool Ended() const { return ended_; }
   uidrive::Driver& Driver() { return driver_; }
   // Every line run so far, for the report of a finding.
   const std::string& Script() const { return script_; }

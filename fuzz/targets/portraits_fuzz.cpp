@@ -15,13 +15,25 @@ namespace {
 
 using fuzz::Finding;
 
-void CheckFaces(const s9::ui::ImageList& list) {
-  for (int i = 0; i < list.Count(); ++i) {
-    const std::optional<s9::ui::Picture> face = list.At(i);
-    if (!face || face->width != savewright::kFaceWidth || face->height != savewright::kFaceHeight ||
-        face->rgb.size() != savewright::kFaceBytes * 3)
-      Finding("face " + std::to_string(i) + " is not a whole picture");
-  }
+// A face as the list makes it when it is first shown.
+void CheckFace(const s9::ui::ImageList& list, int i) {
+  if (i < 0 || i >= list.Count()) return;
+  const std::optional<s9::ui::Picture> face = list.At(i);
+  if (!face || face->width != savewright::kFaceWidth || face->height != savewright::kFaceHeight ||
+      face->rgb.size() != savewright::kFaceBytes * 3)
+    Finding("face " + std::to_string(i) + " is not a whole picture");
+}
+
+// Making every face would take most of a case: the first and the last, the
+// faces about where the file ends, and a few the input picks.
+void CheckFaces(const s9::ui::ImageList& list, std::size_t fileSize, fuzz::FuzzInput& input) {
+  const int end =
+      fileSize < savewright::kFaceFileStart
+          ? 0
+          : static_cast<int>((fileSize - savewright::kFaceFileStart) / savewright::kFaceStride);
+  for (int i : {0, list.Count() - 1, end - 1, end, end + 1}) CheckFace(list, i);
+  for (int n = 0; n < 3 && list.Count() > 0; ++n)
+    CheckFace(list, static_cast<int>(input.Below(static_cast<std::uint32_t>(list.Count()))));
 }
 
 // The palette's own conversion, at any size the header may claim.
@@ -78,7 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Finding("a face file gave " + std::to_string(list.Count()) + " faces of " +
             std::to_string(count) + ": " + log.str());
   }
-  CheckFaces(list);
+  CheckFaces(list, faces.size(), bitmap);
   if (info) CheckBitmap(*info, bitmap);
   return 0;
 }

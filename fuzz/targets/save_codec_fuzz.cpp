@@ -5,6 +5,7 @@
 
 #include "common/FileIo.h"
 #include "fuzz/support/FuzzFiles.h"
+#include "fuzz/support/SaveFiles.h"
 #include "save/document/SaveCodec.h"
 #include "save/document/SaveDocument.h"
 #include "tools/fixtures/SaveFileBuilder.h"
@@ -27,14 +28,31 @@ const SaveDocument& Previous() {
   return previous;
 }
 
+// Every byte of both documents, their variant and their path alike.
+bool SameDocument(const SaveDocument& a, const SaveDocument& b) {
+  if (a.Path() != b.Path() || a.Variant() != b.Variant() || a.IsLoaded() != b.IsLoaded())
+    return false;
+  for (int area = 0; area <= static_cast<int>(savewright::SaveArea::Area12); ++area) {
+    const auto x = a.Area(static_cast<savewright::SaveArea>(area));
+    const auto y = b.Area(static_cast<savewright::SaveArea>(area));
+    if (!std::equal(x.begin(), x.end(), y.begin(), y.end())) return false;
+  }
+  for (int s = 0; s < savewright::kSectionCount; ++s) {
+    const auto x = a.HeadBytes(s), y = b.HeadBytes(s);
+    if (!std::equal(x.begin(), x.end(), y.begin(), y.end())) return false;
+  }
+  return true;
+}
+
+// The document starts each case as Previous(); it is kept across cases so
+// its storage is reused.
 void CheckFile(s9::ConstByteSpan file) {
-  static const s9::Bytes before = Previous().SaveToBytes();
+  static SaveDocument document;
   const bool rightSize =
       file.size() == savewright::kBaseFileSize || file.size() == savewright::kExtendedFileSize;
-  SaveDocument document = Previous();
+  document = Previous();
   if (!document.LoadFromBytes(file, "fuzz")) {
-    if (document.Path() != "previous" || document.SaveToBytes() != before)
-      Finding("a refused file changed the document");
+    if (!SameDocument(document, Previous())) Finding("a refused file changed the document");
     return;
   }
   if (!rightSize) Finding("a file of neither size loaded");
@@ -42,33 +60,17 @@ void CheckFile(s9::ConstByteSpan file) {
       file.size() == savewright::kBaseFileSize ? SaveVariant::Base : SaveVariant::Extended;
   if (document.Variant() != expected) Finding("the variant does not follow the size");
 
+  // Written back byte for byte, so it also loads back to the same bytes.
   const s9::Bytes written = document.SaveToBytes();
   if (written.size() != file.size() || !std::equal(written.begin(), written.end(), file.begin()))
     Finding("a loaded file does not write back byte for byte");
-  SaveDocument again;
-  if (!again.LoadFromBytes(written, "again") || again.SaveToBytes() != written)
-    Finding("a written file does not load back to the same bytes");
 }
 
-// A file of exactly `size` bytes: the input, then zeros.
-s9::Bytes Fit(s9::ConstByteSpan input, std::size_t size) {
-  s9::Bytes file(size, 0);
+// A file of exactly `size` bytes: the input, then zeros (in a buffer kept
+// from case to case).
+void Fit(s9::ConstByteSpan input, std::size_t size, s9::Bytes& file) {
+  file.assign(size, 0);
   std::memcpy(file.data(), input.data(), std::min(size, input.size()));
-  return file;
-}
-
-// Section lengths that add up to the stream, from whatever lengths the input
-// holds, so the cut at fixed offsets meets every kind of section boundary.
-void BalanceSections(s9::Bytes& file) {
-  std::uint64_t left = savewright::kStreamSize;
-  std::size_t head = savewright::kHeaderSize;
-  for (int s = 0; s < savewright::kSectionCount; ++s) {
-    const std::uint32_t length = s9::ReadU32(file, head + 4);
-    const std::uint64_t fitted = s + 1 == savewright::kSectionCount ? left : length % (left + 1);
-    s9::WriteU32(file, head + 4, static_cast<std::uint32_t>(fitted));
-    left -= fitted;
-    head += savewright::kSectionHeadSize + fitted;
-  }
 }
 
 void CheckThroughFiles(s9::ConstByteSpan file) {
@@ -86,27 +88,27 @@ void CheckThroughFiles(s9::ConstByteSpan file) {
 
 }  // namespace
 
+// The input as the file, then the input fitted to one of the sizes (an
+// extended one with its section lengths made to add up, or as it comes).
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const s9::ConstByteSpan input(data, size);
   CheckFile(input);
-  for (std::size_t target : {savewright::kBaseFileSize, savewright::kExtendedFileSize}) {
-    if (size == target) continue;
-    s9::Bytes fitted = Fit(input, target);
+  const std::uint8_t pick = size > 0 ? data[0] : 0;
+  const std::size_t target =
+      pick % 3 == 0 ? savewright::kBaseFileSize : savewright::kExtendedFileSize;
+  if (size != target || pick % 3 == 2) {
+    static s9::Bytes fitted;
+    Fit(input, target, fitted);
+    if (pick % 3 == 2) fuzz::BalanceSections(fitted);
     CheckFile(fitted);
-    if (target == savewright::kExtendedFileSize) {
-      BalanceSections(fitted);
-      CheckFile(fitted);
-    }
   }
-  if (size == savewright::kExtendedFileSize) {
-    s9::Bytes balanced(input.begin(), input.end());
-    BalanceSections(balanced);
-    CheckFile(balanced);
-  }
-  // The path through the file system, for one case in sixteen.
-  if (size > 1 && data[0] % 16 == 0) {
+  // The path through the file system (a safe write, two loads), for one
+  // case in sixty-four.
+  if (size > 1 && data[0] % 64 == 0) {
     const bool base = data[1] % 2 == 0;
-    CheckThroughFiles(Fit(input, base ? savewright::kBaseFileSize : savewright::kExtendedFileSize));
+    static s9::Bytes fitted;
+    Fit(input, base ? savewright::kBaseFileSize : savewright::kExtendedFileSize, fitted);
+    CheckThroughFiles(fitted);
   }
   return 0;
 }

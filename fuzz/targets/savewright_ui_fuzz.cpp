@@ -1,22 +1,35 @@
-// A random person at Savewright: a save of either variant (with a few
-// hostile fields) is opened, then the person works the pages, saves, opens
-// other files and changes the file behind the editor's back. No action may
-// throw or crash, and a save that reports success has written a file that
-// loads again.
+// A random person at Savewright: a save of either variant (from the builder
+// with hostile fields, or wholly random) is opened, then the person works
+// the pages and their dialogs, saves, opens other files and changes the file
+// behind the editor's back. No action may throw or crash, a save that
+// reports success has written exactly the document encoded, the bytes no
+// page owns never change, and an action on a hidden or disabled control
+// changes nothing.
+//
+// The windows are built once and kept from case to case, as a person opens
+// one save after another; a case that ends the program starts a new one.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <memory>
 
 #include "common/FileIo.h"
 #include "fuzz/support/FuzzFiles.h"
 #include "fuzz/support/FuzzInput.h"
+#include "fuzz/support/RandomBytes.h"
+#include "fuzz/support/SaveFiles.h"
 #include "fuzz/support/ScriptMaker.h"
 #include "fuzz/support/ScriptRun.h"
 #include "save/document/SaveDocument.h"
+#include "save/pages/officers/OfficersLayout.h"
+#include "save/pages/officers/OfficersPage.h"
+#include "save/shell/MainWindow.h"
 #include "save/shell/PageHost.h"
 #include "save/shell/SavePage.h"
 #include "tools/fixtures/FaceFiles.h"
 #include "tools/fixtures/FacePalette.h"
 #include "tools/fixtures/SaveFileBuilder.h"
+#include "tools/uidrive/SavewrightProgram.h"
 
 namespace {
 
@@ -109,10 +122,19 @@ const char* AreaName(SaveArea area) {
   }
 }
 
+// A save of either variant: from the builder with hostile fields, or of
+// wholly random bytes (an extended one with section lengths that add up).
 s9::Bytes MakeSave(fuzz::FuzzInput& input) {
   const std::uint8_t kind = input.Byte();
+  if (kind % 4 == 3) {
+    const bool base = kind & 0x10;
+    s9::Bytes file =
+        fuzz::RandomBytes(base ? savewright::kBaseFileSize : savewright::kExtendedFileSize, input);
+    if (!base) fuzz::BalanceSections(file);
+    return file;
+  }
   savewright::fixtures::SaveFileBuilder builder(
-      kind % 3 == 0 ? SaveVariant::Base : SaveVariant::Extended, kind % 3 == 2 ? 151 : 152);
+      kind % 4 == 0 ? SaveVariant::Base : SaveVariant::Extended, kind % 4 == 2 ? 151 : 152);
   for (std::uint32_t n = input.Below(12); n > 0; --n) {
     const Place p = PickPlace(input);
     builder.Set(p.area, p.record, p.offset, p.width, PickValue(input, p.width));
@@ -146,8 +168,9 @@ std::string ProgramLine(fuzz::ScriptMaker& maker, fuzz::ScriptRun& run, const Fo
     case 2:
       return Line({"menu", "139"});
     case 3: {
-      const std::uint32_t pick = input.Below(4);
-      return Line({"menu", pick == 0 ? "104" : pick == 1 ? "143" : pick == 2 ? "149" : "105"});
+      // About, the sizing border, the training viewer, undo, redo, exit.
+      const char* commands[] = {"104", "143", "149", "160", "161", "160", "161", "105"};
+      return Line({"menu", commands[input.Below(std::size(commands))]});
     }
     case 4: {
       const Place p = PickPlace(input);
@@ -178,14 +201,84 @@ std::string ProgramLine(fuzz::ScriptMaker& maker, fuzz::ScriptRun& run, const Fo
     }
     case 9: {
       // The modal dialogs the pages open, answered before the person acts.
+      // (their actions are made inside the running dialog, see AnswerModal).
       const char* dialogs[] = {"136", "147", "150", "103"};
-      run.Run(Line(
-          {"answer", "modal", dialogs[input.Below(4)], "press", input.Chance(50) ? "1" : "2"}));
-      return maker.PersonLine(fuzz::ListControls(*open.window, NameOf));
+      run.Run(Line({"answer", "modal", dialogs[input.Below(4)]}));
+      return maker.PersonLine(*open.window, NameOf);
     }
     default:
-      return Line({"close"});
+      // Closing ends the case; it comes up rarely.
+      return input.Chance(10) ? Line({"close"}) : Line({"page", std::to_string(maker.Row(6))});
   }
+}
+
+// The program, one started with faces and one without, each kept while it
+// runs; a case that ends one starts it again with the settings it brings.
+struct Session {
+  std::unique_ptr<fuzz::ScriptRun> run;
+  savewright::MainWindow* main = nullptr;
+  fuzz::ScriptMaker* maker = nullptr;  // the case running, for the modal dialogs
+};
+
+// A dialog answered with no actions gets actions of the case's own making.
+void AnswerModal(Session& session,
+                 const std::function<void(s9::ui::Dialog&,
+                                          const s9::ui::ScriptedServices::ModalAnswer&)>& driver,
+                 s9::ui::Dialog& dialog, const s9::ui::ScriptedServices::ModalAnswer& answer) {
+  s9::ui::ScriptedServices::ModalAnswer made = answer;
+  if (made.actions.empty() && session.maker) {
+    made.actions = session.maker->DialogActions(dialog);
+    fuzz::FuzzInput& input = session.maker->Input();
+    if (input.Chance(80)) made.actions.push_back({"press", input.Chance(60) ? "1" : "2"});
+  }
+  driver(dialog, made);
+}
+
+Session& Live(bool faces, fuzz::FuzzInput& input) {
+  static Session sessions[2];
+  Session& session = sessions[faces];
+  if (!session.run || session.run->Ended()) {
+    const Folders& f = Made();
+    session.run.reset();
+    // The settings: both folders, the game folder only, or none (the
+    // person is asked for the game folder, and may cancel).
+    const std::string& game = faces ? f.game : f.noGame;
+    const std::uint32_t settings = input.Below(8);
+    const std::string ini = f.start + "/SAVEWRIGHT.INI";
+    if (settings == 0)
+      std::remove(ini.c_str());
+    else
+      fuzz::WriteFuzzFile(ini, settings == 1 ? game : game + "\r\n" + f.saves);
+    session.run = std::make_unique<fuzz::ScriptRun>();
+    if (settings == 0 && input.Chance(70)) session.run->Run(Line({"answer", "folder", game}));
+    session.run->Run(Line({"start", "savewright", f.start}));
+    session.main = uidrive::SavewrightMainWindow(session.run->Driver().Program());
+    if (!session.main) Finding("no main window");
+    auto& services = session.run->Driver().Services();
+    services.RunModalActions = [&session, driver = services.RunModalActions](
+                                   s9::ui::Dialog& dialog,
+                                   const s9::ui::ScriptedServices::ModalAnswer& answer) {
+      AnswerModal(session, driver, dialog, answer);
+    };
+  }
+  session.run->Rewind();
+  return session;
+}
+
+// The areas no page owns: they keep the bytes the file was loaded with.
+constexpr SaveArea kUnowned[] = {SaveArea::Header, SaveArea::Area0, SaveArea::Area10,
+                                 SaveArea::Area12};
+
+bool SameUnowned(const savewright::SaveDocument& a, const savewright::SaveDocument& b) {
+  for (SaveArea area : kUnowned) {
+    const auto x = a.Area(area), y = b.Area(area);
+    if (!std::equal(x.begin(), x.end(), y.begin(), y.end())) return false;
+  }
+  for (int s = 0; s < savewright::kSectionCount; ++s) {
+    const auto x = a.HeadBytes(s), y = b.HeadBytes(s);
+    if (!std::equal(x.begin(), x.end(), y.begin(), y.end())) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -196,33 +289,59 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::WriteFuzzFile(f.save, MakeSave(input));
   fuzz::WriteFuzzFile(f.other, MakeSave(input));
   // Half the runs find no faces: the boxes come up and the portraits stay empty.
-  const std::string& game = input.Chance(50) ? f.game : f.noGame;
-  fuzz::WriteFuzzFile(f.start + "/SAVEWRIGHT.INI", game + "\r\n" + f.saves);
-
-  fuzz::ScriptRun run;
-  run.Run(Line({"start", "savewright", f.start}));
-  s9::ui::Control* window = run.Driver().Program()->FindControl("SAVEWRIGHT");
-  if (!window) Finding("no main window");
+  Session& session = Live(input.Chance(50), input);
+  fuzz::ScriptRun& run = *session.run;
+  savewright::SaveDocument& document = session.main->Document();
+  s9::ui::Control* window = &session.main->Window();
   run.Run(Line({"answer", "open", f.save}));
-  run.Run("menu 138");
-  OpenFile open{f.save, {}, window};
+  const std::string opened = run.Run("menu 138");
+  run.Run("page 0");
+  OpenFile open{opened.find("box") == std::string::npos ? f.save : document.Path(), {}, window};
+  savewright::SaveDocument loaded = document;
 
   fuzz::ScriptMaker maker(input);
+  // "Select all" on the officers page selects 850 rows, each loading the
+  // record into the page's controls: a second a click under the sanitizers.
+  maker.SetCostly([select = std::to_string(savewright::OfficersPage::kDialogId) + ":" +
+                            std::to_string(savewright::kSelectAllButton)](
+                      const fuzz::NamedControl& c) { return c.name == select; });
+  session.maker = &maker;
+  savewright::SaveDocument before;
   bool ended = false;
   for (int step = 0; step < 80 && !input.Empty() && !ended; ++step) {
     const bool person = input.Below(100) < 80;
-    const std::string line = person ? maker.PersonLine(fuzz::ListControls(*window, NameOf))
-                                    : ProgramLine(maker, run, f, open);
+    // Half the lines meet any dialog they open with actions of the case's
+    // own making (AnswerModal); the others find it cancelled.
+    if (input.Chance(50)) run.Run(Line({"answer", "modal", "*"}));
+    const std::string line =
+        person ? maker.PersonLine(*window, NameOf) : ProgramLine(maker, run, f, open);
+    const bool outOfReach = person && maker.LastOutOfReach();
+    if (outOfReach) before = document;
     const std::string printed = run.Run(line, &ended);
+    run.Driver().Services().ClearAnswers();
+    if (ended) break;
+    if (outOfReach) {
+      if (printed.find("refused") == std::string::npos)
+        Finding("an action on a hidden or disabled control ran\n" + run.Script());
+      if (document.SaveToBytes() != before.SaveToBytes() || document.Path() != before.Path())
+        Finding("an action on a hidden or disabled control changed the document\n" + run.Script());
+    }
     if (line == "menu 138" && printed.find("文件打开失败") == std::string::npos &&
         printed.find("cancelled") == std::string::npos &&
-        printed.find("refused") == std::string::npos)
+        printed.find("refused") == std::string::npos) {
       open.path = open.answer;
+      loaded = document;
+    }
+    if (line.rfind("refill", 0) == 0) loaded = document;  // after a poke, as a file holding it
     if (printed.find("存档完毕") != std::string::npos) {
-      savewright::SaveDocument reread;
-      if (!reread.Load(open.path))
-        Finding("a save reported as done does not load\n" + run.Script());
+      if (s9::ReadWholeFile(document.Path()) != document.SaveToBytes())
+        Finding("a save reported as done did not write the document\n" + run.Script());
+      if (!SameUnowned(document, loaded))
+        Finding("a save wrote changed bytes no page owns\n" + run.Script());
     }
   }
+  session.maker = nullptr;
+  if (!ended && document.IsLoaded() && !SameUnowned(document, loaded))
+    Finding("bytes no page owns changed\n" + run.Script());
   return 0;
 }

@@ -1,20 +1,30 @@
-// A random person at Scenwright: a sample scenario (with a few hostile
-// bytes) is opened, then the person clicks, types, chooses, saves, reloads
-// and reopens at will while the file changes behind the editor's back. No
-// action may throw or crash, the document stays one whole scenario, and a
-// save that reports no failure has written exactly the document.
+// A random person at Scenwright: a scenario of wholly random bytes, or the
+// sample with hostile bytes, is opened, then the person clicks, types,
+// chooses, saves, reloads and reopens at will while the file changes behind
+// the editor's back. No action may throw or crash, the document stays one
+// whole scenario, a save that reports no failure has written exactly the
+// document, bytes no page owns never change, and an action on a hidden or
+// disabled control changes nothing.
+//
+// The windows are built once and kept from case to case, as a person opens
+// one file after another; a case that ends the program starts a new one.
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <memory>
 
 #include "common/FileIo.h"
 #include "common/FileTexts.h"
 #include "fuzz/support/FuzzFiles.h"
 #include "fuzz/support/FuzzInput.h"
+#include "fuzz/support/RandomBytes.h"
 #include "fuzz/support/ScenarioPatches.h"
 #include "fuzz/support/ScriptMaker.h"
 #include "fuzz/support/ScriptRun.h"
 #include "scenario/document/ScenarioLayout.h"
 #include "scenario/pages/MainForm.h"
+#include "scenario/pages/about/AboutBox.h"
 #include "tools/fixtures/ScenarioSample.h"
 
 namespace {
@@ -28,34 +38,77 @@ std::string NameOf(s9::ui::Control& control) {
   if (kind == s9::ui::Kind::MainMenu || kind == s9::ui::Kind::MenuItem) return {};
   return control.Name();
 }
+std::string AboutNameOf(s9::ui::Control& control) {
+  return "AboutBox." + control.Name();
+}
 
-const char* const kMenuItems[] = {"Save1", "Reload1", "SaveAs", "Open1", "About2", "Exit1"};
+const char* const kMenuItems[] = {"Save1", "Reload1", "SaveAs", "Open1",
+                                  "Undo1", "Redo1",   "About2", "Exit1"};
+
+struct Paths {
+  std::string file = fuzz::FuzzPath("D_Sce001.s9");
+  std::string other = fuzz::FuzzPath("other.s9");
+  // A file that cannot be opened for reading, and a name that is not a file.
+  std::string locked = fuzz::FuzzPath("locked/D_Sce001.s9");
+};
+
+const Paths& MadePaths() {
+  static const Paths paths = [] {
+    Paths p;
+    std::filesystem::create_directories(fuzz::FuzzPath("locked"));
+    fuzz::WriteFuzzFile(p.locked, s9::Bytes(kScenarioFileSize, 0));
+    std::filesystem::permissions(p.locked, std::filesystem::perms::none);
+    return p;
+  }();
+  return paths;
+}
+
+// The program, started once and kept while it runs.
+struct Session {
+  std::unique_ptr<fuzz::ScriptRun> run;
+  scenwright::TForm1* form = nullptr;
+};
+
+Session& Live() {
+  static Session session;
+  if (!session.run || session.run->Ended()) {
+    session.run.reset();
+    session.run = std::make_unique<fuzz::ScriptRun>();
+    session.run->Run("start scenwright");
+    session.form =
+        dynamic_cast<scenwright::TForm1*>(session.run->Driver().Program()->FindControl("Form1"));
+    if (!session.form) Finding("no main form");
+  }
+  session.run->Rewind();
+  return session;
+}
 
 // A line about the program or its file rather than one control.
-std::string ProgramLine(fuzz::ScriptMaker& maker, fuzz::ScriptRun& run, const std::string& path) {
+std::string ProgramLine(fuzz::ScriptMaker& maker, fuzz::ScriptRun& run, const Paths& p) {
   fuzz::FuzzInput& input = maker.Input();
-  const std::string other = fuzz::FuzzPath("other.s9");
   switch (input.Below(8)) {
     case 0:
       return Line({"page", std::to_string(maker.Row(12))});
     case 1: {
       const std::uint32_t item = input.Below(100);
-      // Exit and About end the run or show a box; they come up rarely.
-      const char* menu = kMenuItems[item < 96 ? item % 4 : 4 + item % 2];
+      // Exit and About end the run or cover the window; they come up rarely.
+      const char* menu = kMenuItems[item < 97 ? item % 6 : 6 + item % 2];
       if (std::string(menu) == "SaveAs" || std::string(menu) == "Open1") {
-        const char* targets[] = {path.c_str(), other.c_str(), "/nonexistent/D_Sce001.s9",
-                                 "/proc/version"};
+        const char* targets[] = {
+            p.file.c_str(), p.other.c_str(),  "/nonexistent/D_Sce001.s9", "/proc/version",
+            "/dev/null",    p.locked.c_str(), fuzz::FuzzFolder().c_str()};
         const char* kind = std::string(menu) == "SaveAs" ? "save" : "open";
-        if (input.Below(4)) run.Run(Line({"answer", kind, targets[input.Below(4)]}));
+        if (input.Below(8))
+          run.Run(Line({"answer", kind, targets[input.Below(std::size(targets))]}));
       }
       return Line({"menu", menu});
     }
     case 2:
-      return Line({"truncate", path,
+      return Line({"truncate", input.Chance(50) ? p.file : p.other,
                    std::to_string(input.Chance(50) ? kScenarioFileSize
                                                    : input.Below(kScenarioFileSize + 2))});
     case 3:
-      return Line({"delete", input.Chance(50) ? path : other});
+      return Line({"delete", input.Chance(50) ? p.file : p.other});
     case 4:
     case 5: {
       // The document's bytes where the pages read them, as a hostile file would hold them.
@@ -65,59 +118,124 @@ std::string ProgramLine(fuzz::ScriptMaker& maker, fuzz::ScriptRun& run, const st
       return Line({"poke", std::to_string(at), std::to_string(width), std::to_string(value)});
     }
     case 6:
-      return Line({"close"});
+      // Closing ends the case; it comes up one time in eight of these.
+      return input.Chance(12) ? Line({"close"}) : Line({"page", std::to_string(maker.Row(12))});
     default:
-      return Line({"filebytes", path, "0", "4"});
+      // What the screen shows: `print` reads a control as a window paints
+      // it (the map page's picture is made on the first such read).
+      if (input.Chance(50)) {
+        auto shown = fuzz::ListReachable(*run.Driver().Program()->FindControl("Form1"), NameOf);
+        // Mostly a picture, where painting does work of its own.
+        if (input.Chance(50))
+          std::erase_if(shown, [](const fuzz::NamedControl& c) {
+            return c.control->GetKind() != s9::ui::Kind::Image;
+          });
+        if (!shown.empty())
+          return Line({"print", shown[input.Below(static_cast<std::uint32_t>(shown.size()))].name});
+      }
+      return Line({"filebytes", p.file, "0", "4"});
   }
 }
 
-void CheckDocument(scenwright::TForm1& form, const std::string& printed, const std::string& line,
-                   fuzz::ScriptRun& run) {
+// What the checks know of the document: the buffer as it was loaded, to
+// tell the bytes no page owns, and where that buffer lives, to tell a load.
+struct Loaded {
+  s9::Bytes bytes;
+  const std::uint8_t* at = nullptr;
+};
+
+void Remember(const scenwright::TForm1& form, Loaded& loaded) {
+  const s9::Bytes& buffer = const_cast<scenwright::TForm1&>(form).Document().Buffer();
+  loaded.bytes = buffer;
+  loaded.at = buffer.data();
+}
+
+void CheckLine(scenwright::TForm1& form, const std::string& printed, bool outOfReach,
+               const s9::Bytes& before, Loaded& loaded, fuzz::ScriptRun& run) {
   const s9::Bytes& buffer = form.Document().Buffer();
-  if (!buffer.empty() && buffer.size() != kScenarioFileSize && !form.Closed())
+  if (!buffer.empty() && buffer.size() != kScenarioFileSize)
     Finding("the document holds " + std::to_string(buffer.size()) + " bytes\n" + run.Script());
-  const bool saved = line == "menu Save1" || line == "menu SaveAs";
-  // A save over a file changed behind the editor asks first, and the
-  // unanswered question is No.
-  if (saved && form.Document().Usable() && printed.find("box 错误") == std::string::npos &&
-      printed.find(s9::kChangedBehindQuestion) == std::string::npos &&
-      printed.find("cancelled") == std::string::npos &&
-      printed.find("refused") == std::string::npos) {
+  if (outOfReach) {
+    if (printed.find("refused") == std::string::npos)
+      Finding("an action on a hidden or disabled control ran\n" + run.Script());
+    if (buffer != before)
+      Finding("an action on a hidden or disabled control changed the document\n" + run.Script());
+  }
+  if (buffer.data() != loaded.at) {
+    // Only a load replaces the buffer, and it holds the file's bytes.
+    if (form.Document().Usable() && s9::ReadWholeFile(form.Document().FilePath()) != buffer)
+      Finding("the document was replaced by what is not its file\n" + run.Script());
+    Remember(form, loaded);
+  }
+  // The status line names the step a save happened in (the time of day is the step).
+  if (form.StaBar.Text().ends_with(" saved at " + form.Services().TimeOfDay())) {
     if (s9::ReadWholeFile(form.Document().FilePath()) != buffer)
       Finding("a save without a failure did not write the document\n" + run.Script());
+    if (!fuzz::SameUnownedScenarioBytes(buffer, loaded.bytes))
+      Finding("a save wrote changed bytes no page owns\n" + run.Script());
   }
 }
 
 }  // namespace
 
+// The input: the document (a mode byte, then a seed for random bytes or
+// patches over the sample), then the person's steps.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const s9::Bytes sample = scenwright::fixtures::SampleScenario().Bytes();
+  const Paths& p = MadePaths();
   fuzz::FuzzInput input(data, size);
-  s9::Bytes file = sample;
-  fuzz::FuzzInput patches(input.Take(input.Below(64)));
-  fuzz::PatchScenario(file, patches);
-  const std::string path = fuzz::FuzzPath("D_Sce001.s9");
-  fuzz::WriteFuzzFile(path, file);
-  std::remove(fuzz::FuzzPath("other.s9").c_str());
+  const std::uint8_t mode = input.Byte();
+  s9::Bytes file;
+  if (mode % 3 == 0) {
+    file = fuzz::RandomBytes(kScenarioFileSize, input);
+  } else {
+    file = sample;
+    if (mode % 3 == 2) fuzz::RandomiseBlock(file, input);
+    fuzz::FuzzInput patches(input.Take(input.Below(64)));
+    fuzz::PatchScenario(file, patches);
+  }
+  fuzz::WriteFuzzFile(p.file, file);
+  std::remove(p.other.c_str());
 
-  fuzz::ScriptRun run;
-  run.Run("start scenwright");
-  auto* form = dynamic_cast<scenwright::TForm1*>(run.Driver().Program()->FindControl("Form1"));
-  if (!form) Finding("no main form");
-  run.Run(Line({"answer", "open", path}));
+  Session& session = Live();
+  fuzz::ScriptRun& run = *session.run;
+  scenwright::TForm1& form = *session.form;
+  run.Run(Line({"answer", "open", p.file}));
   run.Run("menu Open1");
+  run.Run("page 0");
+  if (form.Document().Buffer() != file) Finding("the open did not read the file");
+  Loaded loaded;
+  Remember(form, loaded);
 
   fuzz::ScriptMaker maker(input);
+  // Every page's reload button ("...Rel") reads the file and refills all pages.
+  // The about box's OK button hides it before its labels and picture are clicked.
+  maker.SetCostly([](const fuzz::NamedControl& c) {
+    const std::string& name = c.name;
+    return (name.size() > 3 && (name.ends_with("Rel") || name.ends_with("rel"))) ||
+           name == "AboutBox.OKButton";
+  });
+  s9::Bytes before;
   bool ended = false;
   for (int step = 0; step < 80 && !input.Empty() && !ended; ++step) {
+    run.Driver().Services().SetTimeOfDay(std::to_string(step));
     std::string line;
+    bool outOfReach = false;
     if (input.Below(100) < 85) {
-      line = maker.PersonLine(fuzz::ListControls(*form, NameOf));
+      const bool about = form.AboutBox().Visible() && input.Chance(50);
+      line = about ? maker.PersonLine(form.AboutBox(), AboutNameOf, true)
+                   : maker.PersonLine(form, NameOf);
+      outOfReach = maker.LastOutOfReach();
+      if (outOfReach) before = form.Document().Buffer();
     } else {
-      line = ProgramLine(maker, run, path);
+      line = ProgramLine(maker, run, p);
     }
     const std::string printed = run.Run(line, &ended);
-    if (!ended) CheckDocument(*form, printed, line, run);
+    if (ended) break;
+    CheckLine(form, printed, outOfReach, before, loaded, run);
   }
+  if (!ended && form.Document().Usable() && form.Document().Buffer().data() == loaded.at &&
+      !fuzz::SameUnownedScenarioBytes(form.Document().Buffer(), loaded.bytes))
+    Finding("bytes no page owns changed\n" + run.Script());
   return 0;
 }

@@ -47,7 +47,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!read || read->size() != kept || !std::equal(read->begin(), read->end(), data))
     Finding("the file read is not its first 2,524 bytes");
 
-  SaveDocument document = Before();
+  // Kept from case to case, so its storage is reused.
+  static SaveDocument document;
+  document = Before();
   const int imported = savewright::ImportNewTreasures(document, *read);
   const int whole = kept < kSignature
                         ? 0

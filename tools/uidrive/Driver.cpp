@@ -107,6 +107,12 @@ bool Driver::RunLine(std::string_view text, int line) {
   return true;
 }
 
+void Driver::Rewind() {
+  services_.ClearAnswers();
+  modalLines_.clear();
+  line_ = refused_ = failed_ = 0;
+}
+
 void Driver::Refuse(int line, const std::string& reason) {
   out_ << "refused " << line << ": " << reason << "\n";
   ++refused_;

@@ -17,6 +17,7 @@
 // words, each with a fixed number of words after it: `type CONTROL TEXT`,
 // `check CONTROL`, `uncheck CONTROL`, `click CONTROL`, `choose CONTROL ROW`,
 // `press BUTTON`, `print CONTROL`; e.g. `answer modal 136 check 1201 press 1`.
+// DIALOG `*` answers whichever dialog runs next.
 //
 // `expect CTRL FIELD JSON` takes JSON as the rest of the line, written as
 // JSON is written (`expect Edit1 text "a b"`, `expect ListBox1 items ["x","y"]`).
@@ -51,6 +52,9 @@ class Driver {
   // Runs one line; returns false once the program has ended.
   bool RunLine(std::string_view text, int line);
   int ExitCode() const { return refused_ == 0 && failed_ == 0 ? 0 : 1; }
+  // Forgets the queued answers and the counts, keeping the running program,
+  // so an in-process driver can run the next script on the same windows.
+  void Rewind();
 
   s9::ui::ScriptedServices& Services() { return services_; }
   // The running program, or nullptr before `start` (for in-process drivers such as the fuzzers).

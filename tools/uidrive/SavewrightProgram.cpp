@@ -247,6 +247,11 @@ Refusal Bounds(const std::vector<std::string>& words, CommandContext& context) {
 
 }  // namespace
 
+savewright::MainWindow* SavewrightMainWindow(DrivenProgram* program) {
+  auto* savewright = dynamic_cast<SavewrightProgram*>(program);
+  return savewright ? &savewright->Main() : nullptr;
+}
+
 void RegisterSavewright() {
   RegisterProgram("savewright",
                   [](const std::vector<std::string>& words,

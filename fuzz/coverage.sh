@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Replays every target's corpus in a coverage build and lists the page
+# functions (handlers and their helpers) no input reached.
+#   fuzz/coverage.sh COVERAGE_BUILD FUZZ_BUILD
+# The corpora are FUZZ_BUILD/fuzz-corpus/TARGET and the seeds; the report
+# goes to COVERAGE_BUILD/fuzz-coverage/ (summary.txt, unreached.txt). Each
+# unreached function is printed with its reason from fuzz/unreached.txt, or
+# "NO REASON"; the script exits 1 when any has none.
+set -euo pipefail
+cov=$(cd "${1:?usage: fuzz/coverage.sh COVERAGE_BUILD FUZZ_BUILD}" && pwd)
+fuzz=$(cd "${2:?usage: fuzz/coverage.sh COVERAGE_BUILD FUZZ_BUILD}" && pwd)
+here=$(cd "$(dirname "$0")" && pwd)
+out="$cov/fuzz-coverage"
+bin="$cov/fuzz"
+profdata=$(command -v llvm-profdata-14 || command -v llvm-profdata)
+llvmcov=$(command -v llvm-cov-14 || command -v llvm-cov)
+
+rm -rf "$out"
+mkdir -p "$out/raw"
+LLVM_PROFILE_FILE=/dev/null "$bin/fuzz_seeds" "$out/seeds"
+objects=()
+for t in "$bin"/*_fuzz; do
+  name=$(basename "$t")
+  dirs=("$out/seeds/$name")
+  [ -d "$fuzz/fuzz-corpus/$name" ] && dirs+=("$fuzz/fuzz-corpus/$name")
+  # -runs=0 runs every input once and stops.
+  # In a scratch folder, as fuzz/run.sh runs them.
+  mkdir -p "$out/work/$name"
+  (cd "$out/work/$name" && LLVM_PROFILE_FILE="$out/raw/$name-%p.profraw" exec "$t" -runs=0 \
+    -timeout=60 -rss_limit_mb=4096 "${dirs[@]}") > "$out/$name.log" 2>&1 ||
+    echo "$name: the replay stopped (see $out/$name.log)"
+  objects+=(-object "$t")
+done
+"$profdata" merge -sparse "$out"/raw/*.profraw -o "$out/merged.profdata"
+
+# The page code as the coverage map names it (a path that may be relative
+# to the build folder).
+pages='/(scenario/pages|save/pages|save/shell)/[^/]*(/[^/]*)?\.cpp$'
+"$llvmcov" report "${objects[@]:1}" -instr-profile="$out/merged.profdata" > "$out/summary.txt"
+# A function whose every count is zero was never entered.
+"$llvmcov" export -format=lcov "${objects[@]:1}" -instr-profile="$out/merged.profdata" |
+  awk -v pages="$pages" '
+    /^SF:/ { file = substr($0, 4); keep = file ~ pages
+             if (match(file, /(scenario|save)\/.*$/)) name = substr(file, RSTART); next }
+    keep && /^FNDA:/ { split(substr($0, 6), f, ","); count[name "\t" f[2]] += f[1] }
+    END { for (k in count) if (count[k] == 0) print k }' |
+  sort -u | c++filt > "$out/unreached-raw.txt"
+
+missing=0
+: > "$out/unreached.txt"
+while IFS=$'\t' read -r file fn; do
+  reason=$(awk -F'\t' -v f="$fn" '$0 !~ /^#/ && NF >= 2 && index(f, $1) == 1 { print $2; exit }' \
+    "$here/unreached.txt")
+  if [ -z "$reason" ]; then reason="NO REASON"; missing=$((missing + 1)); fi
+  printf '%s\t%s\t%s\n' "$file" "$fn" "$reason" >> "$out/unreached.txt"
+done < "$out/unreached-raw.txt"
+
+grep -E '^TOTAL' "$out/summary.txt" | sed 's/^/all code: /' || true
+echo "unreached page functions: $(wc -l < "$out/unreached.txt") ($missing without a reason)"
+cat "$out/unreached.txt"
+[ "$missing" -eq 0 ]
