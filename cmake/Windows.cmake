@@ -15,6 +15,9 @@ add_subdirectory(${WRIGHT_GOOGLETEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCL
 # Windows names its paths in UTF-16; the programs speak UTF-8 throughout and
 # convert at the system call, so no text ever passes the ANSI code page.
 add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601)
+# printf-style formatting (%zu, %lld) as C99 gives it, not as the system's
+# msvcrt.dll does, which on older Windows knows no size modifiers.
+add_compile_definitions(__USE_MINGW_ANSI_STDIO=1)
 
 # Tests are listed when ctest runs, so building needs no Wine.
 set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)

@@ -11,7 +11,7 @@ namespace s9 {
 namespace {
 
 void AppendPrintf(std::string& out, const char* directive, ...)
-    __attribute__((format(printf, 2, 3)));
+    __attribute__((format(S9_PRINTF_ARCHETYPE, 2, 3)));
 
 void AppendPrintf(std::string& out, const char* directive, ...) {
   char buffer[128];

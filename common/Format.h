@@ -6,6 +6,13 @@
 
 namespace s9 {
 
-std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// mingw's "printf" archetype is msvcrt's; the program formats as C99 does.
+#if defined(__MINGW32__)
+#define S9_PRINTF_ARCHETYPE gnu_printf
+#else
+#define S9_PRINTF_ARCHETYPE printf
+#endif
+
+std::string Format(const char* format, ...) __attribute__((format(S9_PRINTF_ARCHETYPE, 1, 2)));
 
 }  // namespace s9

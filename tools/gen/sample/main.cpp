@@ -13,9 +13,9 @@ int main(int argc, char** argv) {
   const std::filesystem::path path = std::filesystem::path(argv[1]) / "samples" / "D_Sce001.s9";
   std::filesystem::create_directories(path.parent_path());
   if (auto failure = scenwright::fixtures::SampleScenario().WriteTo(path.string())) {
-    std::fprintf(stderr, "cannot write %s: %s\n", path.c_str(), failure->reason.c_str());
+    std::fprintf(stderr, "cannot write %s: %s\n", path.string().c_str(), failure->reason.c_str());
     return 1;
   }
-  std::printf("%s written\n", path.c_str());
+  std::printf("%s written\n", path.string().c_str());
   return 0;
 }
