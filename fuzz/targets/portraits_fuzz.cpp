@@ -10,6 +10,7 @@
 #include "fuzz/support/FuzzInput.h"
 #include "save/shell/BitmapInfo.h"
 #include "save/shell/Portraits.h"
+#include "save/shell/WindowsPath.h"
 
 namespace {
 
@@ -81,7 +82,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const auto info = savewright::ParseBitmapInfo(palette);
   if (!info) {
-    if (list.Count() != 0 || log.str().find("| " + folder + "\\image.inf") == std::string::npos)
+    if (list.Count() != 0 || log.str().find("| " + savewright::NativePath(savewright::JoinPath(
+                                                       folder, "image.inf"))) == std::string::npos)
       Finding("an unusable palette was not reported: " + log.str());
   } else if (!faceFileThere) {
     if (list.Count() != 0 || !gameFolder.empty() || log.str().find("box bb |") != 0)

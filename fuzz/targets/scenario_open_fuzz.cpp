@@ -87,8 +87,12 @@ void OpenAndUse(const s9::Bytes& file, fuzz::FuzzInput& input) {
     fuzz::WriteFuzzFile(path, changed);
   }
   const bool reloads = change % 4 != 3 && changed.size() == kScenarioFileSize;
+  // The file changed behind the editor: its question is answered Yes, so
+  // the save writes and its bytes can be checked.
+  window.services.QueueMessageAnswer(s9::ui::kIdYes);
   if (change % 4 == 0 && change & 0x10) {
     form.Save1Click();
+    window.services.ClearAnswers();
     const auto saved = s9::ReadWholeFile(path);
     if (!saved || !SameOutsideOwners(*saved, file)) Finding("save changed bytes it does not own");
     return;
@@ -99,6 +103,7 @@ void OpenAndUse(const s9::Bytes& file, fuzz::FuzzInput& input) {
     Finding(reloads ? "reload did not read the file" : "a refused reload changed the document");
 
   form.Save1Click();
+  window.services.ClearAnswers();
   const auto saved = s9::ReadWholeFile(path);
   if (!saved || !SameOutsideOwners(*saved, expected)) Finding("save changed bytes it does not own");
   if (*saved != form.Document().Buffer()) Finding("the saved file is not the document");
