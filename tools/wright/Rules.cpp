@@ -6,7 +6,10 @@
 #include <utility>
 
 #include "save/document/SaveFields.h"
+#include "save/document/SaveOfficer.h"
+#include "save/document/SaveVariant.h"
 #include "scenario/document/ScenarioFields.h"
+#include "scenario/document/ScenarioLayout.h"
 #include "tools/wright/FieldValues.h"
 #include "tools/wright/Records.h"
 
@@ -17,14 +20,17 @@ using s9::Field;
 using s9::FieldForm;
 
 // Officer numbers 800-849 exist only in an extended save.
-constexpr int kBaseOfficers = 800;
-constexpr int kExtendedOfficers = 850;
-constexpr int kCities = 50;
-constexpr int kNamedDistricts = 137;
-constexpr int kForces = 50;
-constexpr int kFirstDistrictPlace = 50;
-constexpr int kFirstUnitPlace = 250;
-constexpr int kFirstNoPlace = 1050;  // from here on an officer is in no place
+constexpr int kBaseOfficers = savewright::kBaseOfficerCount;
+constexpr int kExtendedOfficers = savewright::kExtendedOfficerCount;
+constexpr int kCities = scenwright::kCityCount;
+constexpr int kNamedDistricts = scenwright::kDistrictCount;  // a save names as many
+constexpr int kForces = scenwright::kForceCount;
+// Place numbers as both files count them: a district from 50 on; in a save a
+// unit from 250 on and no place from 1050 on.
+constexpr int kFirstDistrictPlace = savewright::kFirstDistrictPlace;
+constexpr int kFirstUnitPlace = savewright::kFirstUnitPlace;
+constexpr int kFirstNoPlace = savewright::kFirstNoPlace;
+static_assert(kFirstDistrictPlace == scenwright::kFirstDistrictLocation);
 constexpr int kNoOfficer = 0xFFFF;
 constexpr int kRulerStatus = 0;  // 君主
 
