@@ -85,7 +85,8 @@ void FitTabs(HWND tabs) {
   TabCtrl_SetItemSize(tabs, (client.right - 4) / count, first.bottom - first.top);
 }
 
-class PageControlNode : public Node {
+// Both tab kinds are the system's tab control, which hosts the controls on it.
+class TabStripNode : public Node {
  public:
   using Node::Node;
   void Create(HWND host) override {
@@ -94,6 +95,11 @@ class PageControlNode : public Node {
     RouteChildNotifications(hwnd_);
   }
   HWND Host() override { return hwnd_; }
+};
+
+class PageControlNode : public TabStripNode {
+ public:
+  using TabStripNode::TabStripNode;
   LRESULT Notify(NMHDR* header, bool& handled) override {
     auto* pages = static_cast<ui::PageControl*>(&Control());
     if (header->code == TCN_SELCHANGE) {
@@ -145,15 +151,9 @@ class TabSheetNode : public Node {
   }
 };
 
-class TabControlNode : public Node {
+class TabControlNode : public TabStripNode {
  public:
-  using Node::Node;
-  void Create(HWND host) override {
-    Make(WC_TABCONTROLW, kChild | WS_TABSTOP | TCS_TABS | TCS_SINGLELINE, host,
-         WS_EX_CONTROLPARENT);
-    RouteChildNotifications(hwnd_);
-  }
-  HWND Host() override { return hwnd_; }
+  using TabStripNode::TabStripNode;
   LRESULT Notify(NMHDR* header, bool& handled) override {
     if (header->code != TCN_SELCHANGE) {
       handled = false;
