@@ -44,24 +44,28 @@ bool SameDocument(const SaveDocument& a, const SaveDocument& b) {
   return true;
 }
 
-// The document starts each case as Previous(); it is kept across cases so
-// its storage is reused.
+// The document starts each case as Previous(). It is kept across cases so
+// its storage is reused, and copied back only after a load changed it.
 void CheckFile(s9::ConstByteSpan file) {
-  static SaveDocument document;
+  static SaveDocument document = Previous();
+  static bool changed = false;
+  static s9::Bytes written;
   const bool rightSize =
       file.size() == savewright::kBaseFileSize || file.size() == savewright::kExtendedFileSize;
-  document = Previous();
+  if (changed) document = Previous();
+  changed = false;
   if (!document.LoadFromBytes(file, "fuzz")) {
     if (!SameDocument(document, Previous())) Finding("a refused file changed the document");
     return;
   }
+  changed = true;
   if (!rightSize) Finding("a file of neither size loaded");
   const SaveVariant expected =
       file.size() == savewright::kBaseFileSize ? SaveVariant::Base : SaveVariant::Extended;
   if (document.Variant() != expected) Finding("the variant does not follow the size");
 
   // Written back byte for byte, so it also loads back to the same bytes.
-  const s9::Bytes written = document.SaveToBytes();
+  document.SaveToBytes(written);
   if (written.size() != file.size() || !std::equal(written.begin(), written.end(), file.begin()))
     Finding("a loaded file does not write back byte for byte");
 }
@@ -74,10 +78,11 @@ void Fit(s9::ConstByteSpan input, std::size_t size, s9::Bytes& file) {
 }
 
 void CheckThroughFiles(s9::ConstByteSpan file) {
+  static SaveDocument fromFile, fromBytes;
   const std::string path = fuzz::FuzzPath("D_Sav01.S9");
   fuzz::WriteFuzzFile(path, file);
-  SaveDocument fromFile = Previous();
-  SaveDocument fromBytes = Previous();
+  fromFile = Previous();
+  fromBytes = Previous();
   const bool loaded = fromFile.Load(path);
   if (loaded != fromBytes.LoadFromBytes(file, path)) Finding("Load and LoadFromBytes disagree");
   if (!loaded) return;
@@ -102,10 +107,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (pick % 3 == 2) fuzz::BalanceSections(fitted);
     CheckFile(fitted);
   }
-  // The path through the file system (a safe write, two loads), for one
-  // case in sixty-four.
-  if (size > 1 && data[0] % 64 == 0) {
-    const bool base = data[1] % 2 == 0;
+  // The path through the file system (a safe write, two loads), for about
+  // one case in sixty-four. Not by the first byte: a save's first bytes
+  // hardly change, so the corpus would take that path in every case.
+  if (size > 1 && (size + data[size - 1]) % 64 == 0) {
+    const bool base = data[size / 2] % 2 == 0;
     static s9::Bytes fitted;
     Fit(input, base ? savewright::kBaseFileSize : savewright::kExtendedFileSize, fitted);
     CheckThroughFiles(fitted);
