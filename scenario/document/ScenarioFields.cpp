@@ -1,9 +1,11 @@
 #include "scenario/document/ScenarioFields.h"
 
 #include <array>
+#include <string_view>
 #include <vector>
 
 #include "scenario/document/CatalogueData.h"
+#include "scenario/document/ChoiceListData.h"
 #include "scenario/document/ScenarioLayout.h"
 
 namespace scenwright {
@@ -17,6 +19,25 @@ template <std::size_t N>
 std::vector<ValueName> FromList(const std::array<const char*, N>& names) {
   std::vector<ValueName> values;
   for (std::size_t i = 0; i < N; ++i) values.push_back({static_cast<std::int64_t>(i), names[i]});
+  return values;
+}
+
+// Rows `first` up to `end` of a page list name the values from `value` on,
+// without the ". " some lists lead their rows with.
+template <std::size_t N>
+void AddRows(std::vector<ValueName>& values, const std::array<const char*, N>& rows,
+             std::size_t first, std::size_t end, std::int64_t value) {
+  for (std::size_t i = first; i < end; ++i) {
+    std::string_view name = rows[i];
+    if (name.starts_with(". ")) name.remove_prefix(2);
+    values.push_back({value++, name});
+  }
+}
+
+// Cities 0-49 in a page's own spelling, then the district catalogue.
+std::vector<ValueName> Places(const std::array<const char*, 50>& cities) {
+  std::vector<ValueName> values = FromList(cities);
+  AddRows(values, data::kDistrictNames, 0, data::kDistrictNames.size(), 50);
   return values;
 }
 
@@ -134,6 +155,53 @@ std::span<const ValueName> TitleValues() {
 }
 std::span<const ValueName> ProvinceValues() {
   static const std::vector<ValueName> values = FromList(data::kProvinceNames);
+  return values;
+}
+
+std::span<const ValueName> CountryValues() {
+  static const std::vector<ValueName> values = [] {
+    std::vector<ValueName> v;
+    AddRows(v, data::kCountryRows, 0, 20, 0);
+    AddRows(v, data::kCountryRows, 20, 21, 0xFFFF);
+    return v;
+  }();
+  return values;
+}
+std::span<const ValueName> BuildingKindValues() {
+  static const std::vector<ValueName> values = [] {
+    std::vector<ValueName> v;
+    AddRows(v, data::kBuildingRows, 1, 17, 1);
+    AddRows(v, data::kBuildingRows, 17, 18, 0xFFFF);
+    return v;
+  }();
+  return values;
+}
+std::span<const ValueName> DistrictCityValues() {
+  static const std::vector<ValueName> values = [] {
+    std::vector<ValueName> v = FromList(data::kCityNames);
+    v.push_back({50, "----"});
+    return v;
+  }();
+  return values;
+}
+std::span<const ValueName> TreasurePictureValues() {
+  static const std::vector<ValueName> values = FromList(data::kTreasureNames);
+  return values;
+}
+std::span<const ValueName> TreasureKindValues() {
+  static const std::vector<ValueName> values = FromList(data::kTreasureKindRows);
+  return values;
+}
+std::span<const ValueName> TreasureTacticValues() {
+  static const std::vector<ValueName> values = FromList(data::kTreasureTacticRows);
+  return values;
+}
+std::span<const ValueName> TreasurePlaceValues() {
+  static const std::vector<ValueName> values = Places(data::kTreasurePlaceCityNames);
+  return values;
+}
+std::span<const ValueName> OfficerPlaceValues() {
+  static const std::vector<ValueName> values = Places(data::kOfficerPlaceCityNames);
   return values;
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "scenario/document/ChoiceListData.h"
 #include "scenario/document/ScenarioTables.h"
 
 namespace scenwright {
@@ -14,7 +15,7 @@ inline constexpr int kRankRowCount = 9;
 inline constexpr int kAllianceChoiceCount = 4;
 
 // Row = stored country number; the last row stands for none.
-extern const std::array<const char*, kCountryRowCount> kCountryItems;
+inline const std::array<const char*, kCountryRowCount>& kCountryItems = data::kCountryRows;
 // Row = stored rank.
 extern const std::array<const char*, kRankRowCount> kRankItems;
 // The alliance radio group's items and the state byte each stands for.
