@@ -11,6 +11,8 @@ namespace scenwright {
 inline constexpr int kTitleCount = 77;  // 76 is 白身, no title
 inline constexpr int kNoTitle = 76;
 inline constexpr int kProficiencyCategoryCount = 9;
+// Birth and debut years are stored in one byte as year - kYearBase.
+inline constexpr int kYearBase = 130;
 
 extern const std::array<const char*, 4> kPersonalityItems;
 extern const std::array<const char*, kProficiencyCategoryCount> kProficiencyCategoryItems;
