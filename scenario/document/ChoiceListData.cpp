@@ -59,4 +59,25 @@ const std::array<const char*, 50> kOfficerPlaceCityNames = {
     "江陵", "江夏", "长沙", "武陵", "桂阳", "零陵", "西城", "永安", "汉中", "梓潼",
     "成都", "江州", "建宁", "云南", "交趾", "倭",   "乌丸", "羌",   "山越", "南蛮"};
 
+// Row = a force's stored ruler rank.
+const std::array<const char*, 9> kRankRows = {"皇帝",   "王",     "公",   "大司马", "大将军",
+                                              "中郎将", "州刺史", "州牧", "无"};
+
+// The alliance radio group's items, and the state byte each stands for.
+const std::array<const char*, 4> kAllianceRows = {"盟主", "参加", "对象", "无关"};
+
+const std::array<std::uint8_t, 4> kAllianceStates = {48, 16, 64, 0};
+
+// Row = an officer's stored personality.
+const std::array<const char*, 4> kPersonalityRows = {"莽撞", "刚胆", "冷静", "慎重"};
+
+// Row = a tactic's stored category.
+const std::array<const char*, 9> kTacticCategoryRows = {
+    "步兵系", "骑兵系", "弓骑系", "弩兵系", "水军系", "攻城系", "智略系", "谋略系", "策略系"};
+
+// Row = a title's stored class.
+const std::array<const char*, 9> kTitleClassRows = {"位比三公", "四征将军", "四镇将军",
+                                                    "四安将军", "前后左右", "杂号将军",
+                                                    "四威将军", "偏将",     "校尉"};
+
 }  // namespace scenwright::data

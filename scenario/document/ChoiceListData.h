@@ -2,6 +2,7 @@
 // The pages' fixed choice lists whose row is the stored value, unpadded
 // UTF-8. The pages show them; the field table names values by them.
 #include <array>
+#include <cstdint>
 
 namespace scenwright::data {
 
@@ -20,5 +21,16 @@ extern const std::array<const char*, 35> kTreasureTacticRows;
 extern const std::array<const char*, 50> kTreasurePlaceCityNames;
 // The officers page's own spelling of the 50 city names.
 extern const std::array<const char*, 50> kOfficerPlaceCityNames;
+// Row = a force's stored ruler rank.
+extern const std::array<const char*, 9> kRankRows;
+// The alliance radio group's items, and the state byte each stands for.
+extern const std::array<const char*, 4> kAllianceRows;
+extern const std::array<std::uint8_t, 4> kAllianceStates;
+// Row = an officer's stored personality.
+extern const std::array<const char*, 4> kPersonalityRows;
+// Row = a tactic's stored category.
+extern const std::array<const char*, 9> kTacticCategoryRows;
+// Row = a title's stored class.
+extern const std::array<const char*, 9> kTitleClassRows;
 
 }  // namespace scenwright::data

@@ -41,18 +41,6 @@ std::vector<ValueName> Places(const std::array<const char*, 50>& cities) {
   return values;
 }
 
-constexpr ValueName kTacticCategories[] = {{0, "步兵系"}, {1, "骑兵系"}, {2, "弓骑系"},
-                                           {3, "弩兵系"}, {4, "水军系"}, {5, "攻城系"},
-                                           {6, "智略系"}, {7, "谋略系"}, {8, "策略系"}};
-constexpr ValueName kTitleClasses[] = {{0, "位比三公"}, {1, "四征将军"}, {2, "四镇将军"},
-                                       {3, "四安将军"}, {4, "前后左右"}, {5, "杂号将军"},
-                                       {6, "四威将军"}, {7, "偏将"},     {8, "校尉"}};
-constexpr ValueName kPersonalities[] = {{0, "莽撞"}, {1, "刚胆"}, {2, "冷静"}, {3, "慎重"}};
-constexpr ValueName kAlliances[] = {{0, "无关"}, {16, "参加"}, {48, "盟主"}, {64, "对象"}};
-constexpr ValueName kRulerRanks[] = {{0, "皇帝"},   {1, "王"},     {2, "公"},
-                                     {3, "大司马"}, {4, "大将军"}, {5, "中郎将"},
-                                     {6, "州刺史"}, {7, "州牧"},   {8, "白身"}};
-
 namespace f = fields;
 
 constexpr const Field* kHeaderFields[] = {&f::header::kDefaultScenario, &f::header::kAgeLimit,
@@ -131,19 +119,29 @@ constexpr std::array<s9::RecordKind, 11> kKinds = {{
 }  // namespace
 
 std::span<const ValueName> TacticCategoryValues() {
-  return kTacticCategories;
+  static const std::vector<ValueName> values = FromList(data::kTacticCategoryRows);
+  return values;
 }
 std::span<const ValueName> TitleClassValues() {
-  return kTitleClasses;
+  static const std::vector<ValueName> values = FromList(data::kTitleClassRows);
+  return values;
 }
 std::span<const ValueName> PersonalityValues() {
-  return kPersonalities;
+  static const std::vector<ValueName> values = FromList(data::kPersonalityRows);
+  return values;
 }
 std::span<const ValueName> AllianceValues() {
-  return kAlliances;
+  static const std::vector<ValueName> values = [] {
+    std::vector<ValueName> v;
+    for (std::size_t i = 0; i < data::kAllianceRows.size(); ++i)
+      v.push_back({data::kAllianceStates[i], data::kAllianceRows[i]});
+    return v;
+  }();
+  return values;
 }
 std::span<const ValueName> RulerRankValues() {
-  return kRulerRanks;
+  static const std::vector<ValueName> values = FromList(data::kRankRows);
+  return values;
 }
 std::span<const ValueName> StatusValues() {
   static const std::vector<ValueName> values = FromList(data::kStatusNames);

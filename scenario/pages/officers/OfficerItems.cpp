@@ -6,8 +6,6 @@
 
 namespace scenwright {
 
-const std::array<const char*, 4> kPersonalityItems = {"莽撞", "刚胆", "冷静", "慎重"};
-
 const std::array<const char*, kProficiencyCategoryCount> kProficiencyCategoryItems = {
     "步兵", "骑兵", "弓骑", "弓弩", "水军", "攻城", "智略", "谋略", "策略"};
 

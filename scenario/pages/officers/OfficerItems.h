@@ -14,7 +14,7 @@ inline constexpr int kProficiencyCategoryCount = 9;
 // Birth and debut years are stored in one byte as year - kYearBase.
 inline constexpr int kYearBase = 130;
 
-extern const std::array<const char*, 4> kPersonalityItems;
+inline const std::array<const char*, 4>& kPersonalityItems = data::kPersonalityRows;
 extern const std::array<const char*, kProficiencyCategoryCount> kProficiencyCategoryItems;
 // The officers page's own spelling of the 50 city names, unpadded.
 inline const std::array<const char*, 50>& kOfficerPlaceCityNames = data::kOfficerPlaceCityNames;

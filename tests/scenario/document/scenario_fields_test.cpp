@@ -13,6 +13,8 @@
 #include "scenario/pages/districts/DistrictItems.h"
 #include "scenario/pages/forces/ForceItems.h"
 #include "scenario/pages/officers/OfficerItems.h"
+#include "scenario/pages/tactics/TacticsLayout.h"
+#include "scenario/pages/titles/TitlesLayout.h"
 #include "scenario/pages/treasures/TreasureItems.h"
 #include "tests/common/FieldTableChecks.h"
 
@@ -252,6 +254,13 @@ TEST(ScenarioFields, NamedValuesAreThePagesListRows) {
   const Case cases[] = {
       {fields::force::kCountry, Items(kCountryItems), countries},
       {fields::district::kBuilding, {kBuildingItems.begin() + 1, kBuildingItems.end()}, buildings},
+      {fields::force::kRank, Items(kRankItems), {}},
+      {fields::force::kAlliance,
+       Items(kAllianceItems),
+       {kAllianceValues.begin(), kAllianceValues.end()}},
+      {fields::officer::kPersonality, Items(kPersonalityItems), {}},
+      {fields::tactic::kCategory, Items(layout::kTacticCategories), {}},
+      {fields::title::kClass, Items(layout::kTitleClasses), {}},
       {fields::treasure::kPicture, TreasureNameItems(), {}},
       {fields::treasure::kKind, Items(kTreasureKindItems), {}},
       {fields::treasure::kTactic, Items(kTreasureTacticItems), {}},
