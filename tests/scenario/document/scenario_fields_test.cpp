@@ -269,6 +269,7 @@ TEST(ScenarioFields, NamedValuesAreThePagesListRows) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.field.name));
+    ASSERT_TRUE(c.field.values) << "no value names";
     ASSERT_EQ(c.field.values().size(), c.rows.size());
     for (std::size_t r = 0; r < c.rows.size(); ++r) {
       const std::int64_t value = c.values.empty() ? static_cast<std::int64_t>(r) : c.values[r];
