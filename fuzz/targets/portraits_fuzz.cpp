@@ -57,12 +57,12 @@ void CheckBitmap(const savewright::BitmapInfo& parsed, fuzz::FuzzInput& input) {
 // The input: the length of "image.inf", its bytes, which face file to read
 // and whether it is there, a piece for the bitmap check, then the face
 // file's bytes. The base file's 786 faces are slow to build, so it comes up
-// one case in four.
+// one case in eight.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzz::FuzzInput input(data, size);
   const s9::ConstByteSpan palette = input.Take(input.Below(2048));
   const std::uint8_t choice = input.Byte();
-  const int count = choice % 4 ? savewright::kExpansionFaceCount : savewright::kBaseFaceCount;
+  const int count = choice % 8 ? savewright::kExpansionFaceCount : savewright::kBaseFaceCount;
   const bool faceFileThere = choice % 16 != 15;
   fuzz::FuzzInput bitmap(input.Take(input.Below(4096)));
   const s9::ConstByteSpan faces = input.Rest();

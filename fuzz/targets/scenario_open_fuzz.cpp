@@ -163,11 +163,15 @@ void OpenAndUse(const s9::Bytes& file, fuzz::FuzzInput& input) {
   // may fall within the file system's clock tick.
   if ((removed || now->size() != file.size()) && !document.ChangedOnDisk())
     Finding("a file changed behind the editor does not count as changed");
-  if (change & 0x10) {
+  // A save writes a new file and fills the tables: three times a reload's
+  // cost, so one case in four.
+  if ((change & 0x30) == 0x30) {
     SaveAndCheck(editor, path, file);
     return;
   }
 
+  // A reload of the file as it was read is the open again.
+  if (change % 4 == 0) return;
   // A reload reads first and takes only a whole scenario.
   s9::FileIdentity identity;
   s9::Bytes& reread = editor.Reread();
@@ -221,13 +225,14 @@ class CaseFile {
 
 }  // namespace
 
-// The first byte picks the case: the rest as the whole file (any size), or
-// patches over the sample, the neutral scenario or wholly random bytes.
+// The first byte picks the case: the rest as the whole file (any size, one
+// case in four), or patches over the sample, the neutral scenario or wholly
+// random bytes.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static CaseFile file;
   fuzz::FuzzInput input(data, size);
   const std::uint8_t mode = input.Byte();
-  if (mode % 8 == 0) {
+  if (mode % 4 == 0) {
     fuzz::FuzzInput none(nullptr, 0);
     OpenAndUse(file.Raw(input.Rest()), none);
     return 0;
