@@ -105,12 +105,35 @@ bool WriteAll(HANDLE h, const std::uint8_t* data, std::size_t size) {
   return true;
 }
 
+// The temporary name keeps the start of the target's name, short enough
+// for any file system: Windows takes 255 UTF-16 units, and Wine's host
+// 255 bytes of UTF-8, which 85 CJK characters already fill.
+constexpr std::size_t kTempKeeps = 64;
+
 std::wstring TempNameBeside(const std::wstring& path) {
   static std::mt19937 random(std::random_device{}() ^ GetCurrentProcessId());
   static constexpr wchar_t kDigits[] = L"abcdefghijklmnopqrstuvwxyz0123456789";
-  std::wstring name = path + L".tmp-";
+  const std::size_t cut = path.find_last_of(L'\\');
+  const std::size_t start = cut == std::wstring::npos ? 0 : cut + 1;
+  std::size_t keep = std::min(path.size() - start, kTempKeeps);
+  // Never half a surrogate pair.
+  if (keep > 0 && keep < path.size() - start && IS_HIGH_SURROGATE(path[start + keep - 1])) --keep;
+  std::wstring name = path.substr(0, start + keep) + L".tmp-";
   for (int i = 0; i < 6; ++i) name += kDigits[random() % 36];
   return name;
+}
+
+// Whether the file can be replaced now: another program may hold it open
+// without letting others write or remove it. Asked first, because a
+// ReplaceFileW that fails for that may leave a file of its own beside it.
+std::optional<FileError> ReplaceableNow(const std::wstring& path) {
+  HANDLE probe = CreateFileW(path.c_str(), GENERIC_WRITE | DELETE,
+                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (probe == INVALID_HANDLE_VALUE)
+    return FileError{win32::ErrorText(GetLastError()), FileProblem::Other};
+  CloseHandle(probe);
+  return std::nullopt;
 }
 
 FileError LastError() {
@@ -193,6 +216,9 @@ std::optional<FileError> WriteFileSafely(const std::string& requested, ConstByte
     if (attributes & FILE_ATTRIBUTE_READONLY)
       return FileError{win32::ErrorText(ERROR_ACCESS_DENIED), FileProblem::Other};
   }
+  if (exists) {
+    if (std::optional<FileError> busy = ReplaceableNow(path)) return busy;
+  }
   std::wstring temp;
   HANDLE h = INVALID_HANDLE_VALUE;
   for (int attempt = 0; attempt < 16 && h == INVALID_HANDLE_VALUE; ++attempt) {
@@ -227,6 +253,18 @@ std::optional<FileError> WriteFileSafely(const std::string& requested, ConstByte
   if (!ok) {
     DeleteFileW(temp.c_str());
     return failure;
+  }
+  // The file keeps its marks (hidden, system, archive, not indexed) even
+  // where the replacement took the new file's.
+  constexpr DWORD kKept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
+                          FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+  if (exists) {
+    const DWORD now = GetFileAttributesW(path.c_str());
+    if (now != INVALID_FILE_ATTRIBUTES && (now & kKept) != (attributes & kKept)) {
+      DWORD wanted = (now & ~kKept) | (attributes & kKept);
+      if (wanted == 0) wanted = FILE_ATTRIBUTE_NORMAL;
+      SetFileAttributesW(path.c_str(), wanted);
+    }
   }
   if (written) {
     if (std::optional<FileIdentity> now = IdentifyFile(requested)) *written = *now;
