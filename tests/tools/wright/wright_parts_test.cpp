@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "common/FileIo.h"
+#include "common/Paths.h"
 #include "tests/tools/wright/WrightRun.h"
 #include "tools/wright/LosslessText.h"
 #include "tools/wright/Walker.h"
@@ -59,7 +61,22 @@ TEST_F(WrightWalker, FoldersAreWalkedSortedOnlyWhenAsked) {
   std::string error;
   auto files = ExpandInputs({"top", "d"}, true, error);
   ASSERT_TRUE(files) << error;
-  EXPECT_EQ(*files, (std::vector<std::string>{"top", "d/a", "d/b/y", "d/z"}));
+  // Joined as the system joins them ("d\\a" on Windows).
+  const auto joined = [](std::initializer_list<const char*> parts) {
+    std::filesystem::path path;
+    for (const char* part : parts) path /= part;
+    return s9::Utf8FromPath(path);
+  };
+  EXPECT_EQ(*files, (std::vector<std::string>{"top", joined({"d", "a"}), joined({"d", "b", "y"}),
+                                              joined({"d", "z"})}));
+  // A CJK folder and file are found by their own names.
+  const std::string cjk = "三国志9存档";
+  std::filesystem::create_directories(s9::PathFromUtf8(cjk));
+  ASSERT_FALSE(s9::WriteFileSafely(cjk + "/曹操.S9", s9::Bytes{1}));
+  files = ExpandInputs({cjk}, true, error);
+  ASSERT_TRUE(files) << error;
+  EXPECT_EQ(*files, std::vector<std::string>{
+                        s9::Utf8FromPath(s9::PathFromUtf8(cjk) / s9::PathFromUtf8("曹操.S9"))});
   EXPECT_FALSE(ExpandInputs({"d"}, false, error));
   EXPECT_EQ(error, "d: a folder (give --recursive to work on the files below it)");
   EXPECT_FALSE(ExpandInputs({"nothing"}, true, error));
