@@ -1,6 +1,7 @@
 // The file layer on Windows: wide-character paths, bounded reads of regular
 // files only, and the safe save by replacement (ReplaceFileW, or a
-// write-through MoveFileExW where there is nothing to replace).
+// write-through MoveFileExW where there is nothing to replace); a file with
+// several names is written in place, with its old bytes kept for a rollback.
 #include <windows.h>
 
 #include <algorithm>
@@ -140,6 +141,54 @@ FileError LastError() {
   return FileError{win32::ErrorText(GetLastError()), FileProblem::Other};
 }
 
+// How many names (hard links) the file has; 1 where that cannot be told.
+DWORD LinkCount(const std::wstring& path) {
+  HANDLE file = CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES,
+                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return 1;
+  BY_HANDLE_FILE_INFORMATION info{};
+  const bool ok = GetFileInformationByHandle(file, &info);
+  CloseHandle(file);
+  return ok ? info.nNumberOfLinks : 1;
+}
+
+bool Rewrite(HANDLE file, ConstByteSpan bytes) {
+  LARGE_INTEGER start{};
+  return SetFilePointerEx(file, start, nullptr, FILE_BEGIN) &&
+         WriteAll(file, bytes.data(), bytes.size()) && SetEndOfFile(file) && FlushFileBuffers(file);
+}
+
+// A file with more than one name is written in place, so that every name
+// sees the new bytes (a replacement would give only this name a new file).
+// The old bytes are kept, and put back when the write stops part way.
+std::optional<FileError> WriteInPlace(const std::wstring& path, ConstByteSpan bytes) {
+  HANDLE file = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return PathError(path, GetLastError());
+  LARGE_INTEGER size{};
+  if (!GetFileSizeEx(file, &size)) {
+    const FileError failure = LastError();
+    CloseHandle(file);
+    return failure;
+  }
+  Bytes old(static_cast<std::size_t>(size.QuadPart));
+  FileError readError;
+  const std::optional<std::size_t> got = ReadFrom(file, 0, old.size(), old.data(), &readError);
+  if (!got || *got != old.size()) {
+    CloseHandle(file);
+    return got ? FileError{"the file changed while it was read", FileProblem::ReadFailed}
+               : readError;
+  }
+  std::optional<FileError> failure;
+  if (!Rewrite(file, bytes)) {
+    failure = LastError();
+    Rewrite(file, old);
+  }
+  if (!CloseHandle(file) && !failure) failure = LastError();
+  return failure;
+}
+
 }  // namespace
 
 std::optional<FileIdentity> IdentifyFile(const std::string& path) {
@@ -218,6 +267,13 @@ std::optional<FileError> WriteFileSafely(const std::string& requested, ConstByte
   }
   if (exists) {
     if (std::optional<FileError> busy = ReplaceableNow(path)) return busy;
+    if (LinkCount(path) > 1) {
+      if (std::optional<FileError> failure = WriteInPlace(path, bytes)) return failure;
+      if (written) {
+        if (std::optional<FileIdentity> now = IdentifyFile(requested)) *written = *now;
+      }
+      return std::nullopt;
+    }
   }
   std::wstring temp;
   HANDLE h = INVALID_HANDLE_VALUE;

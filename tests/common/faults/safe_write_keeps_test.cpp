@@ -40,9 +40,6 @@ struct stat StatOf(const std::string& path) {
 }
 #endif
 
-// (On Windows the save replaces the name it is given, so a second hard link
-// keeps the old bytes: not yet written in place there.)
-#ifndef _WIN32
 TEST(SafeWriteKeeps, EveryLinkOfAFileSeesTheNewBytes) {
   FaultFolder f;
   const std::string path = f.File("D_Sav01.S9"), other = f.File("backup.S9");
@@ -50,10 +47,10 @@ TEST(SafeWriteKeeps, EveryLinkOfAFileSeesTheNewBytes) {
   fs::create_hard_link(path, other);
   ASSERT_FALSE(WriteFileSafely(path, kNew));
   EXPECT_EQ(testing::ReadBytes(other), kNew);
-  EXPECT_EQ(fs::hard_link_count(PathFromUtf8(path)), 2u);
+  // Still one file under two names.
+  EXPECT_EQ(IdentifyFile(path), IdentifyFile(other));
   EXPECT_EQ(FaultFolder::Names(f.Path()), (std::vector<std::string>{"D_Sav01.S9", "backup.S9"}));
 }
-#endif
 
 #ifndef _WIN32
 TEST(SafeWriteKeeps, AWritableFileInALockedFolderIsWrittenInPlace) {
