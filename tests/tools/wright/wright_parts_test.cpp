@@ -1,6 +1,7 @@
 // The parts under the commands: the lossless text form and the file walker.
 #include <gtest/gtest.h>
 
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -85,11 +86,18 @@ TEST_F(WrightWalker, FoldersAreWalkedSortedOnlyWhenAsked) {
 
 TEST(Walker, ResultsComeInOrderFromManyThreads) {
   std::mutex mutex;
+  std::condition_variable joined;
   std::set<std::thread::id> threads;
   const auto results = RunInParallel(200, 4, [&](std::size_t i) {
     {
-      std::lock_guard lock(mutex);
+      std::unique_lock lock(mutex);
       threads.insert(std::this_thread::get_id());
+      joined.notify_all();
+      // The first item waits for a second thread to take work, so one
+      // thread cannot finish them all while the others are still starting
+      // (slow under Wine); it waits no longer than a second.
+      if (i == 0)
+        joined.wait_for(lock, std::chrono::seconds(1), [&] { return threads.size() > 1; });
     }
     // Later items finish first if the order came from completion.
     std::this_thread::sleep_for(std::chrono::microseconds(200 - i));
