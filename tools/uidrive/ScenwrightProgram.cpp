@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 
+#include "common/Paths.h"
 #include "common/ui/ScriptedServices.h"
 #include "scenario/document/ScenarioFields.h"
 #include "scenario/pages/MainForm.h"
@@ -140,7 +141,7 @@ Refusal WriteFixture(scenwright::fixtures::ScenarioFileBuilder builder,
   if (auto r = ApplySettings(builder, words, 1)) return r;
   // Scripts lay out folders of their own (a scenario in a subfolder).
   std::error_code ignored;
-  const std::filesystem::path parent = std::filesystem::path(words[0]).parent_path();
+  const std::filesystem::path parent = s9::PathFromUtf8(words[0]).parent_path();
   if (!parent.empty()) std::filesystem::create_directories(parent, ignored);
   if (auto failure = builder.WriteTo(words[0]))
     return "cannot write " + words[0] + ": " + failure->reason;
