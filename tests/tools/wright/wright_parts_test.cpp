@@ -10,6 +10,7 @@
 
 #include "common/FileIo.h"
 #include "common/Paths.h"
+#include "tests/tools/wright/Fixtures.h"
 #include "tests/tools/wright/WrightRun.h"
 #include "tools/wright/LosslessText.h"
 #include "tools/wright/Walker.h"
@@ -73,11 +74,15 @@ TEST_F(WrightWalker, FoldersAreWalkedSortedOnlyWhenAsked) {
   // A CJK folder and file are found by their own names.
   const std::string cjk = "三国志9存档";
   std::filesystem::create_directories(s9::PathFromUtf8(cjk));
-  ASSERT_FALSE(s9::WriteFileSafely(cjk + "/曹操.S9", s9::Bytes{1}));
+  ASSERT_FALSE(s9::WriteFileSafely(cjk + "/曹操.S9", CleanSave(savewright::SaveVariant::Base)));
   files = ExpandInputs({cjk}, true, error);
   ASSERT_TRUE(files) << error;
   EXPECT_EQ(*files, std::vector<std::string>{
                         s9::Utf8FromPath(s9::PathFromUtf8(cjk) / s9::PathFromUtf8("曹操.S9"))});
+  // And wright reads it by that name.
+  const Outcome info = Wright({"info", cjk + "/曹操.S9"});
+  EXPECT_EQ(info.status, 0) << info.err;
+  EXPECT_NE(info.out.find("base save"), std::string::npos) << info.out;
   EXPECT_FALSE(ExpandInputs({"d"}, false, error));
   EXPECT_EQ(error, "d: a folder (give --recursive to work on the files below it)");
   EXPECT_FALSE(ExpandInputs({"nothing"}, true, error));
