@@ -131,8 +131,13 @@ TEST_F(SavewrightWindow, TheAboutBoxShowsTheProgramsIcon) {
   program->Command(104);
   Settle();
   QApplication::setWindowIcon(QIcon());
-  ASSERT_EQ(icon.size(), QSize(32, 32));
-  EXPECT_EQ(icon.pixelColor(16, 16), QColor(Qt::darkGreen));
+  // 32 x 32 in the window's own units, as a system icon is drawn; on a
+  // scaled screen the grab holds more device pixels, all of the icon.
+  ASSERT_EQ(icon.deviceIndependentSize().toSize(), QSize(32, 32));
+  EXPECT_EQ(icon.size(), QSize(32, 32) * icon.devicePixelRatio());
+  for (QPoint at : {QPoint(0, 0), QPoint(icon.width() / 2, icon.height() / 2),
+                    QPoint(icon.width() - 1, icon.height() - 1)})
+    EXPECT_EQ(icon.pixelColor(at), QColor(Qt::darkGreen)) << at.x() << "," << at.y();
 }
 
 TEST_F(SavewrightWindow, NoPageClipsItsTexts) {
