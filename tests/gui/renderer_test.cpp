@@ -256,8 +256,9 @@ TEST_F(RendererTest, RunTimeControlsComeAndGo) {
 
 TEST_F(RendererTest, ScreenshotShowsTheWholeGallery) {
   QImage shot = Screenshot(window, QStringLiteral("gallery"));
-  EXPECT_EQ(shot.width(), 640);
-  EXPECT_GT(shot.height(), 480);  // the client area and the menu bar
+  // In the window's own units: a scaled screen's grab holds more pixels.
+  EXPECT_EQ(shot.deviceIndependentSize().width(), 640);
+  EXPECT_GT(shot.deviceIndependentSize().height(), 480);  // the client area and the menu bar
   EXPECT_GT(DistinctColours(shot), 50);
 }
 
