@@ -31,6 +31,9 @@ class ListViewBinding : public Binding {
     table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     table_->setTextElideMode(Qt::ElideRight);
     table_->verticalHeader()->hide();
+    // Rows are one text line high, below the style's minimum; the minimum
+    // goes first, as a default section size is held to it.
+    table_->verticalHeader()->setMinimumSectionSize(1);
     QHeaderView* header = table_->horizontalHeader();
     header->setSectionsClickable(true);
     header->setSectionsMovable(true);
@@ -79,7 +82,6 @@ class ListViewBinding : public Binding {
     const auto& items = view().Items();
     int rowHeight = LineStep(table_->font()) + 2;
     table_->verticalHeader()->setDefaultSectionSize(rowHeight);
-    table_->verticalHeader()->setMinimumSectionSize(1);
     if (table_->rowCount() != view().Count()) {
       table_->setRowCount(view().Count());
       shownCells_.resize(items.size());

@@ -327,6 +327,19 @@ TEST_F(RendererTest, ListsHighlightExactlyTheControlsSelectionOnScreen) {
   EXPECT_EQ(tableRows(), std::vector<int>{2});
 }
 
+// A list view built with its rows already there (a page filled before it
+// is first shown) spaces them a text line apart, as one filled later does.
+TEST_F(RendererTest, AListViewsRowsAreOneTextLineHighHoweverItWasFilled) {
+  auto* table = Widget<QTableWidget>(gallery.ListView1);
+  ASSERT_NE(table, nullptr);
+  ASSERT_GT(table->rowCount(), 1);
+  const int line = LineStep(table->font()) + 2;
+  EXPECT_EQ(table->rowHeight(0), line);
+  gallery.ListView1.InsertItem({{"后来", "1", ""}, 9, -1, 0});
+  Settle();
+  for (int row : {0, table->rowCount() - 1}) EXPECT_EQ(table->rowHeight(row), line) << row;
+}
+
 TEST_F(RendererTest, TheFocusRowOfAListViewStaysInSight) {
   for (int r = 4; r < 60; ++r)
     gallery.ListView1.InsertItem({{"行" + std::to_string(r), std::to_string(r), ""}, r, r, 0});
