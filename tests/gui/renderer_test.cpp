@@ -278,13 +278,9 @@ TEST(UiFont, ChineseCharactersAreTwoAsciiCellsWide) {
 namespace s9::gui::test {
 namespace {
 
-// The colour drawn on screen (the window's backing store, not a fresh
-// paint) at the middle of `rect` inside `view`'s viewport.
+// The colour shown at the middle of `rect` inside `view`'s viewport.
 QColor OnScreen(QAbstractItemView* view, QRect rect) {
-  QWidget* window = view->window();
-  QImage shown = window->screen()->grabWindow(window->winId()).toImage();
-  QPoint at = view->viewport()->mapTo(window, rect.center());
-  return shown.pixelColor(at * shown.devicePixelRatio());
+  return ShownColour(view->viewport(), rect.center());
 }
 
 TEST_F(RendererTest, ListsHighlightExactlyTheControlsSelectionOnScreen) {

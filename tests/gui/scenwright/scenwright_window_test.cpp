@@ -236,14 +236,9 @@ TEST_F(ScenwrightWindow, UndoKeysTakeBackATypedValueWhileTheEditorHasTheFocus) {
 namespace s9::gui::test {
 namespace {
 
-// The colour on screen (the window's backing store) at the middle of a
-// grid's cell.
+// The colour shown at the middle of a grid's cell.
 QColor CellOnScreen(QTableWidget* grid, int col, int row) {
-  QWidget* window = grid->window();
-  QImage shown = window->screen()->grabWindow(window->winId()).toImage();
-  QRect cell = grid->visualRect(grid->model()->index(row, col));
-  QPoint at = grid->viewport()->mapTo(window, cell.center());
-  return shown.pixelColor(at * shown.devicePixelRatio());
+  return ShownColour(grid->viewport(), grid->visualRect(grid->model()->index(row, col)).center());
 }
 
 // A disabled grid has no cell a person could act on, so none is drawn as
