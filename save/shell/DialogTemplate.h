@@ -2,7 +2,8 @@
 // A page's controls as a dialog resource lists them: each item's kind,
 // resource number, bounds in dialog units and caption. Creating the items
 // builds the controls below the page in template order, named by their
-// numbers, so that a page reaches them the way GetDlgItem does.
+// numbers; a page resolves them by number once, the way GetDlgItem does,
+// into the typed handles it keeps.
 #include <map>
 #include <memory>
 #include <span>
