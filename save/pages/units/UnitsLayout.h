@@ -23,7 +23,7 @@ inline constexpr int kUnitOrderCombo = 1014;
 inline constexpr int kUnitFormationCombo = 1024;
 inline constexpr int kUnitShipsCombo = 1026;
 
-// Extra orders, bits 4-7 of record byte 1 in this order.
+// Extra orders, the bits of the unit's `extra_orders` field in this order.
 inline constexpr int kUnitExtraOrderBoxes[] = {1029, 1030, 1031, 1032};
 
 inline constexpr int kUnitArrivalEdit = 1011;
