@@ -45,8 +45,6 @@ void Register(const wchar_t* name, WNDPROC proc, HBRUSH background) {
   wc.hInstance = GetModuleHandleW(nullptr);
   wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   wc.hbrBackground = background;
-  wc.hIcon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1));
-  if (!wc.hIcon) wc.hIcon = LoadIconW(nullptr, IDI_APPLICATION);
   wc.lpszClassName = name;
   RegisterClassExW(&wc);
 }
@@ -91,7 +89,19 @@ HWND Renderer::Window(ui::Form& form) {
   return node->Hwnd();
 }
 
+void Renderer::WindowLater(ui::Form& form) {
+  laterWindows_.push_back(&form);
+  SetTimer(messageWindow_, kDeferredTimer, 0, nullptr);
+}
+
+void Renderer::BuildLaterWindows() {
+  std::vector<ui::Form*> forms;
+  forms.swap(laterWindows_);
+  for (ui::Form* form : forms) Window(*form);
+}
+
 void Renderer::BuildDeferred() {
+  BuildLaterWindows();
   std::vector<Node*> waiting;
   waiting.swap(deferred_);
   for (Node* node : waiting)
@@ -208,6 +218,8 @@ int Renderer::CommandFor(ui::MenuItem& item) {
 }
 
 void Renderer::MenuCommand(int command) {
+  // A command may show a window that waited.
+  BuildLaterWindows();
   auto it = commands_.find(command);
   if (it == commands_.end()) {
     if (OtherCommand) OtherCommand(command);

@@ -83,9 +83,9 @@ class LabelNode : public Node {
   void Update() override {
     const auto& label = static_cast<ui::Label&>(Control());
     if (label.IconResource()) {
-      // The only icon the programs have is their own.
-      HICON icon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1));
-      if (!icon) icon = LoadIconW(nullptr, IDI_APPLICATION);
+      // The program's own icon, under the number the layout gives.
+      HICON icon = ProgramIcon(false, label.IconResource());
+      if (reinterpret_cast<HICON>(SendMessageW(hwnd_, STM_GETICON, 0, 0)) == icon) return;
       SendMessageW(hwnd_, STM_SETICON, reinterpret_cast<WPARAM>(icon), 0);
       return;
     }
