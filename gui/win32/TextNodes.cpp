@@ -159,6 +159,8 @@ class EditNode : public Node {
     if (edit.Multiline()) style |= ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL;
     if (edit.DigitsOnly()) style |= ES_NUMBER;
     Make(L"EDIT", style, host, WS_EX_CLIENTEDGE);
+    if (!edit.Multiline())
+      SetWindowSubclass(hwnd_, ThinFrame, 5, reinterpret_cast<DWORD_PTR>(this));
     if (edit.GetKind() == ui::Kind::SpinEdit) {
       // The arrows sit inside the edit's right edge, as VCL draws them.
       arrows_ = CreateWindowExW(0, UPDOWN_CLASSW, L"", WS_CHILD | WS_VISIBLE, 0, 0, 16, 10, hwnd_,
@@ -212,6 +214,7 @@ class EditNode : public Node {
  protected:
   void Update() override {
     auto& edit = static_cast<ui::Edit&>(Control());
+    if (!edit.Multiline()) FitFrame();
     const std::wstring text = ToEditLines(win32::Wide(edit.Text()));
     if (text != WindowText(hwnd_)) SetWindowTextW(hwnd_, text.c_str());
     SendMessageW(hwnd_, EM_SETREADONLY, edit.ReadOnly(), 0);
@@ -226,7 +229,61 @@ class EditNode : public Node {
   }
 
  private:
+  // A single-line edit draws its line from the top of its client area; where
+  // the font's cell (a CJK font's is tall) is higher than what the sunken
+  // frame leaves, the frame is one pixel thinner at the top and bottom, so
+  // the characters are not cut at their foot.
+  void FitFrame() {
+    HDC dc = GetDC(hwnd_);
+    HFONT font = reinterpret_cast<HFONT>(SendMessageW(hwnd_, WM_GETFONT, 0, 0));
+    HGDIOBJ old = font ? SelectObject(dc, font) : nullptr;
+    TEXTMETRICW tm{};
+    GetTextMetricsW(dc, &tm);
+    if (old) SelectObject(dc, old);
+    ReleaseDC(hwnd_, dc);
+    const bool thin = tm.tmHeight > Control().Bounds().height - 4;
+    if (thin == thin_) return;
+    thin_ = thin;
+    SetWindowPos(hwnd_, nullptr, 0, 0, 0, 0,
+                 SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  static LRESULT CALLBACK ThinFrame(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                    DWORD_PTR self) {
+    if (!reinterpret_cast<EditNode*>(self)->thin_)
+      return DefSubclassProc(hwnd, message, wParam, lParam);
+    if (message == WM_NCCALCSIZE) {
+      RECT& r = wParam ? reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam)->rgrc[0]
+                       : *reinterpret_cast<RECT*>(lParam);
+      r.left += 2;
+      r.right -= 2;
+      r.top += 1;
+      r.bottom -= 1;
+      return 0;
+    }
+    if (message == WM_NCPAINT) {
+      RECT w{};
+      GetWindowRect(hwnd, &w);
+      const int width = w.right - w.left, height = w.bottom - w.top;
+      HDC dc = GetWindowDC(hwnd);
+      auto line = [dc](int left, int top, int right, int bottom, int colour) {
+        RECT r{left, top, right, bottom};
+        FillRect(dc, &r, GetSysColorBrush(colour));
+      };
+      // The sunken frame's colours: shadow above and left, light below and right.
+      line(0, 0, width, 1, COLOR_BTNSHADOW);
+      line(0, 1, 1, height, COLOR_BTNSHADOW);
+      line(1, 1, 2, height - 1, COLOR_3DDKSHADOW);
+      line(width - 2, 1, width - 1, height - 1, COLOR_3DLIGHT);
+      line(width - 1, 0, width, height, COLOR_BTNHIGHLIGHT);
+      line(1, height - 1, width, height, COLOR_BTNHIGHLIGHT);
+      ReleaseDC(hwnd, dc);
+      return 0;
+    }
+    return DefSubclassProc(hwnd, message, wParam, lParam);
+  }
+
   HWND arrows_ = nullptr;
+  bool thin_ = false;
 };
 
 }  // namespace
