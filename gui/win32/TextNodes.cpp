@@ -13,6 +13,7 @@
 #include "common/ui/Label.h"
 #include "common/ui/SpinEdit.h"
 #include "common/win32/WideText.h"
+#include "gui/win32/LineMetrics.h"
 #include "gui/win32/Nodes.h"
 #include "gui/win32/Renderer.h"
 
@@ -68,7 +69,7 @@ class LabelNode : public Node {
                          ? RGB((color >> 16) & 0xFF, (color >> 8) & 0xFF, color & 0xFF)
                          : GetSysColor(COLOR_GRAYTEXT));
     SetBkMode(dc, TRANSPARENT);
-    const Metrics m = Measure(dc);
+    const LineMetrics m = MeasureLines(dc);
     const int width = item->rcItem.right - item->rcItem.left;
     int top = 0;
     for (const std::wstring& line : Lines(dc, win32::Wide(Control().Text()), width)) {
@@ -95,7 +96,7 @@ class LabelNode : public Node {
     HDC dc = GetDC(hwnd_);
     HFONT font = reinterpret_cast<HFONT>(SendMessageW(hwnd_, WM_GETFONT, 0, 0));
     HGDIOBJ old = font ? SelectObject(dc, font) : nullptr;
-    const int step = Measure(dc).step;
+    const int step = MeasureLines(dc).step;
     SIZE extent{};
     GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
     if (old) SelectObject(dc, old);
@@ -108,23 +109,6 @@ class LabelNode : public Node {
   }
 
  private:
-  struct Metrics {
-    int step, ascent, baseline;
-  };
-  static Metrics Measure(HDC dc) {
-    TEXTMETRICW tm{};
-    GetTextMetricsW(dc, &tm);
-    const int pixels = tm.tmHeight - tm.tmInternalLeading;
-    const int spacing = tm.tmHeight + tm.tmExternalLeading;
-    Metrics m{std::min(spacing, pixels + 2), tm.tmAscent, tm.tmAscent};
-    if (spacing > m.step) {
-      GLYPHMETRICS glyph{};
-      const MAT2 identity{{0, 1}, {0, 0}, {0, 0}, {0, 1}};
-      if (GetGlyphOutlineW(dc, L'国', GGO_METRICS, &glyph, 0, nullptr, &identity) != GDI_ERROR)
-        m.baseline = 1 + glyph.gmptGlyphOrigin.y;
-    }
-    return m;
-  }
   // Paragraphs at "\n", each wrapped where the next character would pass `width`.
   static std::vector<std::wstring> Lines(HDC dc, const std::wstring& text, int width) {
     std::vector<std::wstring> lines;
