@@ -15,6 +15,7 @@
 #include "gui/win32/LineMetrics.h"
 #include "gui/win32/Nodes.h"
 #include "gui/win32/Renderer.h"
+#include "gui/win32/ReportRows.h"
 
 namespace s9::win32gui {
 namespace {
@@ -207,7 +208,7 @@ class ListViewNode : public Node {
   void Create(HWND host) override {
     auto& view = static_cast<ui::ListView&>(Control());
     Make(WC_LISTVIEWW,
-         kChild | WS_TABSTOP | LVS_REPORT | LVS_SHOWSELALWAYS |
+         kChild | WS_TABSTOP | LVS_REPORT | LVS_SHOWSELALWAYS | LVS_OWNERDRAWFIXED |
              (view.SingleSelection() ? LVS_SINGLESEL : 0),
          host, WS_EX_CLIENTEDGE);
     ListView_SetExtendedListViewStyle(
@@ -250,6 +251,17 @@ class ListViewNode : public Node {
     return 0;
   }
 
+  bool DrawItem(DRAWITEMSTRUCT* item) override {
+    auto& view = static_cast<ui::ListView&>(Control());
+    const int row = static_cast<int>(item->itemID);
+    static const std::vector<std::string> none;
+    const ui::Color color = view.GetFont().color;
+    DrawReportRow(
+        hwnd_, *item, row >= 0 && row < static_cast<int>(shown_.size()) ? shown_[row] : none,
+        view.FullRowSelect(), RGB((color >> 16) & 0xFF, (color >> 8) & 0xFF, color & 0xFF));
+    return true;
+  }
+
   void PersonMovedWithKeys() {
     if (!Alive()) return;
     auto* view = static_cast<ui::ListView*>(&Control());
@@ -263,6 +275,12 @@ class ListViewNode : public Node {
  protected:
   void Update() override {
     auto& view = static_cast<ui::ListView&>(Control());
+    // Rows two pixels taller than the lines of a list box.
+    const int rowHeight = ListLines(hwnd_).step + 2;
+    if (rowHeight != rowHeight_) {
+      rowHeight_ = rowHeight;
+      SetReportRowHeight(hwnd_, rowHeight);
+    }
     const auto& columns = view.Columns();
     if (columns.size() != shownColumns_) {
       while (Header_GetItemCount(ListView_GetHeader(hwnd_)) > 0) ListView_DeleteColumn(hwnd_, 0);
@@ -326,6 +344,7 @@ class ListViewNode : public Node {
 
   std::size_t shownColumns_ = 0;
   std::vector<std::vector<std::string>> shown_;
+  int rowHeight_ = 0;
 };
 
 }  // namespace

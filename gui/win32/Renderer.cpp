@@ -10,6 +10,7 @@
 #include "common/ui/Menu.h"
 #include "gui/win32/Node.h"
 #include "gui/win32/Nodes.h"
+#include "gui/win32/ReportRows.h"
 
 namespace s9::win32gui {
 namespace {
@@ -249,7 +250,7 @@ bool Renderer::TranslateAccelerators(MSG& message) {
   return false;
 }
 
-bool Renderer::Route(HWND, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+bool Renderer::Route(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
   switch (message) {
     case WM_COMMAND: {
       if (lParam == 0) {
@@ -279,6 +280,12 @@ bool Renderer::Route(HWND, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& 
     case WM_VSCROLL:
       if (Node* node = NodeOf(reinterpret_cast<HWND>(lParam))) {
         if (!node->Refreshing() && node->Alive()) node->Scroll(LOWORD(wParam));
+        return true;
+      }
+      return false;
+    case WM_MEASUREITEM:
+      if (MeasureReportRow(hwnd, reinterpret_cast<MEASUREITEMSTRUCT*>(lParam))) {
+        result = TRUE;
         return true;
       }
       return false;
