@@ -1,6 +1,7 @@
 #include "gui/win32/LineMetrics.h"
 
 #include <algorithm>
+#include <map>
 
 namespace s9::win32gui {
 
@@ -17,6 +18,17 @@ LineMetrics MeasureLines(HDC dc) {
       m.baseline = 1 + glyph.gmptGlyphOrigin.y;
   }
   return m;
+}
+
+const LineMetrics& FontLines(HFONT font) {
+  static std::map<HFONT, LineMetrics> measured;
+  if (auto it = measured.find(font); it != measured.end()) return it->second;
+  HDC dc = GetDC(nullptr);
+  HGDIOBJ old = font ? SelectObject(dc, font) : nullptr;
+  const LineMetrics lines = MeasureLines(dc);
+  if (old) SelectObject(dc, old);
+  ReleaseDC(nullptr, dc);
+  return measured[font] = lines;
 }
 
 }  // namespace s9::win32gui

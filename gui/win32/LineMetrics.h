@@ -13,5 +13,8 @@ struct LineMetrics {
 
 // The metrics of the font selected into `dc`.
 LineMetrics MeasureLines(HDC dc);
+// The metrics of `font` (the system's font for null), measured once: the
+// renderer's fonts live as long as the program.
+const LineMetrics& FontLines(HFONT font);
 
 }  // namespace s9::win32gui

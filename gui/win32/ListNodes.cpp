@@ -23,14 +23,8 @@ namespace {
 constexpr DWORD kChild = WS_CHILD | WS_CLIPSIBLINGS;
 constexpr UINT kReadSelection = WM_APP + 7;
 
-LineMetrics ListLines(HWND hwnd) {
-  HDC dc = GetDC(hwnd);
-  HFONT font = reinterpret_cast<HFONT>(SendMessageW(hwnd, WM_GETFONT, 0, 0));
-  HGDIOBJ old = font ? SelectObject(dc, font) : nullptr;
-  const LineMetrics lines = MeasureLines(dc);
-  if (old) SelectObject(dc, old);
-  ReleaseDC(hwnd, dc);
-  return lines;
+const LineMetrics& ListLines(HWND hwnd) {
+  return FontLines(reinterpret_cast<HFONT>(SendMessageW(hwnd, WM_GETFONT, 0, 0)));
 }
 
 class ListBoxNode : public Node {
@@ -64,7 +58,7 @@ class ListBoxNode : public Node {
                        : selected ? GetSysColor(COLOR_HIGHLIGHTTEXT)
                                   : RGB((color >> 16) & 0xFF, (color >> 8) & 0xFF, color & 0xFF));
       SetBkMode(dc, TRANSPARENT);
-      const LineMetrics m = MeasureLines(dc);
+      const LineMetrics& m = FontLines(font);
       const std::wstring text = win32::Wide(shown_[row]);
       const int saved = SaveDC(dc);
       IntersectClipRect(dc, line.left, line.top, line.right, line.bottom);

@@ -47,7 +47,7 @@ void DrawReportRow(HWND list, const DRAWITEMSTRUCT& item, const std::vector<std:
   const int columns = header ? Header_GetItemCount(header) : 1;
   HFONT font = reinterpret_cast<HFONT>(SendMessageW(list, WM_GETFONT, 0, 0));
   HGDIOBJ old = font ? SelectObject(dc, font) : nullptr;
-  const LineMetrics m = MeasureLines(dc);
+  const LineMetrics& m = FontLines(font);
   SetBkMode(dc, TRANSPARENT);
   RECT first{};
   for (int column = 0; column < columns; ++column) {

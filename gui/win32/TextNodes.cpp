@@ -218,14 +218,18 @@ class EditNode : public Node {
   // frame leaves, the frame is one pixel thinner at the top and bottom, so
   // the characters are not cut at their foot.
   void FitFrame() {
-    HDC dc = GetDC(hwnd_);
     HFONT font = reinterpret_cast<HFONT>(SendMessageW(hwnd_, WM_GETFONT, 0, 0));
-    HGDIOBJ old = font ? SelectObject(dc, font) : nullptr;
-    TEXTMETRICW tm{};
-    GetTextMetricsW(dc, &tm);
-    if (old) SelectObject(dc, old);
-    ReleaseDC(hwnd_, dc);
-    const bool thin = tm.tmHeight > Control().Bounds().height - 4;
+    if (font != measuredFont_) {
+      measuredFont_ = font;
+      HDC dc = GetDC(hwnd_);
+      HGDIOBJ old = font ? SelectObject(dc, font) : nullptr;
+      TEXTMETRICW tm{};
+      GetTextMetricsW(dc, &tm);
+      if (old) SelectObject(dc, old);
+      ReleaseDC(hwnd_, dc);
+      cell_ = tm.tmHeight;
+    }
+    const bool thin = cell_ > Control().Bounds().height - 4;
     if (thin == thin_) return;
     thin_ = thin;
     SetWindowPos(hwnd_, nullptr, 0, 0, 0, 0,
@@ -268,6 +272,8 @@ class EditNode : public Node {
 
   HWND arrows_ = nullptr;
   bool thin_ = false;
+  HFONT measuredFont_ = nullptr;
+  int cell_ = 0;
 };
 
 }  // namespace
