@@ -69,7 +69,7 @@ class LabelNode : public Node {
                          ? RGB((color >> 16) & 0xFF, (color >> 8) & 0xFF, color & 0xFF)
                          : GetSysColor(COLOR_GRAYTEXT));
     SetBkMode(dc, TRANSPARENT);
-    const LineMetrics m = MeasureLines(dc);
+    const LineMetrics& m = FontLines(font);
     const int width = item->rcItem.right - item->rcItem.left;
     int top = 0;
     for (const std::wstring& line : Lines(dc, win32::Wide(Control().Text()), width)) {
@@ -96,7 +96,7 @@ class LabelNode : public Node {
     HDC dc = GetDC(hwnd_);
     HFONT font = reinterpret_cast<HFONT>(SendMessageW(hwnd_, WM_GETFONT, 0, 0));
     HGDIOBJ old = font ? SelectObject(dc, font) : nullptr;
-    const int step = MeasureLines(dc).step;
+    const int step = FontLines(font).step;
     SIZE extent{};
     GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
     if (old) SelectObject(dc, old);
