@@ -245,6 +245,7 @@ class ListViewNode : public Node {
     return 0;
   }
 
+  // Rows with grid lines, as the programs' report lists show them.
   bool DrawItem(DRAWITEMSTRUCT* item) override {
     auto& view = static_cast<ui::ListView&>(Control());
     const int row = static_cast<int>(item->itemID);
@@ -252,7 +253,7 @@ class ListViewNode : public Node {
     const ui::Color color = view.GetFont().color;
     DrawReportRow(
         hwnd_, *item, row >= 0 && row < static_cast<int>(shown_.size()) ? shown_[row] : none,
-        view.FullRowSelect(), RGB((color >> 16) & 0xFF, (color >> 8) & 0xFF, color & 0xFF));
+        view.FullRowSelect(), RGB((color >> 16) & 0xFF, (color >> 8) & 0xFF, color & 0xFF), true);
     return true;
   }
 
