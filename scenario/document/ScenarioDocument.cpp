@@ -2,17 +2,20 @@
 
 #include <filesystem>
 
+#include "common/Paths.h"
+
 namespace scenwright {
 
 std::string ScenarioDocument::FilePath() const {
   if (folder_.empty() || path_.empty()) return path_;
-  return (std::filesystem::path(folder_) / path_).string();
+  return s9::Utf8FromPath(s9::PathFromUtf8(folder_) / s9::PathFromUtf8(path_));
 }
 
 void ScenarioDocument::SetOpenedPath(const std::string& chosen) {
-  std::filesystem::path p(chosen);
-  folder_ = p.parent_path().string();
-  path_ = p.filename().string();
+  // UTF-8 both ways: a plain string would pass Windows' C library code page.
+  const std::filesystem::path p = s9::PathFromUtf8(chosen);
+  folder_ = s9::Utf8FromPath(p.parent_path());
+  path_ = s9::Utf8FromPath(p.filename());
 }
 
 void ScenarioDocument::SetSavedPath(const std::string& chosen) {

@@ -1,12 +1,15 @@
 #include "save/pages/districts/DistrictsPage.h"
 
+#include <array>
 #include <cstdint>
 #include <utility>
 
 #include "common/Format.h"
 #include "common/ui/ComboBox.h"
+#include "common/ui/Edit.h"
 #include "save/document/NameTables.h"
 #include "save/document/SaveDocument.h"
+#include "save/document/SaveFields.h"
 #include "save/pages/cities/PlaceState.h"
 #include "save/pages/districts/DistrictsLayout.h"
 #include "save/shell/ActiveForceList.h"
@@ -36,6 +39,23 @@ GoverningTexts ListedGoverningCity(int city) {
   if (city >= kCityCount) return {"不详", "不详"};
   return {std::string(ProvinceNameTable().Name(static_cast<std::size_t>(CityProvince(city)))),
           std::string(CityNameTable().Name(city))};
+}
+
+// Each number edit with the field it shows and writes back: the fill and
+// the confirm both walk this one list, so they cannot pair them differently.
+struct FieldEdit {
+  s9::ui::Edit& edit;
+  const s9::Field& field;
+};
+
+std::array<FieldEdit, 6> FieldEdits(const DistrictsControls& c) {
+  namespace f = fields::district;
+  return {{{c.x, f::kX},
+           {c.y, f::kY},
+           {c.durability, f::kDurability},
+           {c.troops, f::kTroops},
+           {c.wounded, f::kWounded},
+           {c.morale, f::kMorale}}};
 }
 
 std::string FacilityText(int facility) {
@@ -109,12 +129,7 @@ void DistrictsPage::LoadFields() {
 
   const DistrictsControls& c = controls_;
 
-  SetNumberText(c.x, record.MapX());
-  SetNumberText(c.y, record.MapY());
-  SetNumberText(c.durability, record.Durability());
-  SetNumberText(c.troops, record.Troops());
-  SetNumberText(c.wounded, record.Wounded());
-  SetNumberText(c.morale, record.Morale());
+  for (const FieldEdit& e : FieldEdits(c)) SetNumberText(e.edit, record.Get(e.field));
 
   if (const auto state = ShownState(record, context_.document.Variant()))
     ComboSelectData(c.state, *state);
@@ -155,12 +170,8 @@ void DistrictsPage::Confirm() {
   if (c.owner.Enabled()) record.SetOwner(static_cast<std::uint32_t>(combo(c.owner)));
   if (c.facility.Enabled()) record.SetFacility(static_cast<std::uint32_t>(combo(c.facility)));
 
-  if (c.x.Enabled()) record.SetMapX(GetControlBits(c.x));
-  if (c.y.Enabled()) record.SetMapY(GetControlBits(c.y));
-  if (c.durability.Enabled()) record.SetDurability(GetControlBits(c.durability));
-  if (c.troops.Enabled()) record.SetTroops(GetControlBits(c.troops));
-  if (c.wounded.Enabled()) record.SetWounded(GetControlBits(c.wounded));
-  if (c.morale.Enabled()) record.SetMorale(GetControlBits(c.morale));
+  for (const FieldEdit& e : FieldEdits(c))
+    if (e.edit.Enabled()) record.Set(e.field, GetControlBits(e.edit));
 
   WriteRow(row, district);
   c.confirm.SetEnabled(false);

@@ -161,7 +161,7 @@ void ForcesPage::Show() {
 
   // An alliance state without a button of its own (2, 5-7) checks none.
   const ForcesControls& c = controls_;
-  // The radio button of each alliance state (bits 4-6 of byte 16).
+  // The radio button of each value of the force's `alliance` field.
   const std::pair<s9::ui::RadioButton*, int> allianceRadios[] = {
       {&c.allianceNone, 0}, {&c.allianceAlly, 1}, {&c.allianceLeader, 3}, {&c.allianceTarget, 4}};
   for (const auto& [radio, state] : allianceRadios)

@@ -40,7 +40,7 @@ struct UnitsControls {
   s9::ui::Button& allMaximum;
   s9::ui::Button& confirm;
 
-  // Extra orders, bits 4-7 of record byte 1 in this order.
+  // Extra orders, the bits of the unit's `extra_orders` field in this order.
   ControlGroup<s9::ui::CheckBox> extraOrders;
   ControlGroup<s9::ui::ComboBox> combos;
   ControlGroup<s9::ui::Edit> edits;

@@ -8,6 +8,7 @@
 #include "common/ui/ComboBox.h"
 #include "save/document/NameTables.h"
 #include "save/document/SaveDocument.h"
+#include "save/document/SaveFields.h"
 #include "save/pages/units/UnitMembers.h"
 #include "save/pages/units/UnitPlaces.h"
 #include "save/pages/units/UnitsLayout.h"
@@ -31,7 +32,13 @@ bool Listed(const ConstSaveUnit& unit) {
 }
 
 std::string KindText(const ConstSaveUnit& unit) {
-  return unit.SingleOfficer() ? "单人行动" : "部队行动";
+  return std::string(*s9::NameOfValue(fields::unit::kSingle, unit.SingleOfficer() ? 1 : 0));
+}
+
+// A list whose rows are a field's value names, each row holding its value.
+void AddValueRows(s9::ui::ComboBox& combo, const s9::Field& field) {
+  for (const s9::ValueName& row : field.values())
+    ComboAddEntry(combo, combo.Count(), row.value, std::string(row.name));
 }
 
 }  // namespace
@@ -89,10 +96,10 @@ void UnitsPage::Fill() {
 
 void UnitsPage::FillCombos() {
   const UnitsControls& c = controls_;
-  AddComboEntries(c.kind, UnitKindEntries());
-  AddComboEntries(c.status, UnitStatusEntries());
-  AddComboEntries(c.targetType, UnitTargetTypeEntries());
-  AddComboEntries(c.objectType, UnitTargetTypeEntries());
+  AddValueRows(c.kind, fields::unit::kSingle);
+  AddValueRows(c.status, fields::unit::kStatus);
+  AddValueRows(c.targetType, fields::unit::kTargetType);
+  AddValueRows(c.objectType, fields::unit::kObjectType);
 
   AddForceEntriesAndNone(c.force, context_.activeForces, kNoForce);
 
