@@ -155,7 +155,13 @@ std::string ScriptMaker::PersonLine(Control& root, const NameOf& nameOf, bool ev
   }
   const auto pick = [&] { return input_.Below(static_cast<std::uint32_t>(reachable.size())); };
   std::uint32_t chosen = pick();
-  if (costly_ && costly_(reachable[chosen]) && !input_.Chance(12)) chosen = pick();
+  if (costly_ && costly_(reachable[chosen]) && !input_.Chance(12)) {
+    // Another control, one that is not costly, when there is one.
+    const NamedControl first = reachable[chosen];
+    std::erase_if(reachable, costly_);
+    if (reachable.empty()) return ActionFor(first);
+    chosen = pick();
+  }
   return ActionFor(reachable[chosen]);
 }
 

@@ -157,6 +157,9 @@ std::string ProgramLine(fuzz::ScriptMaker& maker, fuzz::ScriptRun& run, const Fo
     case 0:
       return Line({"page", std::to_string(maker.Row(6))});
     case 1: {
+      // An open that loads fills every page; it comes up one time in four
+      // of these (the cases that open a save start with one).
+      if (!input.Chance(25)) return Line({"page", std::to_string(maker.Row(6))});
       const char* targets[] = {f.save.c_str(), f.other.c_str(), "/nonexistent/D_Sav01.S9",
                                f.saves.c_str()};
       open.answer.clear();

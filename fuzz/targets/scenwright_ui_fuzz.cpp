@@ -68,7 +68,12 @@ const Paths& MadePaths() {
 }
 
 // A line about the program or its file rather than one control.
-std::string ProgramLine(fuzz::ScriptMaker& maker, fuzz::ScriptRun& run, const Paths& p) {
+// A poke gives `poked` the bytes it changes.
+struct Poked {
+  std::size_t at = 0, width = 0;
+};
+std::string ProgramLine(fuzz::ScriptMaker& maker, fuzz::ScriptRun& run, const Paths& p,
+                        Poked& poked) {
   fuzz::FuzzInput& input = maker.Input();
   switch (input.Below(8)) {
     case 0:
@@ -101,6 +106,7 @@ std::string ProgramLine(fuzz::ScriptMaker& maker, fuzz::ScriptRun& run, const Pa
       const std::size_t at = std::min(fuzz::PickReadOffset(input), kScenarioFileSize - 4);
       const std::uint32_t width = 1 + input.Below(4);
       const std::uint64_t value = input.Below(0xFFFFFFFFu) % (1ull << (8 * width));
+      poked = {at, width};
       return Line({"poke", std::to_string(at), std::to_string(width), std::to_string(value)});
     }
     case 6:
@@ -244,6 +250,7 @@ void RunCase(s9::ConstByteSpan bytes, bool mustOpen) {
     run.Driver().Services().SetTimeOfDay(std::to_string(++clock));
     std::string line;
     bool outOfReach = false;
+    Poked poked;
     if (input.Below(100) < 85) {
       const bool about = form.AboutBox().Visible() && input.Chance(50);
       line = about ? maker.PersonLine(form.AboutBox(), AboutNameOf, true)
@@ -251,10 +258,15 @@ void RunCase(s9::ConstByteSpan bytes, bool mustOpen) {
       outOfReach = maker.LastOutOfReach();
       if (outOfReach) before = form.Document().Buffer();
     } else {
-      line = ProgramLine(maker, run, p);
+      line = ProgramLine(maker, run, p, poked);
     }
     const std::string printed = run.Run(line, &ended);
     if (ended) break;
+    // Poked bytes are the file's own from then on, as a file holding them
+    // would have brought them.
+    const s9::Bytes& buffer = form.Document().Buffer();
+    if (poked.width && buffer.data() == loaded.at && loaded.bytes.size() == buffer.size())
+      std::copy_n(buffer.begin() + poked.at, poked.width, loaded.bytes.begin() + poked.at);
     CheckLine(form, printed, outOfReach, before, loaded, run);
   }
   if (!ended && form.Document().Usable() && form.Document().Buffer().data() == loaded.at &&
