@@ -153,6 +153,15 @@ std::string ScriptMaker::PersonLine(Control& root, const NameOf& nameOf, bool ev
     lastOutOfReach_ = !Reachable(*target.control);
     return ActionFor(target);
   }
+  // A person works in one place for a while: now and then the next action
+  // is on a control beside the last one (the same parent), which is what
+  // handlers that need two steps in a row (select, then edit) wait for.
+  if (lastParent_ && input_.Chance(40)) {
+    std::vector<NamedControl> near;
+    for (const NamedControl& c : reachable)
+      if (c.control->Parent() == lastParent_) near.push_back(c);
+    if (!near.empty()) reachable = std::move(near);
+  }
   const auto pick = [&] { return input_.Below(static_cast<std::uint32_t>(reachable.size())); };
   std::uint32_t chosen = pick();
   if (costly_ && costly_(reachable[chosen]) && !input_.Chance(12)) {
@@ -162,6 +171,7 @@ std::string ScriptMaker::PersonLine(Control& root, const NameOf& nameOf, bool ev
     if (reachable.empty()) return ActionFor(first);
     chosen = pick();
   }
+  lastParent_ = reachable[chosen].control->Parent();
   return ActionFor(reachable[chosen]);
 }
 

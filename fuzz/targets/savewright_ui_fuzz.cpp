@@ -12,6 +12,8 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "common/FileIo.h"
 #include "fuzz/support/CaseChain.h"
@@ -212,8 +214,24 @@ std::string ProgramLine(fuzz::ScriptMaker& maker, fuzz::ScriptRun& run, const Fo
     case 9: {
       // The modal dialogs the pages open, answered before the person acts.
       // (their actions are made inside the running dialog, see AnswerModal).
-      const char* dialogs[] = {"136", "147", "150", "103"};
-      run.Run(Line({"answer", "modal", dialogs[input.Below(4)]}));
+      const std::string dialog =
+          std::vector<std::string>{"136", "147", "150", "103"}[input.Below(4)];
+      run.Run(Line({"answer", "modal", dialog}));
+      if (dialog == "136") {
+        // The multi-edit options come up for several officers chosen at once
+        // (rows every variant has).
+        const std::string list = std::to_string(savewright::OfficersPage::kDialogId) + ":" +
+                                 std::to_string(savewright::kOfficerList);
+        run.Run(Line({"page", "1"}));
+        std::vector<std::string> words = {"select", list};
+        for (std::uint32_t n = 2 + input.Below(3); n > 0; --n)
+          words.push_back(std::to_string(input.Below(savewright::kBaseOfficerCount)));
+        run.Run(Line(words));
+        return Line({"click", std::to_string(savewright::OfficersPage::kDialogId) + ":" +
+                                  std::to_string(savewright::kMultiEditButton)});
+      }
+      // The training viewer opens from the menu.
+      if (dialog == "147") return Line({"menu", "149"});
       return maker.PersonLine(*open.window, NameOf);
     }
     default:
@@ -293,10 +311,10 @@ bool SameUnowned(const savewright::SaveDocument& a, const savewright::SaveDocume
 
 // A case: the mode byte, then for a case that opens a document the two
 // saves and the program it opens them in, then the person's steps. One mode
-// in 32 opens; the others carry on with the save the last case left open,
+// in 64 opens; the others carry on with the save the last case left open,
 // in the same program, as long as the chain is short enough to repeat.
-constexpr std::uint8_t kOpenModes = 8;
-constexpr int kLongestChain = 64;
+constexpr std::uint8_t kOpenModes = 4;
+constexpr int kLongestChain = 128;
 constexpr int kSteps = 8;
 
 // What carries from case to case: the program in use, what the checks know

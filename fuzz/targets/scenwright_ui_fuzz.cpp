@@ -45,6 +45,7 @@ std::string AboutNameOf(s9::ui::Control& control) {
 
 const char* const kMenuItems[] = {"Save1", "Reload1", "SaveAs", "Open1",
                                   "Undo1", "Redo1",   "About2", "Exit1"};
+constexpr std::uint32_t kEverydayMenuItems = 7;
 
 // Actions in one case at most.
 constexpr int kSteps = 8;
@@ -80,8 +81,8 @@ std::string ProgramLine(fuzz::ScriptMaker& maker, fuzz::ScriptRun& run, const Pa
       return Line({"page", std::to_string(maker.Row(12))});
     case 1: {
       const std::uint32_t item = input.Below(100);
-      // Exit and About end the run or cover the window; they come up rarely.
-      const char* menu = kMenuItems[item < 97 ? item % 6 : 6 + item % 2];
+      // Exit ends the run; it comes up rarely.
+      const char* menu = kMenuItems[item < 97 ? item % kEverydayMenuItems : 7];
       // Redo has something to put again only after an undo.
       if (std::string(menu) == "Redo1" && input.Chance(50)) run.Run("menu Undo1");
       if (std::string(menu) == "SaveAs" || std::string(menu) == "Open1") {
@@ -110,8 +111,14 @@ std::string ProgramLine(fuzz::ScriptMaker& maker, fuzz::ScriptRun& run, const Pa
       return Line({"poke", std::to_string(at), std::to_string(width), std::to_string(value)});
     }
     case 6:
-      // Closing ends the case; it comes up one time in eight of these.
-      return input.Chance(12) ? Line({"close"}) : Line({"page", std::to_string(maker.Row(12))});
+      // Closing ends the program; it comes up one time in eight of these.
+      if (input.Chance(12)) return Line({"close"});
+      // A file that is there but cannot be read as one (a device, a
+      // folder): the pages are left with no document, and the next case
+      // opens one again, so this comes up one time in four.
+      if (!input.Chance(25)) return Line({"page", std::to_string(maker.Row(12))});
+      run.Run(Line({"answer", "open", input.Chance(50) ? "/dev/null" : fuzz::FuzzFolder()}));
+      return Line({"menu", "Open1"});
     default:
       // What the screen shows: `print` reads a control as a window paints
       // it (the map page's picture is made on the first such read).
@@ -194,11 +201,11 @@ Session& Live() {
 
 // A case: the mode byte, then for a case that opens a document the
 // document (random bytes, or the sample with patches or a random block),
-// then the person's steps. One mode in 32 opens; the others carry on
+// then the person's steps. One mode in 64 opens; the others carry on
 // with the document the last case left, as long as one is open and the
 // chain is short enough to repeat.
-constexpr std::uint8_t kOpenModes = 8;
-constexpr int kLongestChain = 64;
+constexpr std::uint8_t kOpenModes = 4;
+constexpr int kLongestChain = 128;
 
 void RunCase(s9::ConstByteSpan bytes, bool mustOpen) {
   static const s9::Bytes sample = scenwright::fixtures::SampleScenario().Bytes();
