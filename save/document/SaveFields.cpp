@@ -35,6 +35,22 @@ constexpr ValueName kDelegations[] = {
     {0, "一般"}, {1, "重视内政"}, {2, "打倒敌势力"}, {3, "攻击目标"}};
 constexpr ValueName kUnearthed[] = {{0, "未知"}, {1, "未出土"}, {2, "出土"}};
 constexpr ValueName kSexes[] = {{0, "男"}, {1, "女"}};
+constexpr ValueName kUnitKinds[] = {{0, "部队行动"}, {1, "单人行动"}};
+constexpr ValueName kUnitTargetTypes[] = {{0, "无关"}, {1, "势力"}, {2, "武将"},    {3, "部队"},
+                                          {4, "地域"}, {5, "城市"}, {9, "建筑地点"}};
+constexpr ValueName kUnitStatuses[] = {{0, "无"},   {1, "正常"},  {2, "交战"}, {3, "陷住"},
+                                       {4, "伪报"}, {5, "无阵"},  {6, "混乱"}, {7, "溃败"},
+                                       {8, "高昂"}, {255, "未知"}};
+
+// Entries first..last of a name table name their own numbers; `none` names 255.
+std::vector<ValueName> TableRun(const NameTable& table, std::size_t first, std::size_t last,
+                                std::string_view none) {
+  std::vector<ValueName> v;
+  for (std::size_t i = first; i <= last; ++i)
+    v.push_back({static_cast<std::int64_t>(i), table.Name(i)});
+  v.push_back({255, none});
+  return v;
+}
 
 namespace f = fields;
 
@@ -179,6 +195,21 @@ std::span<const ValueName> PictureValues() {
 std::span<const ValueName> FormationValues() {
   return FromTable<FormationNameTable>();
 }
+std::span<const ValueName> TreasureTacticValues() {
+  static const std::vector<ValueName> values = TableRun(TacticNameTable(), 0, 30, "未知");
+  return values;
+}
+std::span<const ValueName> PlaceValues() {
+  static const std::vector<ValueName> values = [] {
+    std::vector<ValueName> v;
+    for (std::size_t c = 0; c < CityNameTable().Count(); ++c)
+      v.push_back({static_cast<std::int64_t>(c), CityNameTable().Name(c)});
+    for (std::size_t d = 0; d < DistrictNameTable().Count(); ++d)
+      v.push_back({static_cast<std::int64_t>(50 + d), DistrictNameTable().Name(d)});
+    return v;
+  }();
+  return values;
+}
 std::span<const ValueName> PlaceStateValues() {
   return kPlaceStates;
 }
@@ -202,6 +233,15 @@ std::span<const ValueName> UnearthedValues() {
 }
 std::span<const ValueName> SexValues() {
   return kSexes;
+}
+std::span<const ValueName> UnitKindValues() {
+  return kUnitKinds;
+}
+std::span<const ValueName> UnitTargetTypeValues() {
+  return kUnitTargetTypes;
+}
+std::span<const ValueName> UnitStatusValues() {
+  return kUnitStatuses;
 }
 
 const s9::FieldTable& SaveFieldTable() {

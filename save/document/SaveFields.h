@@ -28,6 +28,10 @@ std::span<const s9::ValueName> FacilityValues();
 std::span<const s9::ValueName> TreasureKindValues();
 std::span<const s9::ValueName> PictureValues();
 std::span<const s9::ValueName> FormationValues();
+// Tactics 0-30 by the tactic table, and 255 "未知".
+std::span<const s9::ValueName> TreasureTacticValues();
+// 0-49 the city names, 50-186 the district names.
+std::span<const s9::ValueName> PlaceValues();
 // Value names of the pages' own choice lists.
 std::span<const s9::ValueName> PlaceStateValues();
 std::span<const s9::ValueName> MerchantValues();
@@ -37,6 +41,9 @@ std::span<const s9::ValueName> AllianceStateValues();
 std::span<const s9::ValueName> DelegationValues();
 std::span<const s9::ValueName> UnearthedValues();
 std::span<const s9::ValueName> SexValues();
+std::span<const s9::ValueName> UnitKindValues();
+std::span<const s9::ValueName> UnitTargetTypeValues();
+std::span<const s9::ValueName> UnitStatusValues();
 
 namespace fields {
 using s9::Array;
@@ -156,9 +163,9 @@ inline constexpr s9::Field kUnearthed = Named(Unsigned("unearthed", 3, 1), Unear
 inline constexpr s9::Field kPicture = Named(Unsigned("picture", 6, 1), PictureValues);
 inline constexpr s9::Field kLoyalty = Unsigned("loyalty", 7, 1);
 // a tactic number; 255 none
-inline constexpr s9::Field kTactic = Unsigned("tactic", 8, 1);
+inline constexpr s9::Field kTactic = Named(Unsigned("tactic", 8, 1), TreasureTacticValues);
 // 0-49 city, 50-186 district + 50
-inline constexpr s9::Field kPlace = Range(Unsigned("place", 9, 1), 0, 186);
+inline constexpr s9::Field kPlace = Named(Range(Unsigned("place", 9, 1), 0, 186), PlaceValues);
 }  // namespace treasure
 
 namespace officer {
@@ -203,24 +210,28 @@ inline constexpr s9::Field kTacticSpare = Unsigned("tactic_spare", 110, 2);
 namespace unit {
 inline constexpr s9::Field kFlags = Unsigned("flags", 0, 1);
 // acts as a single officer rather than as a unit
-inline constexpr s9::Field kSingle = Bits("single", 0, 1, 1);
+inline constexpr s9::Field kSingle = Named(Bits("single", 0, 1, 1), UnitKindValues);
 // bit 0 enemy-near attack, 1 retreat allowed, 2 pursuit allowed, 3 attack afterwards
 inline constexpr s9::Field kExtraOrders = Bits("extra_orders", 1, 4, 4);
 inline constexpr s9::Field kTroops = Unsigned("troops", 4, 4);
 inline constexpr s9::Field kWounded = Unsigned("wounded", 8, 4);
 inline constexpr s9::Field kTarget = Unsigned("target", 12, 2);
-inline constexpr s9::Field kTargetType = Unsigned("target_type", 14, 2);
+inline constexpr s9::Field kTargetType =
+    Named(Unsigned("target_type", 14, 2), UnitTargetTypeValues);
 inline constexpr s9::Field kObject = Unsigned("object", 16, 2);
-inline constexpr s9::Field kObjectType = Unsigned("object_type", 18, 2);
-inline constexpr s9::Field kStatus = Unsigned("status", 32, 1);
+inline constexpr s9::Field kObjectType =
+    Named(Unsigned("object_type", 18, 2), UnitTargetTypeValues);
+inline constexpr s9::Field kStatus = Named(Unsigned("status", 32, 1), UnitStatusValues);
 inline constexpr s9::Field kMorale = Unsigned("morale", 34, 1);
 inline constexpr s9::Field kArrival = Unsigned("arrival", 35, 1);
+// the order combo offers 22-52 and 255; an empty slot holds 0
 inline constexpr s9::Field kOrder = Unsigned("order", 36, 1);
 inline constexpr s9::Field kFormation = Named(Unsigned("formation", 38, 1), FormationValues);
 // 0-49 city, 50-186 district + 50, 250 and above none
 inline constexpr s9::Field kPlace = Unsigned("place", 39, 1);
 // force number; 255 = the slot holds no unit
 inline constexpr s9::Field kOwner = Unsigned("owner", 40, 1);
+// 20-27 a ship of the formation table, 255 none; an empty slot holds 0
 inline constexpr s9::Field kShips = Unsigned("ships", 43, 1);
 }  // namespace unit
 

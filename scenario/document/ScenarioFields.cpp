@@ -1,9 +1,11 @@
 #include "scenario/document/ScenarioFields.h"
 
 #include <array>
+#include <string_view>
 #include <vector>
 
 #include "scenario/document/CatalogueData.h"
+#include "scenario/document/ChoiceListData.h"
 #include "scenario/document/ScenarioLayout.h"
 
 namespace scenwright {
@@ -20,17 +22,24 @@ std::vector<ValueName> FromList(const std::array<const char*, N>& names) {
   return values;
 }
 
-constexpr ValueName kTacticCategories[] = {{0, "步兵系"}, {1, "骑兵系"}, {2, "弓骑系"},
-                                           {3, "弩兵系"}, {4, "水军系"}, {5, "攻城系"},
-                                           {6, "智略系"}, {7, "谋略系"}, {8, "策略系"}};
-constexpr ValueName kTitleClasses[] = {{0, "位比三公"}, {1, "四征将军"}, {2, "四镇将军"},
-                                       {3, "四安将军"}, {4, "前后左右"}, {5, "杂号将军"},
-                                       {6, "四威将军"}, {7, "偏将"},     {8, "校尉"}};
-constexpr ValueName kPersonalities[] = {{0, "莽撞"}, {1, "刚胆"}, {2, "冷静"}, {3, "慎重"}};
-constexpr ValueName kAlliances[] = {{0, "无关"}, {16, "参加"}, {48, "盟主"}, {64, "对象"}};
-constexpr ValueName kRulerRanks[] = {{0, "皇帝"},   {1, "王"},     {2, "公"},
-                                     {3, "大司马"}, {4, "大将军"}, {5, "中郎将"},
-                                     {6, "州刺史"}, {7, "州牧"},   {8, "白身"}};
+// Rows `first` up to `end` of a page list name the values from `value` on,
+// without the ". " some lists lead their rows with.
+template <std::size_t N>
+void AddRows(std::vector<ValueName>& values, const std::array<const char*, N>& rows,
+             std::size_t first, std::size_t end, std::int64_t value) {
+  for (std::size_t i = first; i < end; ++i) {
+    std::string_view name = rows[i];
+    if (name.starts_with(". ")) name.remove_prefix(2);
+    values.push_back({value++, name});
+  }
+}
+
+// Cities 0-49 in a page's own spelling, then the district catalogue.
+std::vector<ValueName> Places(const std::array<const char*, 50>& cities) {
+  std::vector<ValueName> values = FromList(cities);
+  AddRows(values, data::kDistrictNames, 0, data::kDistrictNames.size(), 50);
+  return values;
+}
 
 namespace f = fields;
 
@@ -110,19 +119,29 @@ constexpr std::array<s9::RecordKind, 11> kKinds = {{
 }  // namespace
 
 std::span<const ValueName> TacticCategoryValues() {
-  return kTacticCategories;
+  static const std::vector<ValueName> values = FromList(data::kTacticCategoryRows);
+  return values;
 }
 std::span<const ValueName> TitleClassValues() {
-  return kTitleClasses;
+  static const std::vector<ValueName> values = FromList(data::kTitleClassRows);
+  return values;
 }
 std::span<const ValueName> PersonalityValues() {
-  return kPersonalities;
+  static const std::vector<ValueName> values = FromList(data::kPersonalityRows);
+  return values;
 }
 std::span<const ValueName> AllianceValues() {
-  return kAlliances;
+  static const std::vector<ValueName> values = [] {
+    std::vector<ValueName> v;
+    for (std::size_t i = 0; i < data::kAllianceRows.size(); ++i)
+      v.push_back({data::kAllianceStates[i], data::kAllianceRows[i]});
+    return v;
+  }();
+  return values;
 }
 std::span<const ValueName> RulerRankValues() {
-  return kRulerRanks;
+  static const std::vector<ValueName> values = FromList(data::kRankRows);
+  return values;
 }
 std::span<const ValueName> StatusValues() {
   static const std::vector<ValueName> values = FromList(data::kStatusNames);
@@ -134,6 +153,53 @@ std::span<const ValueName> TitleValues() {
 }
 std::span<const ValueName> ProvinceValues() {
   static const std::vector<ValueName> values = FromList(data::kProvinceNames);
+  return values;
+}
+
+std::span<const ValueName> CountryValues() {
+  static const std::vector<ValueName> values = [] {
+    std::vector<ValueName> v;
+    AddRows(v, data::kCountryRows, 0, 20, 0);
+    AddRows(v, data::kCountryRows, 20, 21, 0xFFFF);
+    return v;
+  }();
+  return values;
+}
+std::span<const ValueName> BuildingKindValues() {
+  static const std::vector<ValueName> values = [] {
+    std::vector<ValueName> v;
+    AddRows(v, data::kBuildingRows, 1, 17, 1);
+    AddRows(v, data::kBuildingRows, 17, 18, 0xFFFF);
+    return v;
+  }();
+  return values;
+}
+std::span<const ValueName> DistrictCityValues() {
+  static const std::vector<ValueName> values = [] {
+    std::vector<ValueName> v = FromList(data::kCityNames);
+    v.push_back({50, "----"});
+    return v;
+  }();
+  return values;
+}
+std::span<const ValueName> TreasurePictureValues() {
+  static const std::vector<ValueName> values = FromList(data::kTreasureNames);
+  return values;
+}
+std::span<const ValueName> TreasureKindValues() {
+  static const std::vector<ValueName> values = FromList(data::kTreasureKindRows);
+  return values;
+}
+std::span<const ValueName> TreasureTacticValues() {
+  static const std::vector<ValueName> values = FromList(data::kTreasureTacticRows);
+  return values;
+}
+std::span<const ValueName> TreasurePlaceValues() {
+  static const std::vector<ValueName> values = Places(data::kTreasurePlaceCityNames);
+  return values;
+}
+std::span<const ValueName> OfficerPlaceValues() {
+  static const std::vector<ValueName> values = Places(data::kOfficerPlaceCityNames);
   return values;
 }
 

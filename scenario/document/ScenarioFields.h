@@ -19,6 +19,15 @@ std::span<const s9::ValueName> TitleValues();
 std::span<const s9::ValueName> ProvinceValues();
 std::span<const s9::ValueName> AllianceValues();
 std::span<const s9::ValueName> RulerRankValues();
+std::span<const s9::ValueName> CountryValues();
+std::span<const s9::ValueName> BuildingKindValues();
+std::span<const s9::ValueName> DistrictCityValues();
+std::span<const s9::ValueName> TreasurePictureValues();
+std::span<const s9::ValueName> TreasureKindValues();
+std::span<const s9::ValueName> TreasureTacticValues();
+// The places as each page spells its cities: 0-49 a city, 50-186 a district.
+std::span<const s9::ValueName> TreasurePlaceValues();
+std::span<const s9::ValueName> OfficerPlaceValues();
 
 namespace fields {
 using s9::Array;
@@ -91,7 +100,7 @@ inline constexpr s9::Field kGold = Signed("gold", 0, 4, 0, 200'000'000);
 inline constexpr s9::Field kFood = Signed("food", 4, 4, 0, 200'000'000);
 inline constexpr s9::Field kAlliance = Named(Unsigned("alliance", 8, 1), AllianceValues);
 // 0-19; 65535 none
-inline constexpr s9::Field kCountry = Unsigned("country", 16, 2);
+inline constexpr s9::Field kCountry = Named(Unsigned("country", 16, 2), CountryValues);
 // officer number; 65535 none (an empty force)
 inline constexpr s9::Field kRuler = Unsigned("ruler", 18, 2);
 inline constexpr s9::Field kEventFame = Number("event_fame", 20, 2, 0, 60000);
@@ -131,11 +140,11 @@ inline constexpr s9::Field kArchery = Number("archery", 55, 1, 0, 1);
 namespace district {
 inline constexpr s9::Field kGarrison = Number("garrison", 0, 3, 0, 500'000);
 // 1-16 a building kind, 65535 none; read as its low byte
-inline constexpr s9::Field kBuilding = Unsigned("building", 6, 2);
+inline constexpr s9::Field kBuilding = Named(Unsigned("building", 6, 2), BuildingKindValues);
 // force 0-49, 65535 none; read as its low byte
 inline constexpr s9::Field kOwner = Unsigned("owner", 12, 2);
 // 0-49; 50 none
-inline constexpr s9::Field kCity = Number("city", 14, 1, 0, 50);
+inline constexpr s9::Field kCity = Named(Number("city", 14, 1, 0, 50), DistrictCityValues);
 inline constexpr s9::Field kDurability = Number("durability", 16, 2, 0, 9999);
 inline constexpr s9::Field kX = Number("x", 18, 2, 0, 999);
 inline constexpr s9::Field kY = Number("y", 20, 2, 0, 999);
@@ -144,18 +153,19 @@ inline constexpr s9::Field kArchery = Number("archery", 27, 1, 0, 1);
 }  // namespace district
 
 namespace treasure {
-inline constexpr s9::Field kPicture = Number("picture", 0, 1, 0, 99);
-inline constexpr s9::Field kKind = Number("kind", 2, 1, 0, 12);
+inline constexpr s9::Field kPicture = Named(Number("picture", 0, 1, 0, 99), TreasurePictureValues);
+inline constexpr s9::Field kKind = Named(Number("kind", 2, 1, 0, 12), TreasureKindValues);
 inline constexpr s9::Field kLoyaltyBonus = Unsigned("loyalty_bonus", 4, 1);
 inline constexpr s9::Field kAbilityBonus = Unsigned("ability_bonus", 6, 1);
 // 0-34; 255 none
-inline constexpr s9::Field kTactic = Unsigned("tactic", 8, 1);
+inline constexpr s9::Field kTactic = Named(Unsigned("tactic", 8, 1), TreasureTacticValues);
 // officer number; 65535 none
 inline constexpr s9::Field kHolder = Unsigned("holder", 10, 2);
 // 1 not yet unearthed; any other value unearthed
 inline constexpr s9::Field kUnearthed = Unsigned("unearthed", 12, 1);
 // 0-49 city, 50-186 district + 50
-inline constexpr s9::Field kLocation = Number("location", 14, 1, 0, 186);
+inline constexpr s9::Field kLocation =
+    Named(Number("location", 14, 1, 0, 186), TreasurePlaceValues);
 }  // namespace treasure
 
 namespace officer {
@@ -163,7 +173,7 @@ namespace officer {
 inline constexpr s9::Field kDebut = Unsigned("debut", 18, 1);
 inline constexpr s9::Field kBirth = Unsigned("birth", 20, 1);
 // 0-49 city, 50-186 district + 50
-inline constexpr s9::Field kLocation = Number("location", 24, 1, 0, 186);
+inline constexpr s9::Field kLocation = Named(Number("location", 24, 1, 0, 186), OfficerPlaceValues);
 inline constexpr s9::Field kStatus = Named(Number("status", 28, 1, 0, 9), StatusValues);
 inline constexpr s9::Field kLeadership = Unsigned("leadership", 30, 1);
 inline constexpr s9::Field kWar = Unsigned("war", 32, 1);

@@ -6,6 +6,7 @@
 #include "scenario/document/TableFills.h"
 #include "scenario/pages/MainFormLayout.h"
 #include "scenario/pages/MainFormPages.h"
+#include "scenario/pages/MainFormTexts.h"
 #include "scenario/pages/about/AboutBox.h"
 
 namespace scenwright {
@@ -136,11 +137,12 @@ void TForm1::ShowMessage(const std::string& text) {
 }
 
 void TForm1::ShowError(const std::string& text) {
-  services_.MessageBox(text, "错误", s9::ui::MessageButtons::Ok, s9::ui::MessageIcon::Error);
+  services_.MessageBox(text, kErrorCaption, s9::ui::MessageButtons::Ok, s9::ui::MessageIcon::Error);
 }
 
 void TForm1::ShowWarning(const std::string& text) {
-  services_.MessageBox(text, "警告", s9::ui::MessageButtons::Ok, s9::ui::MessageIcon::Warning);
+  services_.MessageBox(text, kWarningCaption, s9::ui::MessageButtons::Ok,
+                       s9::ui::MessageIcon::Warning);
 }
 
 // Later fills read the tables earlier ones build: the officers' force

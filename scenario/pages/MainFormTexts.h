@@ -1,6 +1,6 @@
 #pragma once
-// Texts the main window's file commands show in message boxes and the
-// status line.
+// Texts the main window shows in message boxes (their captions too) and
+// the status line.
 #include <string>
 
 #include "common/Format.h"
@@ -8,6 +8,8 @@
 
 namespace scenwright {
 
+inline constexpr const char* kErrorCaption = "错误";
+inline constexpr const char* kWarningCaption = "警告";
 inline constexpr const char* kOpeningText = "Opening file...";
 inline constexpr const char* kCannotOpenFormat = "Can't open file %s.";
 inline constexpr const char* kReadFailedFormat = "读取文件 %s 失败：%s";

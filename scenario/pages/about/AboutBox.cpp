@@ -63,7 +63,7 @@ void TAboutBox::ImgMeClick() {
   if (aboutClickCount_ >= 12) return;
   ++aboutClickCount_;
   form_.Services().Beep();
-  if (aboutClickCount_ == 12) form_.Titles().ListBoxGW.Add(" - 白身");
+  if (aboutClickCount_ == 12) form_.Titles().ListBoxGW.Add(kUntitledLine);
 }
 
 }  // namespace scenwright

@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "common/Format.h"
 #include "scenario/pages/MainForm.h"
 #include "scenario/pages/PageEditing.h"
 #include "scenario/pages/buildings/BuildingsLayout.h"
+#include "scenario/pages/buildings/BuildingsTexts.h"
 
 namespace scenwright {
 namespace {
@@ -122,8 +124,7 @@ void BuildingsPage::SpinEditJZHFChange() {
     form_.StaBar.SetText("");
   } else {
     const int value = SpinEditJZHF.Value();
-    form_.StaBar.SetText("每旬恢复：" + std::to_string(value * 200) + " 个伤兵；每月恢复：" +
-                         std::to_string(value * 600) + " 个伤兵。");
+    form_.StaBar.SetText(s9::Format(kHealingFormat, value * 200, value * 600));
   }
   int value = 0;
   if (!FocusedSpinValue(SpinEditJZHF, currentLine_ != 0, value)) return;

@@ -30,7 +30,7 @@ ScenDistrict DistrictsPage::SelectedDistrict() {
 void DistrictsPage::CbbDYCSCloseUp() {
   const int row = CbbDYCS.ItemIndex();
   if (!CanEdit() || row < 0) return;
-  // Row 50 is no city, stored as the single byte 50.
+  // Row 50 is no city, stored as the value 50.
   Selected().city = static_cast<std::uint8_t>(row);
   SelectedDistrict().SetCity(static_cast<std::uint8_t>(row));
   FormatDistrictLine(selected_);

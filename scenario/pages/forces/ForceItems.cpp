@@ -5,17 +5,6 @@
 
 namespace scenwright {
 
-const std::array<const char*, kCountryRowCount> kCountryItems = {
-    "魏", "蜀", "吳", "成", "倭", "烏丸", "羌", "山越", "南蠻", "黃巾", "燕",
-    "趙", "齊", "宋", "楚", "涼", "越",   "秦", "韓",   "晉",   "无"};
-
-const std::array<const char*, kRankRowCount> kRankItems = {
-    "皇帝", "王", "公", "大司马", "大将军", "中郎将", "州刺史", "州牧", "无"};
-
-const std::array<const char*, kAllianceChoiceCount> kAllianceItems = {"盟主", "参加", "对象",
-                                                                      "无关"};
-const std::array<std::uint8_t, kAllianceChoiceCount> kAllianceValues = {48, 16, 64, 0};
-
 int AllianceItem(std::uint8_t state) {
   for (int i = 0; i < kAllianceChoiceCount; ++i)
     if (kAllianceValues[i] == state) return i;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "scenario/document/ChoiceListData.h"
 #include "scenario/document/ScenarioTables.h"
 
 namespace scenwright {
@@ -14,12 +15,13 @@ inline constexpr int kRankRowCount = 9;
 inline constexpr int kAllianceChoiceCount = 4;
 
 // Row = stored country number; the last row stands for none.
-extern const std::array<const char*, kCountryRowCount> kCountryItems;
+inline const std::array<const char*, kCountryRowCount>& kCountryItems = data::kCountryRows;
 // Row = stored rank.
-extern const std::array<const char*, kRankRowCount> kRankItems;
+inline const std::array<const char*, kRankRowCount>& kRankItems = data::kRankRows;
 // The alliance radio group's items and the state byte each stands for.
-extern const std::array<const char*, kAllianceChoiceCount> kAllianceItems;
-extern const std::array<std::uint8_t, kAllianceChoiceCount> kAllianceValues;
+inline const std::array<const char*, kAllianceChoiceCount>& kAllianceItems = data::kAllianceRows;
+inline const std::array<std::uint8_t, kAllianceChoiceCount>& kAllianceValues =
+    data::kAllianceStates;
 
 // The radio item for a stored alliance state, or -1 for a value none stands for.
 int AllianceItem(std::uint8_t state);

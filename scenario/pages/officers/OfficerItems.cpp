@@ -6,17 +6,8 @@
 
 namespace scenwright {
 
-const std::array<const char*, 4> kPersonalityItems = {"莽撞", "刚胆", "冷静", "慎重"};
-
 const std::array<const char*, kProficiencyCategoryCount> kProficiencyCategoryItems = {
     "步兵", "骑兵", "弓骑", "弓弩", "水军", "攻城", "智略", "谋略", "策略"};
-
-const std::array<const char*, 50> kOfficerPlaceCityNames = {
-    "襄平", "北平", "蓟",   "南皮", "平原", "邺",   "晋阳", "上党", "北海", "濮阳",
-    "陈留", "下坯", "小沛", "许昌", "汝南", "洛阳", "长安", "安定", "天水", "西平",
-    "武威", "寿春", "庐江", "建业", "吴",   "会籍", "柴桑", "宛城", "新野", "襄阳",
-    "江陵", "江夏", "长沙", "武陵", "桂阳", "零陵", "西城", "永安", "汉中", "梓潼",
-    "成都", "江州", "建宁", "云南", "交趾", "倭",   "乌丸", "羌",   "山越", "南蛮"};
 
 std::vector<std::string> StatusItems() {
   std::vector<std::string> items;

@@ -4,16 +4,20 @@
 #include <string>
 #include <vector>
 
+#include "scenario/document/ChoiceListData.h"
+
 namespace scenwright {
 
 inline constexpr int kTitleCount = 77;  // 76 is 白身, no title
 inline constexpr int kNoTitle = 76;
 inline constexpr int kProficiencyCategoryCount = 9;
+// Birth and debut years are stored in one byte as year - kYearBase.
+inline constexpr int kYearBase = 130;
 
-extern const std::array<const char*, 4> kPersonalityItems;
+inline const std::array<const char*, 4>& kPersonalityItems = data::kPersonalityRows;
 extern const std::array<const char*, kProficiencyCategoryCount> kProficiencyCategoryItems;
 // The officers page's own spelling of the 50 city names, unpadded.
-extern const std::array<const char*, 50> kOfficerPlaceCityNames;
+inline const std::array<const char*, 50>& kOfficerPlaceCityNames = data::kOfficerPlaceCityNames;
 
 // The status list, six bytes a row ("君主  ").
 std::vector<std::string> StatusItems();

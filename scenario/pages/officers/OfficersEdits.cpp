@@ -7,6 +7,7 @@
 #include "scenario/document/SanitizeNumber.h"
 #include "scenario/pages/MainForm.h"
 #include "scenario/pages/PageEditing.h"
+#include "scenario/pages/officers/OfficerItems.h"
 #include "scenario/pages/officers/OfficersPage.h"
 
 namespace scenwright {
@@ -15,7 +16,6 @@ namespace {
 constexpr int kRulerStatus = 0;
 constexpr int kAbilityLimit = 255;
 constexpr int kCompatibilityLimit = 150;
-constexpr int kYearBase = 130;
 constexpr std::uint16_t kNoHolder = 0xFFFF;
 
 // Years are kept in one byte as year - 130, wrapping below 130.

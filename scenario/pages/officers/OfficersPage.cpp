@@ -184,8 +184,8 @@ void OfficersPage::ListBoxWJClick() {
   cbwjxg.SetItemIndex(officer.personality);
   Sewjyl.SetValue(officer.righteousness);
   sewjyx.SetValue(officer.ambition);
-  sewjcs.SetValue(officer.birth + 130);
-  sewjdc.SetValue(officer.debut + 130);
+  sewjcs.SetValue(officer.birth + kYearBase);
+  sewjdc.SetValue(officer.debut + kYearBase);
   for (int f = 0; f < kForceCount; ++f) FormatLoyaltyLine(f);
   sewjbf.SetValue(0);
   Cbwjbf.SetItemIndex(-1);

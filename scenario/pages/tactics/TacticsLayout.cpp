@@ -44,7 +44,4 @@ const std::array<TacticLine, kTacticLineCount> kTacticLines = {{
     {" - 强攻", 34},
 }};
 
-const std::array<const char*, 9> kTacticCategories = {
-    "步兵系", "骑兵系", "弓骑系", "弩兵系", "水军系", "攻城系", "智略系", "谋略系", "策略系"};
-
 }  // namespace scenwright::layout

@@ -3,6 +3,7 @@
 #include <array>
 #include <span>
 
+#include "scenario/document/ChoiceListData.h"
 #include "scenario/pages/ControlLayout.h"
 
 namespace scenwright::layout {
@@ -20,8 +21,8 @@ struct TacticLine {
 inline constexpr int kTacticLineCount = 46;
 extern const std::array<TacticLine, kTacticLineCount> kTacticLines;
 
-// ComboBoxBF's items: the category stored at entry offset 0.
-extern const std::array<const char*, 9> kTacticCategories;
+// ComboBoxBF's items: row = the tactic's stored category.
+inline const std::array<const char*, 9>& kTacticCategories = data::kTacticCategoryRows;
 
 // The most characters MaskEditBF takes.
 inline constexpr int kExperienceDigits = 4;

@@ -60,8 +60,4 @@ std::span<const SpinEntry> TitlesSpins() {
   return kSpins;
 }
 
-const std::array<const char*, 9> kTitleClasses = {"位比三公", "四征将军", "四镇将军",
-                                                  "四安将军", "前后左右", "杂号将军",
-                                                  "四威将军", "偏将",     "校尉"};
-
 }  // namespace scenwright::layout

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "scenario/document/ChoiceListData.h"
 #include "scenario/pages/ControlLayout.h"
 
 namespace scenwright::layout {
@@ -12,8 +13,8 @@ namespace scenwright::layout {
 std::span<const ControlEntry> TitlesControls();
 std::span<const SpinEntry> TitlesSpins();
 
-// ComboBoxGW's items: the class stored at entry offset 10.
-extern const std::array<const char*, 9> kTitleClasses;
+// ComboBoxGW's items: row = the title's stored class.
+inline const std::array<const char*, 9>& kTitleClasses = data::kTitleClassRows;
 
 }  // namespace scenwright::layout
 

@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "common/Format.h"
 #include "scenario/pages/MainForm.h"
 #include "scenario/pages/PageEditing.h"
+#include "scenario/pages/titles/TitlesTexts.h"
 
 namespace scenwright {
 namespace {
@@ -122,7 +124,7 @@ void TitlesPage::SpinEditGWFLChange() {
   if (SpinEditGWFL.Text().empty())
     form_.StaBar.SetText("");
   else
-    form_.StaBar.SetText("每年俸禄：" + std::to_string(SpinEditGWFL.Value() * kPeriodsPerYear));
+    form_.StaBar.SetText(s9::Format(kYearlySalaryFormat, SpinEditGWFL.Value() * kPeriodsPerYear));
   int value = 0;
   if (!FocusedSpinValue(SpinEditGWFL, currentTitle_ != 0, value)) return;
   CurrentTitle().SetSalary(value);

@@ -237,6 +237,14 @@ TEST(SaveFields, ValueNamesComeFromTheNameTablesAndThePagesLists) {
   EXPECT_EQ(s9::ValueNamed(fields::city::kState, "混乱"), 6);
   EXPECT_EQ(s9::ValueNamed(fields::force::kAlliance, "联盟目标"), 4);
   EXPECT_EQ(s9::NameOfValue(fields::force::kCountry, 0), CountryNameTable().Name(0));
+  EXPECT_EQ(s9::ValueNamed(fields::unit::kTargetType, "建筑地点"), 9);
+  EXPECT_EQ(s9::ValueNamed(fields::unit::kObjectType, "武将"), 2);
+  EXPECT_EQ(s9::NameOfValue(fields::unit::kStatus, 255), "未知");
+  EXPECT_EQ(s9::ValueNamed(fields::unit::kSingle, "单人行动"), 1);
+  EXPECT_EQ(s9::NameOfValue(fields::treasure::kTactic, 30), TacticNameTable().Name(30));
+  EXPECT_EQ(s9::ValueNamed(fields::treasure::kTactic, "未知"), 255);
+  EXPECT_EQ(s9::NameOfValue(fields::treasure::kPlace, 0), CityNameTable().Name(0));
+  EXPECT_EQ(s9::NameOfValue(fields::treasure::kPlace, 186), DistrictNameTable().Name(136));
 }
 
 }  // namespace

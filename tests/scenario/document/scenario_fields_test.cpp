@@ -4,9 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "scenario/document/ScenarioDocument.h"
 #include "scenario/document/ScenarioFields.h"
+#include "scenario/pages/ItemLists.h"
+#include "scenario/pages/districts/DistrictItems.h"
+#include "scenario/pages/forces/ForceItems.h"
+#include "scenario/pages/officers/OfficerItems.h"
+#include "scenario/pages/tactics/TacticsLayout.h"
+#include "scenario/pages/titles/TitlesLayout.h"
+#include "scenario/pages/treasures/TreasureItems.h"
 #include "tests/common/FieldTableChecks.h"
 
 namespace scenwright {
@@ -219,6 +228,55 @@ TEST(ScenarioFields, ValueNamesComeFromTheCataloguesAndThePagesLists) {
   EXPECT_EQ(s9::ValueNamed(fields::force::kAlliance, "盟主"), 48);
   EXPECT_EQ(s9::NameOfValue(fields::officer::kTitle, 76), "白身");
   EXPECT_EQ(s9::ValueNamed(fields::tactic::kCategory, "策略系"), 8);
+  EXPECT_EQ(s9::ValueNamed(fields::district::kCity, "----"), 50);
+  EXPECT_EQ(s9::NameOfValue(fields::district::kCity, 24), "吴");
+}
+
+// A poke by name picks the value the page's own list shows for it: each row
+// of the list, without its padding and leading ". ", names its stored value.
+TEST(ScenarioFields, NamedValuesAreThePagesListRows) {
+  auto bare = [](std::string row) {
+    if (row.starts_with(". ")) row.erase(0, 2);
+    while (!row.empty() && row.back() == ' ') row.pop_back();
+    return row;
+  };
+  struct Case {
+    const s9::Field& field;
+    std::vector<std::string> rows;
+    std::vector<std::int64_t> values;  // per row; empty: value = row
+  };
+  std::vector<std::int64_t> buildings;
+  for (int kind = 1; kind <= kLastBuildingKind; ++kind) buildings.push_back(kind);
+  buildings.push_back(0xFFFF);
+  std::vector<std::int64_t> countries;
+  for (int c = 0; c < kNoCountryRow; ++c) countries.push_back(c);
+  countries.push_back(0xFFFF);
+  const Case cases[] = {
+      {fields::force::kCountry, Items(kCountryItems), countries},
+      {fields::district::kBuilding, {kBuildingItems.begin() + 1, kBuildingItems.end()}, buildings},
+      {fields::force::kRank, Items(kRankItems), {}},
+      {fields::force::kAlliance,
+       Items(kAllianceItems),
+       {kAllianceValues.begin(), kAllianceValues.end()}},
+      {fields::officer::kPersonality, Items(kPersonalityItems), {}},
+      {fields::tactic::kCategory, Items(layout::kTacticCategories), {}},
+      {fields::title::kClass, Items(layout::kTitleClasses), {}},
+      {fields::treasure::kPicture, TreasureNameItems(), {}},
+      {fields::treasure::kKind, Items(kTreasureKindItems), {}},
+      {fields::treasure::kTactic, Items(kTreasureTacticItems), {}},
+      {fields::treasure::kLocation, TreasurePlaceItems(), {}},
+      {fields::officer::kLocation, OfficerPlaceItems(), {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.field.name));
+    ASSERT_TRUE(c.field.values) << "no value names";
+    ASSERT_EQ(c.field.values().size(), c.rows.size());
+    for (std::size_t r = 0; r < c.rows.size(); ++r) {
+      const std::int64_t value = c.values.empty() ? static_cast<std::int64_t>(r) : c.values[r];
+      EXPECT_EQ(s9::ValueNamed(c.field, bare(c.rows[r])), value) << "row " << r;
+      EXPECT_EQ(s9::NameOfValue(c.field, value), bare(c.rows[r])) << "row " << r;
+    }
+  }
 }
 
 }  // namespace
