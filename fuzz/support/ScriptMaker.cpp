@@ -1,5 +1,6 @@
 #include "fuzz/support/ScriptMaker.h"
 
+#include <algorithm>
 #include <array>
 
 #include "common/ui/Controls.h"
@@ -153,6 +154,21 @@ std::string ScriptMaker::PersonLine(Control& root, const NameOf& nameOf, bool ev
     lastOutOfReach_ = !Reachable(*target.control);
     return ActionFor(target);
   }
+  // A control the last action made usable is where a person looks next
+  // (a list row chosen lights up the box that edits it): half the time the
+  // action is on one of those, when there are any.
+  std::vector<const Control*> now;
+  now.reserve(reachable.size());
+  for (const NamedControl& c : reachable) now.push_back(c.control);
+  std::sort(now.begin(), now.end());
+  if (!shownBefore_.empty() && input_.Chance(50)) {
+    std::vector<NamedControl> fresh;
+    for (const NamedControl& c : reachable)
+      if (!std::binary_search(shownBefore_.begin(), shownBefore_.end(), c.control))
+        fresh.push_back(c);
+    if (!fresh.empty()) reachable = std::move(fresh);
+  }
+  shownBefore_ = std::move(now);
   // A person works in one place for a while: now and then the next action
   // is on a control beside the last one (the same parent), which is what
   // handlers that need two steps in a row (select, then edit) wait for.

@@ -251,6 +251,7 @@ void RunCase(s9::ConstByteSpan bytes, bool mustOpen) {
   });
   s9::Bytes before;
   bool ended = false;
+  bool undoNext = false;
   for (int step = 0; step < kSteps && !input.Empty() && !ended; ++step) {
     // Each step its own time of day, across the cases of a chain too.
     static std::uint64_t clock = 0;
@@ -258,7 +259,10 @@ void RunCase(s9::ConstByteSpan bytes, bool mustOpen) {
     std::string line;
     bool outOfReach = false;
     Poked poked;
-    if (input.Below(100) < 85) {
+    if (undoNext) {
+      // A person takes back what they just did, while the page still shows it.
+      line = "menu Undo1";
+    } else if (input.Below(100) < 85) {
       const bool about = form.AboutBox().Visible() && input.Chance(50);
       line = about ? maker.PersonLine(form.AboutBox(), AboutNameOf, true)
                    : maker.PersonLine(form, NameOf);
@@ -267,8 +271,10 @@ void RunCase(s9::ConstByteSpan bytes, bool mustOpen) {
     } else {
       line = ProgramLine(maker, run, p, poked);
     }
+    const std::size_t undoSteps = form.History().UndoCount();
     const std::string printed = run.Run(line, &ended);
     if (ended) break;
+    undoNext = !undoNext && form.History().UndoCount() > undoSteps && input.Chance(10);
     // Poked bytes are the file's own from then on, as a file holding them
     // would have brought them.
     const s9::Bytes& buffer = form.Document().Buffer();
