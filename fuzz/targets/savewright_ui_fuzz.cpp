@@ -176,7 +176,10 @@ std::string ProgramLine(fuzz::ScriptMaker& maker, fuzz::ScriptRun& run, const Fo
     case 3: {
       // About, the sizing border, the training viewer, undo, redo, exit.
       const char* commands[] = {"104", "143", "149", "160", "161", "160", "161", "105"};
-      return Line({"menu", commands[input.Below(std::size(commands))]});
+      const std::string command = commands[input.Below(std::size(commands))];
+      // Redo has something to put again only after an undo.
+      if (command == "161" && input.Chance(50)) run.Run(Line({"menu", "160"}));
+      return Line({"menu", command});
     }
     case 4: {
       // A refill shows the document on every page again, as an open does,
