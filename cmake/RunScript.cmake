@@ -5,6 +5,12 @@ file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # Backups that cannot go beside a file go to the state folder: the run's own.
 set(ENV{XDG_STATE_HOME} "${WORK}/state")
+# Under Wine, a script's drive D: is a folder of its own run (wine-run.sh
+# maps it), apart from the run's folder so that stays on the drive it was.
+if(DRIVE_D)
+  file(MAKE_DIRECTORY "${WORK}/drive-d")
+  set(ENV{WRIGHT_WINE_DRIVE_D} "${WORK}/drive-d")
+endif()
 # EMULATOR (a list) runs a cross-built uidrive, e.g. under Wine.
 execute_process(COMMAND ${EMULATOR} "${UIDRIVE}" "${SCRIPT}" WORKING_DIRECTORY "${WORK}"
                 OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)

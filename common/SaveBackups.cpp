@@ -6,6 +6,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include "common/Paths.h"
+#include "common/UserFolders.h"
+
 namespace s9 {
 namespace fs = std::filesystem;
 namespace {
@@ -13,8 +16,8 @@ namespace {
 // One name for a file however it is named (relative, through a link).
 std::string Canonical(const std::string& path) {
   std::error_code error;
-  fs::path full = fs::weakly_canonical(fs::absolute(path, error), error);
-  return error ? path : full.string();
+  fs::path full = fs::weakly_canonical(fs::absolute(PathFromUtf8(path), error), error);
+  return error ? path : Utf8FromPath(full);
 }
 
 std::string Hex64(std::uint64_t value) {
@@ -29,25 +32,16 @@ std::optional<FileError> WriteBackup(const std::string& target, const Bytes& byt
                                      fs::perms perms) {
   if (auto failure = WriteFileSafely(target, bytes)) return failure;
   std::error_code ignored;
-  fs::permissions(target, perms | fs::perms::owner_read | fs::perms::owner_write, ignored);
+  fs::permissions(PathFromUtf8(target), perms | fs::perms::owner_read | fs::perms::owner_write,
+                  ignored);
   return std::nullopt;
 }
 
 }  // namespace
 
 std::string DefaultBackupFolder() {
-#ifdef _WIN32
-  // Windows keeps a user's state in the local application data folder.
-  if (const char* local = std::getenv("LOCALAPPDATA"); local && *local)
-    return (fs::path(local) / "wright" / "backups").string();
-#endif
-  // A relative XDG_STATE_HOME is invalid and ignored.
-  const char* state = std::getenv("XDG_STATE_HOME");
-  if (state && fs::path(state).is_absolute())
-    return (fs::path(state) / "wright" / "backups").string();
-  const char* home = std::getenv("HOME");
-  if (home && *home) return (fs::path(home) / ".local" / "state" / "wright" / "backups").string();
-  return {};
+  const std::string state = UserStateFolder();
+  return state.empty() ? state : Utf8FromPath(PathFromUtf8(state) / "backups");
 }
 
 std::string BackupNameInFolder(const std::string& path) {
@@ -60,7 +54,7 @@ std::string BackupNameInFolder(const std::string& path) {
   if (name.size() > kLongestName) {
     std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
     for (unsigned char c : name) hash = (hash ^ c) * 1099511628211ull;
-    name = fs::path(path).filename().string().substr(0, 100) + "-" + Hex64(hash) + ".bak";
+    name = Utf8FromPath(PathFromUtf8(path).filename()).substr(0, 100) + "-" + Hex64(hash) + ".bak";
   }
   return name;
 }
@@ -72,14 +66,14 @@ std::optional<FileError> SaveBackups::BeforeSave(const std::string& path) {
   // Only a file the save will replace has old contents to keep; for anything
   // else (no file yet, a folder in the way) the save speaks for itself.
   std::error_code error;
-  const fs::file_status status = fs::status(path, error);
+  const fs::file_status status = fs::status(PathFromUtf8(path), error);
   if (error || !fs::is_regular_file(status)) return std::nullopt;
   // The old file is copied through memory; a huge file picked by mistake as
   // the target of a save is refused rather than taken in whole.
   FileError readError;
   const std::optional<Bytes> old = ReadFileBounded(path, kLargestBackup, &readError);
   if (!old && readError.problem == FileProblem::TooLarge) {
-    const std::uintmax_t size = fs::file_size(path, error);
+    const std::uintmax_t size = fs::file_size(PathFromUtf8(path), error);
     return FileError{"the old file is too large to back up" +
                      (error ? std::string() : " (" + std::to_string(size) + " bytes)")};
   }
@@ -93,11 +87,11 @@ std::optional<FileError> SaveBackups::BeforeSave(const std::string& path) {
   }
   std::string why = beside + ": " + besideFailure->reason;
   if (backupFolder_.empty())
-    return FileError{why + "; no backup folder (neither XDG_STATE_HOME nor HOME is set)"};
+    return FileError{why + "; no backup folder (" + NoUserStateFolderReason() + ")"};
   // The backup folder holds copies of the user's files: for the user alone.
-  if (fs::create_directories(backupFolder_, error))
-    fs::permissions(backupFolder_, fs::perms::owner_all, error);
-  const std::string inFolder = (fs::path(backupFolder_) / BackupNameInFolder(path)).string();
+  const fs::path folder = PathFromUtf8(backupFolder_);
+  if (fs::create_directories(folder, error)) fs::permissions(folder, fs::perms::owner_all, error);
+  const std::string inFolder = Utf8FromPath(folder / PathFromUtf8(BackupNameInFolder(path)));
   const std::optional<FileError> folderFailure = WriteBackup(inFolder, *old, status.permissions());
   if (folderFailure) return FileError{why + "; " + inFolder + ": " + folderFailure->reason};
   lastBackup_ = inFolder;

@@ -16,9 +16,9 @@
 
 namespace s9 {
 
-// $XDG_STATE_HOME/wright/backups, else $HOME/.local/state/wright/backups
-// (on Windows first %LOCALAPPDATA%\wright\backups); empty when none names
-// a folder.
+// The backups folder in the user's state folder (UserFolders.h): on POSIX
+// $XDG_STATE_HOME/wright/backups, else $HOME/.local/state/wright/backups; on
+// Windows in the local application data folder. Empty when there is none.
 std::string DefaultBackupFolder();
 
 // The name a backup of `path` takes in the backup folder: the file's whole

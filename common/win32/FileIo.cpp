@@ -1,6 +1,7 @@
 // The file layer on Windows: wide-character paths, bounded reads of regular
 // files only, and the safe save by replacement (ReplaceFileW, or a
-// write-through MoveFileExW where there is nothing to replace).
+// write-through MoveFileExW where there is nothing to replace); a file with
+// several names is written in place, with its old bytes kept for a rollback.
 #include <windows.h>
 
 #include <algorithm>
@@ -105,16 +106,87 @@ bool WriteAll(HANDLE h, const std::uint8_t* data, std::size_t size) {
   return true;
 }
 
+// The temporary name keeps the start of the target's name, short enough
+// for any file system: Windows takes 255 UTF-16 units, and Wine's host
+// 255 bytes of UTF-8, which 85 CJK characters already fill.
+constexpr std::size_t kTempKeeps = 64;
+
 std::wstring TempNameBeside(const std::wstring& path) {
   static std::mt19937 random(std::random_device{}() ^ GetCurrentProcessId());
   static constexpr wchar_t kDigits[] = L"abcdefghijklmnopqrstuvwxyz0123456789";
-  std::wstring name = path + L".tmp-";
+  const std::size_t cut = path.find_last_of(L'\\');
+  const std::size_t start = cut == std::wstring::npos ? 0 : cut + 1;
+  std::size_t keep = std::min(path.size() - start, kTempKeeps);
+  // Never half a surrogate pair.
+  if (keep > 0 && keep < path.size() - start && IS_HIGH_SURROGATE(path[start + keep - 1])) --keep;
+  std::wstring name = path.substr(0, start + keep) + L".tmp-";
   for (int i = 0; i < 6; ++i) name += kDigits[random() % 36];
   return name;
 }
 
+// Whether the file can be replaced now: another program may hold it open
+// without letting others write or remove it. Asked first, because a
+// ReplaceFileW that fails for that may leave a file of its own beside it.
+std::optional<FileError> ReplaceableNow(const std::wstring& path) {
+  HANDLE probe = CreateFileW(path.c_str(), GENERIC_WRITE | DELETE,
+                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (probe == INVALID_HANDLE_VALUE)
+    return FileError{win32::ErrorText(GetLastError()), FileProblem::Other};
+  CloseHandle(probe);
+  return std::nullopt;
+}
+
 FileError LastError() {
   return FileError{win32::ErrorText(GetLastError()), FileProblem::Other};
+}
+
+// How many names (hard links) the file has; 1 where that cannot be told.
+DWORD LinkCount(const std::wstring& path) {
+  HANDLE file = CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES,
+                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return 1;
+  BY_HANDLE_FILE_INFORMATION info{};
+  const bool ok = GetFileInformationByHandle(file, &info);
+  CloseHandle(file);
+  return ok ? info.nNumberOfLinks : 1;
+}
+
+bool Rewrite(HANDLE file, ConstByteSpan bytes) {
+  LARGE_INTEGER start{};
+  return SetFilePointerEx(file, start, nullptr, FILE_BEGIN) &&
+         WriteAll(file, bytes.data(), bytes.size()) && SetEndOfFile(file) && FlushFileBuffers(file);
+}
+
+// A file with more than one name is written in place, so that every name
+// sees the new bytes (a replacement would give only this name a new file).
+// The old bytes are kept, and put back when the write stops part way.
+std::optional<FileError> WriteInPlace(const std::wstring& path, ConstByteSpan bytes) {
+  HANDLE file = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return PathError(path, GetLastError());
+  LARGE_INTEGER size{};
+  if (!GetFileSizeEx(file, &size)) {
+    const FileError failure = LastError();
+    CloseHandle(file);
+    return failure;
+  }
+  Bytes old(static_cast<std::size_t>(size.QuadPart));
+  FileError readError;
+  const std::optional<std::size_t> got = ReadFrom(file, 0, old.size(), old.data(), &readError);
+  if (!got || *got != old.size()) {
+    CloseHandle(file);
+    return got ? FileError{"the file changed while it was read", FileProblem::ReadFailed}
+               : readError;
+  }
+  std::optional<FileError> failure;
+  if (!Rewrite(file, bytes)) {
+    failure = LastError();
+    Rewrite(file, old);
+  }
+  if (!CloseHandle(file) && !failure) failure = LastError();
+  return failure;
 }
 
 }  // namespace
@@ -155,28 +227,35 @@ std::optional<std::size_t> ReadOnlyFile::ReadAt(std::uint64_t offset, std::size_
 
 std::optional<Bytes> ReadFileBounded(const std::string& path, std::size_t cap, FileError* error,
                                      FileIdentity* identity) {
+  Bytes bytes;
+  if (!ReadFileBoundedInto(path, cap, bytes, error, identity)) return std::nullopt;
+  return bytes;
+}
+
+bool ReadFileBoundedInto(const std::string& path, std::size_t cap, Bytes& bytes, FileError* error,
+                         FileIdentity* identity) {
   FileIdentity read;
   HANDLE file = OpenRegular(path, read, error);
-  if (file == INVALID_HANDLE_VALUE) return std::nullopt;
+  if (file == INVALID_HANDLE_VALUE) return false;
   const FileError tooLarge{"the file is larger than " + std::to_string(cap) + " bytes",
                            FileProblem::TooLarge};
   if (read.size > cap) {
     CloseHandle(file);
     Report(error, tooLarge);
-    return std::nullopt;
+    return false;
   }
   // One byte more than the cap is asked for, to see a file that grew.
-  Bytes bytes(static_cast<std::size_t>(read.size) + 1);
+  bytes.resize(static_cast<std::size_t>(read.size) + 1);
   std::optional<std::size_t> got = ReadFrom(file, 0, bytes.size(), bytes.data(), error);
   CloseHandle(file);
-  if (!got) return std::nullopt;
+  if (!got) return false;
   if (*got > cap) {
     Report(error, tooLarge);
-    return std::nullopt;
+    return false;
   }
   bytes.resize(*got);
   if (identity) *identity = read;
-  return bytes;
+  return true;
 }
 
 std::optional<FileError> WriteFileSafely(const std::string& requested, ConstByteSpan bytes,
@@ -192,6 +271,16 @@ std::optional<FileError> WriteFileSafely(const std::string& requested, ConstByte
     // A read-only target stays protected, as an in-place write would find it.
     if (attributes & FILE_ATTRIBUTE_READONLY)
       return FileError{win32::ErrorText(ERROR_ACCESS_DENIED), FileProblem::Other};
+  }
+  if (exists) {
+    if (std::optional<FileError> busy = ReplaceableNow(path)) return busy;
+    if (LinkCount(path) > 1) {
+      if (std::optional<FileError> failure = WriteInPlace(path, bytes)) return failure;
+      if (written) {
+        if (std::optional<FileIdentity> now = IdentifyFile(requested)) *written = *now;
+      }
+      return std::nullopt;
+    }
   }
   std::wstring temp;
   HANDLE h = INVALID_HANDLE_VALUE;
@@ -227,6 +316,18 @@ std::optional<FileError> WriteFileSafely(const std::string& requested, ConstByte
   if (!ok) {
     DeleteFileW(temp.c_str());
     return failure;
+  }
+  // The file keeps its marks (hidden, system, archive, not indexed) even
+  // where the replacement took the new file's.
+  constexpr DWORD kKept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
+                          FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+  if (exists) {
+    const DWORD now = GetFileAttributesW(path.c_str());
+    if (now != INVALID_FILE_ATTRIBUTES && (now & kKept) != (attributes & kKept)) {
+      DWORD wanted = (now & ~kKept) | (attributes & kKept);
+      if (wanted == 0) wanted = FILE_ATTRIBUTE_NORMAL;
+      SetFileAttributesW(path.c_str(), wanted);
+    }
   }
   if (written) {
     if (std::optional<FileIdentity> now = IdentifyFile(requested)) *written = *now;

@@ -89,7 +89,11 @@ class GridBinding : public Binding {
         if (isFixed) item->setBackground(fixed);
       }
     }
-    if (g.Col() < g.ColCount() && g.Row() < g.RowCount()) {
+    // A disabled grid offers no cell to act on, so it shows none selected.
+    if (!g.Enabled()) {
+      table_->clearSelection();
+      table_->viewport()->update();
+    } else if (g.Col() < g.ColCount() && g.Row() < g.RowCount()) {
       table_->setCurrentCell(g.Row(), g.Col(), QItemSelectionModel::ClearAndSelect);
     }
     if (editing_) {

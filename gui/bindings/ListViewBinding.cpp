@@ -5,7 +5,9 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyle>
 #include <QTableWidget>
+#include <QToolTip>
 
 #include "common/ui/ListView.h"
 #include "gui/Binding.h"
@@ -29,6 +31,9 @@ class ListViewBinding : public Binding {
     table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     table_->setTextElideMode(Qt::ElideRight);
     table_->verticalHeader()->hide();
+    // Rows are one text line high, below the style's minimum; the minimum
+    // goes first, as a default section size is held to it.
+    table_->verticalHeader()->setMinimumSectionSize(1);
     QHeaderView* header = table_->horizontalHeader();
     header->setSectionsClickable(true);
     header->setSectionsMovable(true);
@@ -77,7 +82,6 @@ class ListViewBinding : public Binding {
     const auto& items = view().Items();
     int rowHeight = LineStep(table_->font()) + 2;
     table_->verticalHeader()->setDefaultSectionSize(rowHeight);
-    table_->verticalHeader()->setMinimumSectionSize(1);
     if (table_->rowCount() != view().Count()) {
       table_->setRowCount(view().Count());
       shownCells_.resize(items.size());
@@ -137,6 +141,7 @@ class ListViewBinding : public Binding {
       }
       if (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::MouseMove)
         return true;
+      if (event->type() == QEvent::ToolTip) return ShowCutCell(static_cast<QHelpEvent*>(event));
     }
     if (watched == table_ && event->type() == QEvent::KeyPress) {
       auto* key = static_cast<QKeyEvent*>(event);
@@ -183,6 +188,24 @@ class ListViewBinding : public Binding {
       if (!(control->ItemState(row) & ui::kStateSelected)) rows.push_back(row);
     }
     Person([control, rows] { control->UserSelectRows(rows); });
+  }
+
+  // The columns keep the widths the page gives and a person may narrow them,
+  // so a cell's text can end in an ellipsis or at the list's edge; pointing
+  // at such a cell shows its whole text, as a list view's label tip does.
+  // Elsewhere the list's own hint shows.
+  bool ShowCutCell(QHelpEvent* help) {
+    const QModelIndex index = table_->indexAt(help->pos());
+    if (!index.isValid()) return false;
+    const QString text = index.data().toString();
+    const QRect shown = table_->visualRect(index).intersected(table_->viewport()->rect());
+    const int margin =
+        table_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table_) + 1;
+    if (text.isEmpty() ||
+        table_->fontMetrics().horizontalAdvance(text) + 2 * margin <= shown.width())
+      return false;
+    QToolTip::showText(help->globalPos(), text, table_->viewport(), shown);
+    return true;
   }
 
   int NextRow(int key) const {

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "save/document/ChoiceListData.h"
 #include "save/document/NameTables.h"
 #include "save/document/SaveArea.h"
 
@@ -35,12 +36,6 @@ constexpr ValueName kDelegations[] = {
     {0, "一般"}, {1, "重视内政"}, {2, "打倒敌势力"}, {3, "攻击目标"}};
 constexpr ValueName kUnearthed[] = {{0, "未知"}, {1, "未出土"}, {2, "出土"}};
 constexpr ValueName kSexes[] = {{0, "男"}, {1, "女"}};
-constexpr ValueName kUnitKinds[] = {{0, "部队行动"}, {1, "单人行动"}};
-constexpr ValueName kUnitTargetTypes[] = {{0, "无关"}, {1, "势力"}, {2, "武将"},    {3, "部队"},
-                                          {4, "地域"}, {5, "城市"}, {9, "建筑地点"}};
-constexpr ValueName kUnitStatuses[] = {{0, "无"},   {1, "正常"},  {2, "交战"}, {3, "陷住"},
-                                       {4, "伪报"}, {5, "无阵"},  {6, "混乱"}, {7, "溃败"},
-                                       {8, "高昂"}, {255, "未知"}};
 
 // Entries first..last of a name table name their own numbers; `none` names 255.
 std::vector<ValueName> TableRun(const NameTable& table, std::size_t first, std::size_t last,
@@ -235,13 +230,13 @@ std::span<const ValueName> SexValues() {
   return kSexes;
 }
 std::span<const ValueName> UnitKindValues() {
-  return kUnitKinds;
+  return data::kUnitKindRows;
 }
 std::span<const ValueName> UnitTargetTypeValues() {
-  return kUnitTargetTypes;
+  return data::kUnitTargetTypeRows;
 }
 std::span<const ValueName> UnitStatusValues() {
-  return kUnitStatuses;
+  return data::kUnitStatusRows;
 }
 
 const s9::FieldTable& SaveFieldTable() {

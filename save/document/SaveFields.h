@@ -41,6 +41,7 @@ std::span<const s9::ValueName> AllianceStateValues();
 std::span<const s9::ValueName> DelegationValues();
 std::span<const s9::ValueName> UnearthedValues();
 std::span<const s9::ValueName> SexValues();
+// The units page's lists (ChoiceListData.h).
 std::span<const s9::ValueName> UnitKindValues();
 std::span<const s9::ValueName> UnitTargetTypeValues();
 std::span<const s9::ValueName> UnitStatusValues();

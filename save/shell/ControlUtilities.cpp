@@ -3,7 +3,6 @@
 #include "common/Format.h"
 #include "common/Gbk.h"
 #include "common/ui/DesktopServices.h"
-#include "save/shell/DialogTemplate.h"
 #include "save/shell/ShellTexts.h"
 
 namespace savewright {
@@ -178,16 +177,6 @@ int ClassifyListNotification(const s9::ui::ListView& list,
       notification.newState != 0)
     return -1;
   return 0;
-}
-
-void EnableControls(const DialogItems& items, std::span<const int> ids, bool enable) {
-  for (int id : ids) items.Get(id).SetEnabled(enable);
-}
-
-void EnableControlsEach(const DialogItems& items, std::span<const int> ids,
-                        std::span<const bool> flags) {
-  for (std::size_t i = 0; i < ids.size() && i < flags.size(); ++i)
-    items.Get(ids[i]).SetEnabled(flags[i]);
 }
 
 void ReportWindowsError(s9::ui::DesktopServices& services, std::string_view what,

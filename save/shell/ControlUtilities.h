@@ -21,8 +21,6 @@ class DesktopServices;
 
 namespace savewright {
 
-class DialogItems;
-
 // Control texts are read into buffers of 256 bytes.
 inline constexpr std::size_t kMaxControlText = 255;
 
@@ -86,11 +84,6 @@ void ClearList(s9::ui::ListView& list);
 // (a selection or focus change).
 int ClassifyListNotification(const s9::ui::ListView& list,
                              const s9::ui::ListViewNotification& notification);
-
-void EnableControls(const DialogItems& items, std::span<const int> ids, bool enable);
-// Each control enabled by its own flag; `flags` holds one per id.
-void EnableControlsEach(const DialogItems& items, std::span<const int> ids,
-                        std::span<const bool> flags);
 
 // "%s failed: GetLastError returned %u\n" in a box captioned "Tell Me This Error".
 void ReportWindowsError(s9::ui::DesktopServices& services, std::string_view what,

@@ -54,10 +54,6 @@ std::unique_ptr<s9::ui::Control> MakeItem(s9::ui::Control& parent, ItemKind kind
 
 }  // namespace
 
-void DialogItems::ApplyPresets(std::span<const EditPreset> presets) const {
-  for (const EditPreset& preset : presets) Get(preset.id).SetText(preset.text);
-}
-
 void DialogItems::Create(s9::ui::Control& parent, std::span<const DialogItem> items) {
   for (const DialogItem& item : items) {
     if (item.id != kNoItemId && byId_.count(item.id))

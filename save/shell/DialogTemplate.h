@@ -2,7 +2,8 @@
 // A page's controls as a dialog resource lists them: each item's kind,
 // resource number, bounds in dialog units and caption. Creating the items
 // builds the controls below the page in template order, named by their
-// numbers, so that a page reaches them the way GetDlgItem does.
+// numbers; a page resolves them by number once, the way GetDlgItem does,
+// into the typed handles it keeps.
 #include <map>
 #include <memory>
 #include <span>
@@ -64,8 +65,9 @@ class DialogItems {
 
   // The control with this number, as the kind the page takes it for. A
   // number the template lacks, or a control of another kind, is a fault of
-  // the page and throws std::logic_error; pages resolve their controls when
-  // they are built, so the fault shows at once.
+  // the page and throws std::logic_error naming the number; pages and dialogs
+  // resolve all their controls when they are built (ControlGroup.h), so the
+  // fault shows at once.
   s9::ui::Control& Get(int id) const;
   template <class T>
   T& Get(int id) const {
@@ -73,8 +75,6 @@ class DialogItems {
     throw std::logic_error("dialog item " + std::to_string(id) + " is of another kind");
   }
   bool Has(int id) const { return byId_.count(id) != 0; }
-  // Sets each preset's edit to its text (SetWindowText).
-  void ApplyPresets(std::span<const EditPreset> presets) const;
 
  private:
   std::vector<std::unique_ptr<s9::ui::Control>> owned_;

@@ -37,6 +37,41 @@ int Find(const List& list, std::int64_t data, int row) {
   return -1;
 }
 
+// Moves the rows into the order `order` gives by their item data, when the
+// list holds exactly those data; rows sharing data keep their order among
+// themselves.
+void Reorder(ListView& view, const std::vector<std::int64_t>& order) {
+  const int count = view.Count();
+  if (static_cast<int>(order.size()) != count) return;
+  std::vector<int> byData(count);
+  for (int r = 0; r < count; ++r) byData[r] = r;
+  const auto dataLess = [&view](int a, int b) {
+    return view.ItemData(a) < view.ItemData(b) || (view.ItemData(a) == view.ItemData(b) && a < b);
+  };
+  std::sort(byData.begin(), byData.end(), dataLess);
+  std::vector<int> wanted(count);  // wanted[i]: the row (as filled) to show at i
+  std::vector<int> slot(count);
+  for (int i = 0; i < count; ++i) slot[i] = i;
+  std::stable_sort(slot.begin(), slot.end(),
+                   [&order](int a, int b) { return order[a] < order[b]; });
+  for (int k = 0; k < count; ++k) {
+    if (view.ItemData(byData[k]) != order[slot[k]]) return;  // not the same rows
+    wanted[slot[k]] = byData[k];
+  }
+  std::vector<int> rowAt(count), placeOf(count);
+  for (int r = 0; r < count; ++r) rowAt[r] = placeOf[r] = r;
+  for (int i = 0; i < count; ++i) {
+    const int from = placeOf[wanted[i]];
+    if (from == i) continue;
+    view.SwapItems(i, from);
+    const int displaced = rowAt[i];
+    rowAt[i] = wanted[i];
+    rowAt[from] = displaced;
+    placeOf[wanted[i]] = i;
+    placeOf[displaced] = from;
+  }
+}
+
 ListChoice Capture(const Control& control) {
   ListChoice choice;
   if (control.GetKind() == Kind::ListView) {
@@ -45,6 +80,7 @@ ListChoice Capture(const Control& control) {
     choice.focusedRow = view.FocusedRow();
     for (int row : choice.rows) choice.selected.push_back(view.ItemData(row));
     choice.focused = DataOf(view, choice.focusedRow);
+    for (int row = 0; row < view.Count(); ++row) choice.order.push_back(view.ItemData(row));
   } else {
     const auto& list = static_cast<const ListBox&>(control);
     choice.rows = list.MultiSelect() ? list.SelectedRows() : std::vector<int>{};
@@ -60,6 +96,7 @@ void Restore(Control& control, const ListChoice& choice) {
     auto& view = static_cast<ListView&>(control);
     // A fill may choose a row of its own; the person's choice replaces it.
     for (int row : view.SelectedRows()) view.SetItemState(row, 0, s9::ui::kStateSelected);
+    Reorder(view, choice.order);
     for (std::size_t i = 0; i < choice.rows.size(); ++i) {
       const int row = Find(view, choice.selected[i], choice.rows[i]);
       if (row >= 0 && row != choice.focusedRow)

@@ -2,17 +2,20 @@
 
 #include <filesystem>
 
+#include "common/Paths.h"
+
 namespace scenwright {
 
 std::string ScenarioDocument::FilePath() const {
   if (folder_.empty() || path_.empty()) return path_;
-  return (std::filesystem::path(folder_) / path_).string();
+  return s9::Utf8FromPath(s9::PathFromUtf8(folder_) / s9::PathFromUtf8(path_));
 }
 
 void ScenarioDocument::SetOpenedPath(const std::string& chosen) {
-  std::filesystem::path p(chosen);
-  folder_ = p.parent_path().string();
-  path_ = p.filename().string();
+  // UTF-8 both ways: a plain string would pass Windows' C library code page.
+  const std::filesystem::path p = s9::PathFromUtf8(chosen);
+  folder_ = s9::Utf8FromPath(p.parent_path());
+  path_ = s9::Utf8FromPath(p.filename());
 }
 
 void ScenarioDocument::SetSavedPath(const std::string& chosen) {
@@ -41,11 +44,8 @@ ScenarioDocument::LoadResult ScenarioDocument::ReadScenarioFile(s9::Bytes& into,
   // scenario is read: a huge file picked by mistake reads as empty and is
   // refused by its size like any other.
   s9::FileError error;
-  std::optional<s9::Bytes> bytes = s9::ReadFileBounded(file, kScenarioFileSize, &error, identity);
-  if (bytes) {
-    into = std::move(*bytes);
+  if (s9::ReadFileBoundedInto(file, kScenarioFileSize, into, &error, identity))
     return {LoadStatus::Loaded, {}};
-  }
   switch (error.problem) {
     case s9::FileProblem::Missing:
       into.clear();

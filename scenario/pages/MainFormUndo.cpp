@@ -41,6 +41,7 @@ struct TForm1::PageViews {
   ListState force, forceDiplomacy;
   int officer = -1;
   int officerTop = 0;
+  std::vector<int> officerOrder;
   ListState officerLoyalty;
   ListState city, district, treasure;
 };
@@ -88,6 +89,7 @@ TForm1::PageViews TForm1::CaptureViews() const {
   v.force = Capture(forces_->ListBoxSL);
   if (forces_->SpinEditSLYH.Enabled()) v.forceDiplomacy = Capture(forces_->ListBoxSLWJ);
   v.officer = officers_->ShownOfficer();
+  v.officerOrder = officers_->RowOrder();
   v.officerTop = officers_->ListBoxWJ.TopIndex();
   if (officers_->SeWJLoyalty.Enabled()) v.officerLoyalty = Capture(officers_->ListBoxWJLoyalty);
   v.city = Capture(cities_->ListBoxCS);
@@ -104,8 +106,9 @@ void TForm1::RestoreViews(const PageViews& v) {
   if (v.rulerRankChosen) rulerRanks_->StringGridGClick();
   if (Restore(forces_->ListBoxSL, v.force, [this] { forces_->ListBoxSLClick(); }))
     Restore(forces_->ListBoxSLWJ, v.forceDiplomacy, [this] { forces_->ListBoxSLWJClick(); });
-  // The officer list is in its filled order again; the officer is found by
-  // number, not by the row a sort may have moved it to.
+  // The fill puts the officer list in loading order; the person's sort
+  // comes back, and the officer is found by number.
+  officers_->RestoreRowOrder(v.officerOrder);
   if (v.officer >= 0 && officers_->RowOfOfficer(v.officer) >= 0) {
     officers_->ListBoxWJ.SetItemIndex(officers_->RowOfOfficer(v.officer));
     officers_->ListBoxWJClick();

@@ -8,6 +8,8 @@
 namespace s9 {
 namespace {
 
+// (Wine makes no symbolic links, so this runs on POSIX only.)
+#ifndef _WIN32
 TEST(FileIo, SavingThroughALinkReplacesTheFileItNamesAndKeepsTheLink) {
   namespace fs = std::filesystem;
   fs::path folder = fs::temp_directory_path() / ("wright-link-" + std::to_string(::getpid()));
@@ -25,6 +27,7 @@ TEST(FileIo, SavingThroughALinkReplacesTheFileItNamesAndKeepsTheLink) {
   EXPECT_EQ(ReadWholeFile(link.string()), (Bytes{4, 5}));
   fs::remove_all(folder);
 }
+#endif
 
 }  // namespace
 }  // namespace s9

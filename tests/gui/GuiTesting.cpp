@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QBackingStore>
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
@@ -14,6 +15,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPointer>
+#include <QScreen>
 #include <QSet>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
@@ -115,6 +117,22 @@ QImage Screenshot(QWidget* window, const QString& name) {
   QDir().mkpath(QStringLiteral(WRIGHT_SCREENSHOT_DIR));
   image.save(QStringLiteral(WRIGHT_SCREENSHOT_DIR "/") + name + QStringLiteral(".png"));
   return image;
+}
+
+QColor ShownColour(QWidget* widget, QPoint at) {
+  QWidget* window = widget->window();
+  const QPoint inWindow = widget->mapTo(window, at);
+  // A raster backing store paints into an image of the window's device
+  // pixels; a screen grab on the offscreen platform stops at the window's
+  // size in its own units.
+  QBackingStore* store = window->backingStore();
+  QPaintDevice* device = store ? store->paintDevice() : nullptr;
+  if (device && device->devType() == QInternal::Image) {
+    const auto* image = static_cast<const QImage*>(device);
+    return image->pixelColor((QPointF(inWindow) * image->devicePixelRatio()).toPoint());
+  }
+  const QImage shown = window->screen()->grabWindow(window->winId()).toImage();
+  return shown.pixelColor((QPointF(inWindow) * shown.devicePixelRatio()).toPoint());
 }
 
 int DistinctColours(const QImage& image) {

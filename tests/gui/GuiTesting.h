@@ -1,6 +1,7 @@
 #pragma once
 // Helpers for driving rendered windows as a person would.
 #include <QApplication>
+#include <QColor>
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -46,6 +47,10 @@ bool DropFiles(QWidget* window, const QStringList& files);
 
 // Grabs `window` into <build>/screenshots/<name>.png; returns the image.
 QImage Screenshot(QWidget* window, const QString& name);
+
+// The colour the window's backing store holds at `at` inside `widget`: what
+// was last painted there, not a fresh paint, in device pixels at any scale.
+QColor ShownColour(QWidget* widget, QPoint at);
 
 // How many different colours an image holds (a blank picture holds one).
 int DistinctColours(const QImage& image);

@@ -256,8 +256,9 @@ TEST_F(RendererTest, RunTimeControlsComeAndGo) {
 
 TEST_F(RendererTest, ScreenshotShowsTheWholeGallery) {
   QImage shot = Screenshot(window, QStringLiteral("gallery"));
-  EXPECT_EQ(shot.width(), 640);
-  EXPECT_GT(shot.height(), 480);  // the client area and the menu bar
+  // In the window's own units: a scaled screen's grab holds more pixels.
+  EXPECT_EQ(shot.deviceIndependentSize().width(), 640);
+  EXPECT_GT(shot.deviceIndependentSize().height(), 480);  // the client area and the menu bar
   EXPECT_GT(DistinctColours(shot), 50);
 }
 
@@ -277,13 +278,9 @@ TEST(UiFont, ChineseCharactersAreTwoAsciiCellsWide) {
 namespace s9::gui::test {
 namespace {
 
-// The colour drawn on screen (the window's backing store, not a fresh
-// paint) at the middle of `rect` inside `view`'s viewport.
+// The colour shown at the middle of `rect` inside `view`'s viewport.
 QColor OnScreen(QAbstractItemView* view, QRect rect) {
-  QWidget* window = view->window();
-  QImage shown = window->screen()->grabWindow(window->winId()).toImage();
-  QPoint at = view->viewport()->mapTo(window, rect.center());
-  return shown.pixelColor(at * shown.devicePixelRatio());
+  return ShownColour(view->viewport(), rect.center());
 }
 
 TEST_F(RendererTest, ListsHighlightExactlyTheControlsSelectionOnScreen) {
@@ -324,6 +321,19 @@ TEST_F(RendererTest, ListsHighlightExactlyTheControlsSelectionOnScreen) {
   Settle();
   EXPECT_EQ(gallery.ListView1.SelectedRows(), std::vector<int>{2});
   EXPECT_EQ(tableRows(), std::vector<int>{2});
+}
+
+// A list view built with its rows already there (a page filled before it
+// is first shown) spaces them a text line apart, as one filled later does.
+TEST_F(RendererTest, AListViewsRowsAreOneTextLineHighHoweverItWasFilled) {
+  auto* table = Widget<QTableWidget>(gallery.ListView1);
+  ASSERT_NE(table, nullptr);
+  ASSERT_GT(table->rowCount(), 1);
+  const int line = LineStep(table->font()) + 2;
+  EXPECT_EQ(table->rowHeight(0), line);
+  gallery.ListView1.InsertItem({{"后来", "1", ""}, 9, -1, 0});
+  Settle();
+  for (int row : {0, table->rowCount() - 1}) EXPECT_EQ(table->rowHeight(row), line) << row;
 }
 
 TEST_F(RendererTest, TheFocusRowOfAListViewStaysInSight) {

@@ -69,6 +69,25 @@ TEST(ScenwrightAdapter, RefusesNamedFieldsThatDoNotExist) {
   for (const Case& c : cases) Check(opening, c);
 }
 
+// A fixture's named setting takes the field's value names as a poke does,
+// and only the field's own.
+TEST(ScenwrightAdapter, FixtureSettingsTakeTheFieldsValueNames) {
+  RegisterAllPrograms();
+  savewright::testing::TempFolder folder;
+  const std::string fixture = "fixture scenario " + folder.File("D_Sce001.s9") + " ";
+  const Case cases[] = {
+      {fixture + "officer.personality 3 暴躁",
+       "refused 1: value 暴躁 is neither a number nor a name of officer.personality\n"},
+      {fixture + "treasure.kind 0 赤兔",
+       "refused 1: value 赤兔 is neither a number nor a name of treasure.kind\n"},
+      {fixture + "officer.leadership 0 x",
+       "refused 1: value x is neither a number nor a name of officer.leadership\n"},
+      {fixture + "officer.charm 0 5", "refused 1: no field officer.charm 0\n"},
+      {fixture + "officer.personality 3 冷静 force.country 2 无", ""},
+  };
+  for (const Case& c : cases) Check("", c);
+}
+
 TEST(ScenwrightAdapter, NamedFieldsNeedAnOpenScenario) {
   RegisterAllPrograms();
   Check("start scenwright\n", {"peek officer 0 leadership", "refused 2: no document is open\n"});

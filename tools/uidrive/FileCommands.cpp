@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "common/FileIo.h"
+#include "common/Paths.h"
 #include "tools/uidrive/Driver.h"
 
 namespace uidrive {
@@ -38,7 +39,7 @@ Refusal Driver::FileBytes(const Words& args) {
 Refusal Driver::Delete(const Words& args) {
   if (args.size() != 1) return std::string("usage: delete PATH");
   std::error_code error;
-  if (!std::filesystem::remove(args[0], error))
+  if (!std::filesystem::remove(s9::PathFromUtf8(args[0]), error))
     return "cannot delete " + args[0] + ": " + (error ? error.message() : "no such file");
   return std::nullopt;
 }
@@ -48,8 +49,9 @@ Refusal Driver::Truncate(const Words& args) {
   std::uint64_t size = 0;
   if (!ParseSize(args[1], size)) return "size " + args[1] + " is not a number";
   std::error_code error;
-  if (!std::filesystem::is_regular_file(args[0], error)) return "no file " + args[0];
-  std::filesystem::resize_file(args[0], size, error);
+  if (!std::filesystem::is_regular_file(s9::PathFromUtf8(args[0]), error))
+    return "no file " + args[0];
+  std::filesystem::resize_file(s9::PathFromUtf8(args[0]), size, error);
   if (error) return "cannot truncate " + args[0] + ": " + error.message();
   return std::nullopt;
 }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "common/Paths.h"
 #include "common/ui/ScriptedServices.h"
 #include "save/document/SaveArea.h"
 #include "save/document/SaveFields.h"
@@ -170,7 +171,7 @@ class SavewrightProgram : public DrivenProgram {
 
 void MakeParent(const std::string& path) {
   std::error_code ignored;
-  const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+  const std::filesystem::path parent = s9::PathFromUtf8(path).parent_path();
   if (!parent.empty()) std::filesystem::create_directories(parent, ignored);
 }
 
@@ -215,7 +216,7 @@ Refusal FixtureFaces(const std::vector<std::string>& words, CommandContext&) {
       return "bad face count " + words[i];
   const std::string folder = savewright::NativePath(words[0]);
   std::error_code ignored;
-  std::filesystem::create_directories(folder, ignored);
+  std::filesystem::create_directories(s9::PathFromUtf8(folder), ignored);
   if (!savewright::fixtures::WriteFaceFiles(folder, static_cast<int>(counts[0]),
                                             static_cast<int>(counts[1])))
     return "cannot write the face files in " + words[0];

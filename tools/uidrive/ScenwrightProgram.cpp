@@ -3,7 +3,10 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
+#include <string_view>
 
+#include "common/Paths.h"
 #include "common/ui/ScriptedServices.h"
 #include "scenario/document/ScenarioFields.h"
 #include "scenario/pages/MainForm.h"
@@ -111,25 +114,51 @@ class ScenwrightProgram : public DrivenProgram {
   TForm1 form_;
 };
 
+// A named setting's value: a number of at most 32 bits, or a value name of
+// the builder's field "kind.field" or "kind.field[i]", as a poke takes it.
+Refusal SettingValue(const std::string& field, const std::string& word, std::uint32_t& value) {
+  std::uint64_t number = 0;
+  if (ParseScriptNumber(word, number)) {
+    if (number > 0xFFFFFFFFu) return "value " + word + " is not a number of 32 bits";
+    value = static_cast<std::uint32_t>(number);
+    return std::nullopt;
+  }
+  const std::string_view name(field);
+  const std::size_t dot = name.find('.');
+  const s9::RecordKind* kind = dot == std::string_view::npos
+                                   ? nullptr
+                                   : scenwright::ScenarioFieldTable().Find(name.substr(0, dot));
+  const std::optional<s9::FieldRef> ref = kind ? kind->FindRef(name.substr(dot + 1)) : std::nullopt;
+  const std::optional<std::int64_t> named = ref ? s9::ValueNamed(*ref->field, word) : std::nullopt;
+  if (!named) return "value " + word + " is neither a number nor a name of " + field;
+  // Cut to the field's width on writing, so a signed name keeps its bits.
+  value = static_cast<std::uint32_t>(*named);
+  return std::nullopt;
+}
+
 // The words after PATH come in threes: OFFSET WIDTH VALUE, or FIELD ENTRY
-// VALUE with a field name of the builder ("force.ruler 3 326").
+// VALUE with a field name of the builder ("force.ruler 3 326") and a number
+// or a name of the field's values ("officer.personality 326 冷静").
 Refusal ApplySettings(scenwright::fixtures::ScenarioFileBuilder& builder,
                       const std::vector<std::string>& words, std::size_t first) {
   if ((words.size() - first) % 3 != 0)
     return std::string("settings come in threes: OFFSET WIDTH VALUE or FIELD ENTRY VALUE");
   for (std::size_t i = first; i < words.size(); i += 3) {
     std::uint64_t a = 0, b = 0, value = 0;
-    if (!ParseScriptNumber(words[i + 1], b) || !ParseScriptNumber(words[i + 2], value) ||
-        value > 0xFFFFFFFFu)
-      return "bad setting " + words[i] + " " + words[i + 1] + " " + words[i + 2];
     if (ParseScriptNumber(words[i], a)) {
+      if (!ParseScriptNumber(words[i + 1], b) || !ParseScriptNumber(words[i + 2], value) ||
+          value > 0xFFFFFFFFu)
+        return "bad setting " + words[i] + " " + words[i + 1] + " " + words[i + 2];
       if (b < 1 || b > 4 || a + b > builder.Bytes().size())
         return "setting " + words[i] + " " + words[i + 1] + " is outside the file";
       builder.Set(a, static_cast<int>(b), static_cast<std::uint32_t>(value));
     } else {
-      if (!scenwright::fixtures::FindScenarioField(words[i], static_cast<int>(b)))
+      if (!ParseScriptNumber(words[i + 1], b) ||
+          !scenwright::fixtures::FindScenarioField(words[i], static_cast<int>(b)))
         return "no field " + words[i] + " " + words[i + 1];
-      builder.Set(words[i], static_cast<int>(b), static_cast<std::uint32_t>(value));
+      std::uint32_t named = 0;
+      if (auto r = SettingValue(words[i], words[i + 2], named)) return r;
+      builder.Set(words[i], static_cast<int>(b), named);
     }
   }
   return std::nullopt;
@@ -140,7 +169,7 @@ Refusal WriteFixture(scenwright::fixtures::ScenarioFileBuilder builder,
   if (auto r = ApplySettings(builder, words, 1)) return r;
   // Scripts lay out folders of their own (a scenario in a subfolder).
   std::error_code ignored;
-  const std::filesystem::path parent = std::filesystem::path(words[0]).parent_path();
+  const std::filesystem::path parent = s9::PathFromUtf8(words[0]).parent_path();
   if (!parent.empty()) std::filesystem::create_directories(parent, ignored);
   if (auto failure = builder.WriteTo(words[0]))
     return "cannot write " + words[0] + ": " + failure->reason;

@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # Runs a command on a virtual X display with a window manager:
 #   on-display.sh COMMAND [ARGS...]
-# The display is the first free number from 400 up; exits 77 (skipped) when
-# no X server can start here.
+# The display is the first free number from 400 up (or within
+# WRIGHT_DISPLAYS="FIRST LAST"); exits 77 (skipped) when no X server can
+# start here.
 set -uo pipefail
 if ! command -v Xvfb >/dev/null; then
   echo "skipped: Xvfb is not installed" >&2
   exit 77
 fi
 display=
-for n in $(seq 400 449) $(seq 450 599); do
+for n in $(seq ${WRIGHT_DISPLAYS:-400 599}); do
   if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=$n; break; fi
 done
 if [ -z "$display" ]; then

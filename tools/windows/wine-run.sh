@@ -30,4 +30,9 @@ if [ ! -f "$prefix/.wright-ready" ]; then
   flock -u 9
   exec 9>&-
 fi
+# A drive D: for the program, where the caller names its folder (the
+# prefix's drives are its dosdevices links, looked up on each path).
+if [ -n "${WRIGHT_WINE_DRIVE_D:-}" ]; then
+  ln -sfn "$WRIGHT_WINE_DRIVE_D" "$prefix/dosdevices/d:"
+fi
 exec "$wine" "$@"

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "common/Paths.h"
 #include "common/SaveBackups.h"
 #include "save/document/SaveCodec.h"
 #include "save/document/SaveVariant.h"
@@ -59,11 +60,13 @@ std::string SizeReason(std::uintmax_t size) {
 
 Identified IdentifyFile(const std::string& path) {
   std::error_code ec;
-  const fs::file_status status = fs::status(path, ec);
+  // UTF-8 names reach std::filesystem only by its u8 forms (Windows).
+  const fs::path file = s9::PathFromUtf8(path);
+  const fs::file_status status = fs::status(file, ec);
   if (ec) return {std::nullopt, ec.message()};
   // A pipe or a device would block or never end; no game file is one.
   if (!fs::is_regular_file(status)) return {std::nullopt, "not a regular file"};
-  const std::uintmax_t size = fs::file_size(path, ec);
+  const std::uintmax_t size = fs::file_size(file, ec);
   if (ec) return {std::nullopt, ec.message()};
   if (auto kind = KindOfSize(size)) return {kind, {}};
   return {std::nullopt, SizeReason(size)};

@@ -11,6 +11,8 @@
 #include <system_error>
 #include <thread>
 
+#include "common/Paths.h"
+
 namespace wright {
 namespace fs = std::filesystem;
 
@@ -19,7 +21,9 @@ std::optional<std::vector<std::string>> ExpandInputs(const std::vector<std::stri
   std::vector<std::string> files;
   for (const std::string& input : inputs) {
     std::error_code ec;
-    const fs::file_status status = fs::status(input, ec);
+    // The names are UTF-8; std::filesystem takes them so only by the u8 forms.
+    const fs::path path = s9::PathFromUtf8(input);
+    const fs::file_status status = fs::status(path, ec);
     if (ec || !fs::exists(status)) {
       error = input + ": no such file or folder";
       return std::nullopt;
@@ -34,11 +38,11 @@ std::optional<std::vector<std::string>> ExpandInputs(const std::vector<std::stri
     }
     std::vector<std::string> found;
     for (fs::recursive_directory_iterator
-             it(input, fs::directory_options::skip_permission_denied, ec),
+             it(path, fs::directory_options::skip_permission_denied, ec),
          end;
          !ec && it != end; it.increment(ec)) {
       std::error_code typeError;
-      if (it->is_regular_file(typeError)) found.push_back(it->path().string());
+      if (it->is_regular_file(typeError)) found.push_back(s9::Utf8FromPath(it->path()));
     }
     if (ec) {
       error = input + ": " + ec.message();

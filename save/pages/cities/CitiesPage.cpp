@@ -22,14 +22,6 @@ constexpr s9::ui::Rect kPageSize = DialogRect(0, 0, 396, 313);
 constexpr int kCityCount = 50;
 constexpr int kNoForce = 255;
 
-constexpr int kEdits[] = {kCitySupportEdit,       kCityIncomeEdit,     kCityHarvestEdit,
-                          kCityMaxIncomeEdit,     kCityMaxHarvestEdit, kCityDurabilityEdit,
-                          kCityMaxDurabilityEdit, kCityPopulationEdit, kCityConscriptsEdit,
-                          kCityTroopsEdit,        kCityWoundedEdit,    kCityMoraleEdit};
-constexpr int kCombos[] = {kCityMerchantCombo, kCityStateCombo, kCityFeatureCombo, kCityTacticCombo,
-                           kCityOwnerCombo};
-constexpr int kButtons[] = {kCityAllMaximumButton, kCityConfirmButton};
-
 std::string ProvinceOfCity(int city) {
   return std::string(ProvinceNameTable().Name(static_cast<std::size_t>(CityProvince(city))));
 }
@@ -66,12 +58,12 @@ void StoreTactic(const SaveCity& city, std::int64_t value) {
 
 CitiesPage::CitiesPage(PageContext& context)
     : SavePage(context, kDialogId, kPageSize.width, kPageSize.height, CitiesItems()),
-      list_(items_.Get<s9::ui::ListView>(kCityList)) {
+      controls_(items_) {
   AddListColumns(List(), CityColumns());
   List().OnNotify = [this](const s9::ui::ListViewNotification& n) { ListNotify(n); };
-  items_.Get(kCityAllMaximumButton).OnClick = [this] { AllMaximum(); };
-  items_.Get(kCityConfirmButton).OnClick = [this] { Confirm(); };
-  EnableControls(items_, kButtons, false);
+  controls_.allMaximum.OnClick = [this] { AllMaximum(); };
+  controls_.confirm.OnClick = [this] { Confirm(); };
+  controls_.buttons.SetEnabled(false);
 }
 
 bool CitiesPage::FullCityRecords() const {
@@ -85,20 +77,20 @@ void CitiesPage::OnDocumentLoaded() {
 
 void CitiesPage::Fill() {
   ClearList(List());
-  for (int id : kCombos) ComboClear(items_.Get<s9::ui::ComboBox>(id));
-  for (int id : kEdits) SetControlText(items_.Get(id), "");
-  SetControlText(items_.Get(kCityNameText), "");
+  const CitiesControls& c = controls_;
+  for (s9::ui::ComboBox* combo : c.combos.All()) ComboClear(*combo);
+  for (s9::ui::Edit* edit : c.edits.All()) SetControlText(*edit, "");
+  SetControlText(c.name, "");
 
   const bool full = FullCityRecords();
-  items_.Get(kCityMaxIncomeEdit).SetEnabled(full);
-  items_.Get(kCityMaxHarvestEdit).SetEnabled(full);
+  c.maxIncome.SetEnabled(full);
+  c.maxHarvest.SetEnabled(full);
 
-  AddComboEntries(items_.Get<s9::ui::ComboBox>(kCityMerchantCombo), CityMerchantEntries());
-  AddComboEntries(items_.Get<s9::ui::ComboBox>(kCityStateCombo), CityStateEntries());
-  AddComboEntries(items_.Get<s9::ui::ComboBox>(kCityFeatureCombo), CityFeatureEntries());
-  AddComboEntries(items_.Get<s9::ui::ComboBox>(kCityTacticCombo), CityTacticEntries());
-  AddForceEntriesAndNone(items_.Get<s9::ui::ComboBox>(kCityOwnerCombo), context_.activeForces,
-                         kNoForce);
+  AddComboEntries(c.merchant, CityMerchantEntries());
+  AddComboEntries(c.state, CityStateEntries());
+  AddComboEntries(c.feature, CityFeatureEntries());
+  AddComboEntries(c.tactic, CityTacticEntries());
+  AddForceEntriesAndNone(c.owner, context_.activeForces, kNoForce);
 
   for (int city = 0; city < kCityCount; ++city) {
     SetListCell(List(), city, ProvinceOfCity(city), 0, city);
@@ -128,36 +120,36 @@ void CitiesPage::LoadFields() {
   const int city = static_cast<int>(ListRowData(List(), row));
   const ConstSaveCity record = std::as_const(context_.document).City(city);
 
-  SetNumberText(items_.Get(kCitySupportEdit), record.PublicSupport());
-  SetNumberText(items_.Get(kCityIncomeEdit), record.Income());
-  SetNumberText(items_.Get(kCityHarvestEdit), record.Harvest());
-  SetNumberText(items_.Get(kCityMaxIncomeEdit), record.MaxIncome());
-  SetNumberText(items_.Get(kCityMaxHarvestEdit), record.MaxHarvest());
-  SetNumberText(items_.Get(kCityDurabilityEdit), record.Durability());
-  SetNumberText(items_.Get(kCityMaxDurabilityEdit), record.MaxDurability());
-  SetNumberText(items_.Get(kCityPopulationEdit), record.Population());
-  SetNumberText(items_.Get(kCityConscriptsEdit), record.Conscripts());
-  SetNumberText(items_.Get(kCityTroopsEdit), record.Troops());
-  SetNumberText(items_.Get(kCityWoundedEdit), record.Wounded());
-  SetNumberText(items_.Get(kCityMoraleEdit), record.Morale());
+  const CitiesControls& c = controls_;
 
-  ComboSelectData(items_.Get<s9::ui::ComboBox>(kCityMerchantCombo),
-                  ShownMerchant(record.Merchant()));
+  SetNumberText(c.support, record.PublicSupport());
+  SetNumberText(c.income, record.Income());
+  SetNumberText(c.harvest, record.Harvest());
+  SetNumberText(c.maxIncome, record.MaxIncome());
+  SetNumberText(c.maxHarvest, record.MaxHarvest());
+  SetNumberText(c.durability, record.Durability());
+  SetNumberText(c.maxDurability, record.MaxDurability());
+  SetNumberText(c.population, record.Population());
+  SetNumberText(c.conscripts, record.Conscripts());
+  SetNumberText(c.troops, record.Troops());
+  SetNumberText(c.wounded, record.Wounded());
+  SetNumberText(c.morale, record.Morale());
+
+  ComboSelectData(c.merchant, ShownMerchant(record.Merchant()));
   if (const auto state = ShownState(record, context_.document.Variant()))
-    ComboSelectData(items_.Get<s9::ui::ComboBox>(kCityStateCombo), *state);
-  ComboSelectData(items_.Get<s9::ui::ComboBox>(kCityFeatureCombo), ShownFeature(record));
-  ComboSelectData(items_.Get<s9::ui::ComboBox>(kCityTacticCombo), ShownTactic(record));
+    ComboSelectData(c.state, *state);
+  ComboSelectData(c.feature, ShownFeature(record));
+  ComboSelectData(c.tactic, ShownTactic(record));
   const bool ownerListed = context_.activeForces.NameOfForce(record.Owner()) != nullptr;
-  ComboSelectData(items_.Get<s9::ui::ComboBox>(kCityOwnerCombo),
-                  ownerListed ? record.Owner() : kNoForce);
+  ComboSelectData(c.owner, ownerListed ? record.Owner() : kNoForce);
 
-  SetControlText(items_.Get(kCityNameText), CityNameTable().Name(city));
-  SetControlText(items_.Get(kCityProvinceText), ProvinceOfCity(city));
-  EnableControls(items_, kButtons, true);
+  SetControlText(c.name, CityNameTable().Name(city));
+  SetControlText(c.province, ProvinceOfCity(city));
+  c.buttons.SetEnabled(true);
 }
 
 void CitiesPage::AllMaximum() {
-  items_.ApplyPresets(CityMaximumPresets());
+  controls_.maximum.Apply();
 }
 
 void CitiesPage::Confirm() {
@@ -167,34 +159,31 @@ void CitiesPage::Confirm() {
   const SaveCity record = context_.document.City(city);
   const SaveVariant variant = context_.document.Variant();
 
+  const CitiesControls& c = controls_;
+
   // A disabled control leaves its field as it is.
-  auto enabled = [this](int id) { return items_.Get(id).Enabled(); };
-  auto combo = [this](int id) { return ComboSelectedData(items_.Get<s9::ui::ComboBox>(id)); };
-  auto number = [this](int id) { return GetControlBits(items_.Get(id)); };
+  if (c.merchant.Enabled())
+    record.SetMerchant(static_cast<std::uint32_t>(ComboSelectedData(c.merchant)));
+  if (c.state.Enabled()) StoreState(record, variant, static_cast<int>(ComboSelectedData(c.state)));
+  if (c.feature.Enabled()) StoreFeature(record, static_cast<int>(ComboSelectedData(c.feature)));
+  if (c.tactic.Enabled()) StoreTactic(record, ComboSelectedData(c.tactic));
+  if (c.owner.Enabled()) record.SetOwner(static_cast<std::uint32_t>(ComboSelectedData(c.owner)));
 
-  if (enabled(kCityMerchantCombo))
-    record.SetMerchant(static_cast<std::uint32_t>(combo(kCityMerchantCombo)));
-  if (enabled(kCityStateCombo))
-    StoreState(record, variant, static_cast<int>(combo(kCityStateCombo)));
-  if (enabled(kCityFeatureCombo)) StoreFeature(record, static_cast<int>(combo(kCityFeatureCombo)));
-  if (enabled(kCityTacticCombo)) StoreTactic(record, combo(kCityTacticCombo));
-  if (enabled(kCityOwnerCombo)) record.SetOwner(static_cast<std::uint32_t>(combo(kCityOwnerCombo)));
-
-  if (enabled(kCitySupportEdit)) record.SetPublicSupport(number(kCitySupportEdit));
-  if (enabled(kCityIncomeEdit)) record.SetIncome(number(kCityIncomeEdit));
-  if (enabled(kCityHarvestEdit)) record.SetHarvest(number(kCityHarvestEdit));
-  if (enabled(kCityMaxIncomeEdit)) record.SetMaxIncome(number(kCityMaxIncomeEdit));
-  if (enabled(kCityMaxHarvestEdit)) record.SetMaxHarvest(number(kCityMaxHarvestEdit));
-  if (enabled(kCityDurabilityEdit)) record.SetDurability(number(kCityDurabilityEdit));
-  if (enabled(kCityMaxDurabilityEdit)) record.SetMaxDurability(number(kCityMaxDurabilityEdit));
-  if (enabled(kCityPopulationEdit)) record.SetPopulation(number(kCityPopulationEdit));
-  if (enabled(kCityConscriptsEdit)) record.SetConscripts(number(kCityConscriptsEdit));
-  if (enabled(kCityTroopsEdit)) record.SetTroops(number(kCityTroopsEdit));
-  if (enabled(kCityWoundedEdit)) record.SetWounded(number(kCityWoundedEdit));
-  if (enabled(kCityMoraleEdit)) record.SetMorale(number(kCityMoraleEdit));
+  if (c.support.Enabled()) record.SetPublicSupport(GetControlBits(c.support));
+  if (c.income.Enabled()) record.SetIncome(GetControlBits(c.income));
+  if (c.harvest.Enabled()) record.SetHarvest(GetControlBits(c.harvest));
+  if (c.maxIncome.Enabled()) record.SetMaxIncome(GetControlBits(c.maxIncome));
+  if (c.maxHarvest.Enabled()) record.SetMaxHarvest(GetControlBits(c.maxHarvest));
+  if (c.durability.Enabled()) record.SetDurability(GetControlBits(c.durability));
+  if (c.maxDurability.Enabled()) record.SetMaxDurability(GetControlBits(c.maxDurability));
+  if (c.population.Enabled()) record.SetPopulation(GetControlBits(c.population));
+  if (c.conscripts.Enabled()) record.SetConscripts(GetControlBits(c.conscripts));
+  if (c.troops.Enabled()) record.SetTroops(GetControlBits(c.troops));
+  if (c.wounded.Enabled()) record.SetWounded(GetControlBits(c.wounded));
+  if (c.morale.Enabled()) record.SetMorale(GetControlBits(c.morale));
 
   WriteRow(row, city);
-  items_.Get(kCityConfirmButton).SetEnabled(false);
+  c.confirm.SetEnabled(false);
 }
 
 }  // namespace savewright

@@ -3,6 +3,7 @@
 // list, one city's merchant, state, feature, tactic, owner and numbers in the
 // controls beside it, written into its record by "确认修改".
 #include "common/ui/ListView.h"
+#include "save/pages/cities/CitiesControls.h"
 #include "save/shell/DialogTemplate.h"
 #include "save/shell/ListSort.h"
 #include "save/shell/SavePage.h"
@@ -29,10 +30,11 @@ class CitiesPage : public SavePage {
   // Maximum income and harvest exist only in full city records.
   bool FullCityRecords() const;
 
-  s9::ui::ListView& List() const { return list_; }
+  s9::ui::ListView& List() const { return controls_.list; }
 
   ListSortMemory sort_;
-  s9::ui::ListView& list_;
+  // Resolved when the page is built.
+  CitiesControls controls_;
 };
 
 }  // namespace savewright

@@ -1,12 +1,15 @@
 #include "save/pages/districts/DistrictsPage.h"
 
+#include <array>
 #include <cstdint>
 #include <utility>
 
 #include "common/Format.h"
 #include "common/ui/ComboBox.h"
+#include "common/ui/Edit.h"
 #include "save/document/NameTables.h"
 #include "save/document/SaveDocument.h"
+#include "save/document/SaveFields.h"
 #include "save/pages/cities/PlaceState.h"
 #include "save/pages/districts/DistrictsLayout.h"
 #include "save/shell/ActiveForceList.h"
@@ -24,12 +27,6 @@ constexpr int kNoForce = 255;
 constexpr int kNoCity = 255;
 constexpr int kNoFacility = 255;
 
-constexpr int kEdits[] = {kDistrictXEdit,      kDistrictYEdit,       kDistrictDurabilityEdit,
-                          kDistrictTroopsEdit, kDistrictWoundedEdit, kDistrictMoraleEdit};
-constexpr int kCombos[] = {kDistrictStateCombo, kDistrictFeatureCombo, kDistrictFacilityCombo,
-                           kDistrictOwnerCombo};
-constexpr int kButtons[] = {kDistrictAllMaximumButton, kDistrictConfirmButton};
-
 // The list's texts for the governing city: its province and name, "无" for
 // none, "不详" for a number no city has.
 struct GoverningTexts {
@@ -44,6 +41,23 @@ GoverningTexts ListedGoverningCity(int city) {
           std::string(CityNameTable().Name(city))};
 }
 
+// Each number edit with the field it shows and writes back: the fill and
+// the confirm both walk this one list, so they cannot pair them differently.
+struct FieldEdit {
+  s9::ui::Edit& edit;
+  const s9::Field& field;
+};
+
+std::array<FieldEdit, 6> FieldEdits(const DistrictsControls& c) {
+  namespace f = fields::district;
+  return {{{c.x, f::kX},
+           {c.y, f::kY},
+           {c.durability, f::kDurability},
+           {c.troops, f::kTroops},
+           {c.wounded, f::kWounded},
+           {c.morale, f::kMorale}}};
+}
+
 std::string FacilityText(int facility) {
   if (facility == kNoFacility) return "无";
   if (!FacilityNameTable().Contains(static_cast<std::size_t>(facility))) return "未知";
@@ -54,12 +68,12 @@ std::string FacilityText(int facility) {
 
 DistrictsPage::DistrictsPage(PageContext& context)
     : SavePage(context, kDialogId, kPageSize.width, kPageSize.height, DistrictsItems()),
-      list_(items_.Get<s9::ui::ListView>(kDistrictList)) {
+      controls_(items_) {
   AddListColumns(List(), DistrictColumns());
   List().OnNotify = [this](const s9::ui::ListViewNotification& n) { ListNotify(n); };
-  items_.Get(kDistrictAllMaximumButton).OnClick = [this] { AllMaximum(); };
-  items_.Get(kDistrictConfirmButton).OnClick = [this] { Confirm(); };
-  EnableControls(items_, kButtons, false);
+  controls_.allMaximum.OnClick = [this] { AllMaximum(); };
+  controls_.confirm.OnClick = [this] { Confirm(); };
+  controls_.buttons.SetEnabled(false);
 }
 
 void DistrictsPage::OnDocumentLoaded() {
@@ -67,15 +81,15 @@ void DistrictsPage::OnDocumentLoaded() {
 }
 
 void DistrictsPage::Fill() {
-  for (int id : kCombos) ComboClear(items_.Get<s9::ui::ComboBox>(id));
+  const DistrictsControls& c = controls_;
+  for (s9::ui::ComboBox* combo : c.combos.All()) ComboClear(*combo);
   ClearList(List());
-  for (int id : kEdits) SetControlText(items_.Get(id), "");
+  for (s9::ui::Edit* edit : c.edits.All()) SetControlText(*edit, "");
 
-  AddComboEntries(items_.Get<s9::ui::ComboBox>(kDistrictStateCombo), DistrictStateEntries());
-  AddComboEntries(items_.Get<s9::ui::ComboBox>(kDistrictFeatureCombo), DistrictFeatureEntries());
-  AddForceEntriesAndNone(items_.Get<s9::ui::ComboBox>(kDistrictOwnerCombo), context_.activeForces,
-                         kNoForce);
-  auto& facility = items_.Get<s9::ui::ComboBox>(kDistrictFacilityCombo);
+  AddComboEntries(c.state, DistrictStateEntries());
+  AddComboEntries(c.feature, DistrictFeatureEntries());
+  AddForceEntriesAndNone(c.owner, context_.activeForces, kNoForce);
+  s9::ui::ComboBox& facility = c.facility;
   const NameTable& facilities = FacilityNameTable();
   for (std::size_t code = 0; code < facilities.Count(); ++code)
     ComboAddEntry(facility, facility.Count(), static_cast<std::int64_t>(code),
@@ -113,36 +127,31 @@ void DistrictsPage::LoadFields() {
   const int district = static_cast<int>(ListRowData(List(), row));
   const ConstSaveDistrict record = std::as_const(context_.document).District(district);
 
-  SetNumberText(items_.Get(kDistrictXEdit), record.MapX());
-  SetNumberText(items_.Get(kDistrictYEdit), record.MapY());
-  SetNumberText(items_.Get(kDistrictDurabilityEdit), record.Durability());
-  SetNumberText(items_.Get(kDistrictTroopsEdit), record.Troops());
-  SetNumberText(items_.Get(kDistrictWoundedEdit), record.Wounded());
-  SetNumberText(items_.Get(kDistrictMoraleEdit), record.Morale());
+  const DistrictsControls& c = controls_;
+
+  for (const FieldEdit& e : FieldEdits(c)) SetNumberText(e.edit, record.Get(e.field));
 
   if (const auto state = ShownState(record, context_.document.Variant()))
-    ComboSelectData(items_.Get<s9::ui::ComboBox>(kDistrictStateCombo), *state);
-  ComboSelectData(items_.Get<s9::ui::ComboBox>(kDistrictFeatureCombo), ShownFeature(record));
+    ComboSelectData(c.state, *state);
+  ComboSelectData(c.feature, ShownFeature(record));
   const bool ownerListed = context_.activeForces.NameOfForce(record.Owner()) != nullptr;
-  ComboSelectData(items_.Get<s9::ui::ComboBox>(kDistrictOwnerCombo),
-                  ownerListed ? record.Owner() : kNoForce);
+  ComboSelectData(c.owner, ownerListed ? record.Owner() : kNoForce);
   // The entry at the code's position: code 17 lands on "无", larger codes on nothing.
-  auto& facility = items_.Get<s9::ui::ComboBox>(kDistrictFacilityCombo);
-  ComboSelect(facility, record.Facility() == kNoFacility ? ComboFindData(facility, kNoFacility)
-                                                         : record.Facility());
+  ComboSelect(c.facility, record.Facility() == kNoFacility ? ComboFindData(c.facility, kNoFacility)
+                                                           : record.Facility());
 
   const int city = record.GoverningCity();
   const bool known = city < kCityCount;
   SetControlText(
-      items_.Get(kDistrictProvinceText),
+      c.province,
       known ? ProvinceNameTable().Name(static_cast<std::size_t>(CityProvince(city))) : "不详");
-  SetControlText(items_.Get(kDistrictCityText), known ? CityNameTable().Name(city) : "不详");
-  SetControlText(items_.Get(kDistrictNameText), DistrictNameTable().Name(district));
-  EnableControls(items_, kButtons, true);
+  SetControlText(c.city, known ? CityNameTable().Name(city) : "不详");
+  SetControlText(c.name, DistrictNameTable().Name(district));
+  c.buttons.SetEnabled(true);
 }
 
 void DistrictsPage::AllMaximum() {
-  items_.ApplyPresets(DistrictMaximumPresets());
+  controls_.maximum.Apply();
 }
 
 void DistrictsPage::Confirm() {
@@ -151,30 +160,21 @@ void DistrictsPage::Confirm() {
   const int district = static_cast<int>(ListRowData(List(), row));
   const SaveDistrict record = context_.document.District(district);
 
+  const DistrictsControls& c = controls_;
+
   // A disabled control leaves its field as it is.
-  auto enabled = [this](int id) { return items_.Get(id).Enabled(); };
-  auto combo = [this](int id) {
-    return static_cast<int>(ComboSelectedData(items_.Get<s9::ui::ComboBox>(id)));
-  };
-  auto number = [this](int id) { return GetControlBits(items_.Get(id)); };
+  auto combo = [](const s9::ui::ComboBox& box) { return static_cast<int>(ComboSelectedData(box)); };
 
-  if (enabled(kDistrictStateCombo))
-    StoreState(record, context_.document.Variant(), combo(kDistrictStateCombo));
-  if (enabled(kDistrictFeatureCombo)) StoreFeature(record, combo(kDistrictFeatureCombo));
-  if (enabled(kDistrictOwnerCombo))
-    record.SetOwner(static_cast<std::uint32_t>(combo(kDistrictOwnerCombo)));
-  if (enabled(kDistrictFacilityCombo))
-    record.SetFacility(static_cast<std::uint32_t>(combo(kDistrictFacilityCombo)));
+  if (c.state.Enabled()) StoreState(record, context_.document.Variant(), combo(c.state));
+  if (c.feature.Enabled()) StoreFeature(record, combo(c.feature));
+  if (c.owner.Enabled()) record.SetOwner(static_cast<std::uint32_t>(combo(c.owner)));
+  if (c.facility.Enabled()) record.SetFacility(static_cast<std::uint32_t>(combo(c.facility)));
 
-  if (enabled(kDistrictXEdit)) record.SetMapX(number(kDistrictXEdit));
-  if (enabled(kDistrictYEdit)) record.SetMapY(number(kDistrictYEdit));
-  if (enabled(kDistrictDurabilityEdit)) record.SetDurability(number(kDistrictDurabilityEdit));
-  if (enabled(kDistrictTroopsEdit)) record.SetTroops(number(kDistrictTroopsEdit));
-  if (enabled(kDistrictWoundedEdit)) record.SetWounded(number(kDistrictWoundedEdit));
-  if (enabled(kDistrictMoraleEdit)) record.SetMorale(number(kDistrictMoraleEdit));
+  for (const FieldEdit& e : FieldEdits(c))
+    if (e.edit.Enabled()) record.Set(e.field, GetControlBits(e.edit));
 
   WriteRow(row, district);
-  items_.Get(kDistrictConfirmButton).SetEnabled(false);
+  c.confirm.SetEnabled(false);
 }
 
 }  // namespace savewright

@@ -3,6 +3,7 @@
 // the save in a list, one district's state, feature, owner, facility and
 // numbers in the controls beside it, written into its record by "确认修改".
 #include "common/ui/ListView.h"
+#include "save/pages/districts/DistrictsControls.h"
 #include "save/shell/DialogTemplate.h"
 #include "save/shell/ListSort.h"
 #include "save/shell/SavePage.h"
@@ -27,10 +28,11 @@ class DistrictsPage : public SavePage {
   // Columns 3-5 of a district's row.
   void WriteRow(int row, int district);
 
-  s9::ui::ListView& List() const { return list_; }
+  s9::ui::ListView& List() const { return controls_.list; }
 
   ListSortMemory sort_;
-  s9::ui::ListView& list_;
+  // Resolved when the page is built.
+  DistrictsControls controls_;
 };
 
 }  // namespace savewright

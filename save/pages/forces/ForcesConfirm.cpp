@@ -13,55 +13,48 @@ void ForcesPage::ConfirmClick() {
   if (force_ < 0) return;
   SaveDocument& document = context_.document;
   const SaveForce record = document.Force(force_);
+  const ForcesControls& c = controls_;
 
-  const auto checked = [this](int id) { return items_.Get<s9::ui::RadioButton>(id).Checked(); };
   int alliance = 0;
-  if (checked(kAllianceAllyRadio))
+  if (c.allianceAlly.Checked())
     alliance = 1;
-  else if (checked(kAllianceLeaderRadio))
+  else if (c.allianceLeader.Checked())
     alliance = 3;
-  else if (checked(kAllianceTargetRadio))
+  else if (c.allianceTarget.Checked())
     alliance = 4;
   record.SetAllianceState(alliance);
-  if (Writes(kAllianceTermEdit))
-    document.World().SetAllianceTerm(GetControlBits(items_.Get(kAllianceTermEdit)));
+  if (c.allianceTerm.Enabled()) document.World().SetAllianceTerm(GetControlBits(c.allianceTerm));
 
-  if (auto v = ComboChosenData(Combo(kForceParentCombo)); v && Writes(kForceParentCombo))
-    record.SetParentForce(*v);
-  if (Writes(kMoneyEdit)) record.SetMoney(GetControlBits(items_.Get(kMoneyEdit)));
-  if (Writes(kFoodEdit)) record.SetFood(GetControlBits(items_.Get(kFoodEdit)));
-  if (Writes(kReputationEdit)) record.SetReputation(GetControlBits(items_.Get(kReputationEdit)));
-  if (auto v = ComboChosenData(Combo(kControlCombo)); v && Writes(kControlCombo))
+  if (auto v = ComboChosenData(c.parent); v && c.parent.Enabled()) record.SetParentForce(*v);
+  if (c.money.Enabled()) record.SetMoney(GetControlBits(c.money));
+  if (c.food.Enabled()) record.SetFood(GetControlBits(c.food));
+  if (c.reputation.Enabled()) record.SetReputation(GetControlBits(c.reputation));
+  if (auto v = ComboChosenData(c.control); v && c.control.Enabled())
     record.SetPlayerControlled(*v != 0);
-  if (auto v = ComboChosenData(Combo(kRulerRankCombo)); v && Writes(kRulerRankCombo))
-    record.SetRulerRank(*v);
-  if (auto v = ComboChosenData(Combo(kCountryCombo)); v && Writes(kCountryCombo))
-    record.SetCountry(*v);
-  if (auto v = ComboChosenData(Combo(kColourCombo)); v && Writes(kColourCombo))
-    record.SetColour(*v);
-  if (auto v = ComboChosenData(Combo(kPolicyCombo)); v && Writes(kPolicyCombo))
-    record.SetDelegationPolicy(*v);
-  if (auto v = ComboChosenData(Combo(kTargetTypeCombo)); v && Writes(kTargetTypeCombo))
-    record.SetTargetType(*v);
-  if (auto v = ComboChosenData(Combo(kAttackTargetCombo)); v && Writes(kAttackTargetCombo))
+  if (auto v = ComboChosenData(c.rulerRank); v && c.rulerRank.Enabled()) record.SetRulerRank(*v);
+  if (auto v = ComboChosenData(c.country); v && c.country.Enabled()) record.SetCountry(*v);
+  if (auto v = ComboChosenData(c.colour); v && c.colour.Enabled()) record.SetColour(*v);
+  if (auto v = ComboChosenData(c.policy); v && c.policy.Enabled()) record.SetDelegationPolicy(*v);
+  if (auto v = ComboChosenData(c.targetType); v && c.targetType.Enabled()) record.SetTargetType(*v);
+  if (auto v = ComboChosenData(c.attackTarget); v && c.attackTarget.Enabled())
     record.SetAttackTarget(*v);
-  if (auto v = ComboChosenData(Combo(kRequestingForceCombo)); v && Writes(kRequestingForceCombo))
+  if (auto v = ComboChosenData(c.requesting); v && c.requesting.Enabled())
     record.SetRequestingForce(*v);
-  if (Writes(kRequestTargetCombo)) ConfirmRequestTarget();
-  if (Writes(kRequestTermEdit)) record.SetRequestTerm(GetControlBits(items_.Get(kRequestTermEdit)));
+  if (c.requestTarget.Enabled()) ConfirmRequestTarget();
+  if (c.requestTerm.Enabled()) record.SetRequestTerm(GetControlBits(c.requestTerm));
 
-  if (Writes(ForceTacticBoxes()[0])) {
+  if (c.tactics[0].Enabled()) {
     std::uint32_t tactics = 0;
     for (int k = 0; k < kTacticFlagCount; ++k)
-      if (TacticBox(k).Checked()) tactics |= 1u << k;
+      if (c.tactics[k].Checked()) tactics |= 1u << k;
     record.SetTactics(tactics);
   }
-  items_.Get(kForceConfirmButton).SetEnabled(false);
+  c.confirm.SetEnabled(false);
 }
 
 void ForcesPage::ConfirmRequestTarget() {
   const SaveForce record = context_.document.Force(force_);
-  const int entry = Combo(kRequestTargetCombo).ItemIndex();
+  const int entry = controls_.requestTarget.ItemIndex();
   if (entry < 0) return;
   if (entry < kRequestCityEntries) {
     record.SetRequestTargetType(kTargetCity);
@@ -76,7 +69,7 @@ void ForcesPage::ConfirmRequestTarget() {
 }
 
 void ForcesPage::AllTacticsClick() {
-  for (int k = 0; k < kTacticFlagCount; ++k) TacticBox(k).SetChecked(true);
+  for (s9::ui::CheckBox* box : controls_.tactics.All()) box->SetChecked(true);
 }
 
 }  // namespace savewright

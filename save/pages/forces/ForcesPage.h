@@ -7,16 +7,9 @@
 #include <memory>
 
 #include "common/ui/TrackBar.h"
-#include "save/shell/ControlSet.h"
+#include "save/pages/forces/ForcesControls.h"
 #include "save/shell/DialogTemplate.h"
 #include "save/shell/SavePage.h"
-
-namespace s9::ui {
-class CheckBox;
-class ComboBox;
-class ImageBox;
-class ListBox;
-}  // namespace s9::ui
 
 namespace savewright {
 
@@ -54,18 +47,8 @@ class ForcesPage : public SavePage {
   void ConfirmClick();
   void ConfirmRequestTarget();
 
-  s9::ui::ListBox& List(int id) const { return lists_[id]; }
-  s9::ui::ComboBox& Combo(int id) const { return combos_[id]; }
-  s9::ui::CheckBox& TacticBox(int k) const;
-  s9::ui::ImageBox& Portrait() const { return portrait_; }
-  // Whether the control with this number is enabled for a confirm to write it.
-  bool Writes(int id) const;
-
   // Resolved when the page is built.
-  ControlSet<s9::ui::ListBox> lists_;
-  ControlSet<s9::ui::ComboBox> combos_;
-  ControlSet<s9::ui::CheckBox> tacticBoxes_;
-  s9::ui::ImageBox& portrait_;
+  ForcesControls controls_;
   std::unique_ptr<s9::ui::TrackBar> attitude_;
   int force_ = -1;
 };

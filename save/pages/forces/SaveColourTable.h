@@ -1,6 +1,6 @@
 #pragma once
 // The 50 force colours of the game, by the colour number a force record
-// stores (byte 30), as 0xRRGGBB.
+// stores (its `colour` field), as 0xRRGGBB.
 #include <array>
 
 #include "common/ui/Control.h"

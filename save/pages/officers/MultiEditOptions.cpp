@@ -4,8 +4,8 @@
 #include "common/ui/CheckBox.h"
 #include "common/ui/DesktopServices.h"
 #include "common/ui/Form.h"
+#include "save/pages/officers/OfficerDialogsControls.h"
 #include "save/pages/officers/OfficerDialogsLayout.h"
-#include "save/pages/officers/OfficersLayout.h"
 
 namespace savewright {
 
@@ -15,26 +15,23 @@ bool RunMultiEditOptions(s9::ui::DesktopServices& services, MultiEditFlags& flag
   dialog.SetBounds(OptionsBounds());
   DialogItems items;
   items.Create(dialog, OptionsItems());
-  const auto box = [&items](int id) -> s9::ui::CheckBox& {
-    return items.Get<s9::ui::CheckBox>(id);
-  };
+  const MultiEditOptionsControls controls(items);
+  const auto& boxes = controls.optionBoxes;
 
-  const auto governed = GovernedControls();
-  for (std::size_t i = 0; i < governed.size(); ++i)
-    if (governed[i].optionBox != kNoItemId) box(governed[i].optionBox).SetChecked(flags[i]);
+  for (std::size_t i = 0; i < boxes.size(); ++i)
+    if (boxes[i]) boxes[i]->SetChecked(flags[i]);
 
   dialog.OnCommand = [&](int button) {
     if (button == s9::ui::kIdOk) {
-      for (std::size_t i = 0; i < governed.size(); ++i)
-        flags[i] = governed[i].optionBox != kNoItemId && box(governed[i].optionBox).Checked();
+      for (std::size_t i = 0; i < boxes.size(); ++i) flags[i] = boxes[i] && boxes[i]->Checked();
       dialog.EndDialog(button);
     } else if (button == s9::ui::kIdCancel) {
       dialog.EndDialog(button);
     }
   };
-  for (int id : {s9::ui::kIdOk, s9::ui::kIdCancel})
-    items.Get(id).OnClick = [&dialog, id] { dialog.OnCommand(id); };
-  items.Get<s9::ui::Button>(s9::ui::kIdOk).SetDefault(true);
+  controls.ok.OnClick = [&dialog] { dialog.OnCommand(s9::ui::kIdOk); };
+  controls.cancel.OnClick = [&dialog] { dialog.OnCommand(s9::ui::kIdCancel); };
+  controls.ok.SetDefault(true);
   return services.RunModal(dialog) == s9::ui::kIdOk;
 }
 

@@ -33,126 +33,127 @@ constexpr int kWidenedMargin = 42;
 }  // namespace
 
 void OfficersPage::LoyaltyListSelect() {
-  const int force = static_cast<int>(ListSelectedData(Loyalties()));
+  const int force = static_cast<int>(ListSelectedData(controls_.loyalties));
   if (officer_ < 0 || force < 0 || force >= SaveForce::kForceCount) return;
   const int loyalty = context_.document.Officer(officer_).Loyalty(force);
   SetTrackBarPos(*loyalty_, loyalty);
-  SetControlText(items_.Get(kLoyaltyText), s9::Format("%d", loyalty));
+  SetControlText(controls_.loyalty, s9::Format("%d", loyalty));
   loyalty_->SetEnabled(true);
 }
 
 void OfficersPage::WoundScroll(s9::ui::TrackBarCode code, int position) {
   // One write per release of the slider.
   if (code != s9::ui::TrackBarCode::EndTrack || officer_ < 0) return;
-  SetControlText(items_.Get(kWoundText), WoundText(position));
-  s9::ui::ListView& list = Officers();
+  SetControlText(controls_.wound, WoundText(position));
+  s9::ui::ListView& list = controls_.officers;
   for (int row = NextSelectedRow(list, -1); row >= 0; row = NextSelectedRow(list, row))
     context_.document.Officer(static_cast<int>(ListRowData(list, row))).SetWound(position);
 }
 
 void OfficersPage::LoyaltyScroll(s9::ui::TrackBarCode code, int position) {
   if (code != s9::ui::TrackBarCode::EndTrack || officer_ < 0) return;
-  s9::ui::ListBox& lines = Loyalties();
+  s9::ui::ListBox& lines = controls_.loyalties;
   int line = -1;
   const int force = static_cast<int>(ListSelectedData(lines, &line));
   if (force < 0 || force >= SaveForce::kForceCount) return;
-  SetControlText(items_.Get(kLoyaltyText), s9::Format("%d", position));
+  SetControlText(controls_.loyalty, s9::Format("%d", position));
   const std::string* name = context_.activeForces.NameOfForce(force);
   ListDeleteEntry(lines, line);
   ListInsertEntry(lines, line, force,
                   s9::Format(kLoyaltyLineFormat, name ? name->c_str() : "", position));
   ListSelect(lines, line);
-  s9::ui::ListView& list = Officers();
+  s9::ui::ListView& list = controls_.officers;
   for (int row = NextSelectedRow(list, -1); row >= 0; row = NextSelectedRow(list, row))
     context_.document.Officer(static_cast<int>(ListRowData(list, row))).SetLoyalty(force, position);
 }
 
 void OfficersPage::ConfirmClick() {
-  s9::ui::ListView& list = Officers();
+  s9::ui::ListView& list = controls_.officers;
   for (int row = NextSelectedRow(list, -1); row >= 0; row = NextSelectedRow(list, row)) {
     const int officer = static_cast<int>(ListRowData(list, row));
     ConfirmOfficer(officer);
     SetRowCells(row, officer, 1);
   }
-  items_.Get(kOfficerConfirmButton).SetEnabled(false);
+  controls_.confirm.SetEnabled(false);
 }
 
 void OfficersPage::ConfirmOfficer(int officer) {
   const SaveOfficer record = context_.document.Officer(officer);
-  const auto combo = [this](int id) {
-    return Writes(id) ? ComboChosenData(Combo(id)) : std::nullopt;
+  const OfficersControls& c = controls_;
+  // A disabled control leaves its field as it is.
+  const auto combo = [](const s9::ui::ComboBox& box) {
+    return box.Enabled() ? ComboChosenData(box) : std::nullopt;
   };
-  const auto edit = [this](int id) {
-    return Writes(id) ? std::optional<std::uint32_t>(GetControlBits(items_.Get(id))) : std::nullopt;
+  const auto edit = [](const s9::ui::Edit& box) {
+    return box.Enabled() ? std::optional<std::uint32_t>(GetControlBits(box)) : std::nullopt;
   };
 
-  if (auto v = combo(kOfficerParentCombo)) record.SetParent(*v);
-  if (auto v = combo(kFamilyCombo)) record.SetFamily(*v);
-  if (auto v = edit(kWarEdit)) record.SetWar(*v);
-  if (auto v = edit(kIntelligenceEdit)) record.SetIntelligence(*v);
-  if (auto v = edit(kPoliticsEdit)) record.SetPolitics(*v);
-  if (auto v = edit(kLeadershipEdit)) record.SetLeadership(*v);
-  if (auto v = edit(kPortraitEdit)) record.SetPortrait(*v);
-  if (auto v = combo(kPersonalityCombo)) record.SetPersonality(*v);
-  if (auto v = edit(kReasonEdit)) record.SetReason(*v);
-  if (auto v = edit(kAmbitionEdit)) record.SetAmbition(*v);
-  if (auto v = edit(kBirthYearEdit)) record.SetBirthYear(*v - kYearBase);
-  if (auto v = edit(kServiceYearEdit)) record.SetServiceYear(*v - kYearBase);
-  if (auto v = edit(kCompatibilityEdit)) record.SetCompatibility(*v);
-  if (auto v = edit(kLifespanEdit)) record.SetLifespan(*v);
-  if (auto v = combo(kStatusCombo)) record.SetStatus(*v);
-  if (auto v = combo(kTitleCombo)) record.SetTitle(*v);
+  if (auto v = combo(c.parent)) record.SetParent(*v);
+  if (auto v = combo(c.family)) record.SetFamily(*v);
+  if (auto v = edit(c.war)) record.SetWar(*v);
+  if (auto v = edit(c.intelligence)) record.SetIntelligence(*v);
+  if (auto v = edit(c.politics)) record.SetPolitics(*v);
+  if (auto v = edit(c.leadership)) record.SetLeadership(*v);
+  if (auto v = edit(c.portraitNumber)) record.SetPortrait(*v);
+  if (auto v = combo(c.personality)) record.SetPersonality(*v);
+  if (auto v = edit(c.reason)) record.SetReason(*v);
+  if (auto v = edit(c.ambition)) record.SetAmbition(*v);
+  if (auto v = edit(c.birthYear)) record.SetBirthYear(*v - kYearBase);
+  if (auto v = edit(c.serviceYear)) record.SetServiceYear(*v - kYearBase);
+  if (auto v = edit(c.compatibility)) record.SetCompatibility(*v);
+  if (auto v = edit(c.lifespan)) record.SetLifespan(*v);
+  if (auto v = combo(c.status)) record.SetStatus(*v);
+  if (auto v = combo(c.title)) record.SetTitle(*v);
   // "移动中", "部队中" and "未知" are no place an officer can be put.
-  if (auto v = combo(kPlaceCombo); v && *v < kFirstUnstorablePlaceEntry) record.SetPlace(*v);
-  if (Writes(ExperienceEdits()[0]))
+  if (auto v = combo(c.place); v && *v < kFirstUnstorablePlaceEntry) record.SetPlace(*v);
+  if (c.experience[0].Enabled())
     for (int k = 0; k < kExperienceEditCount; ++k)
-      record.SetExperience(k, GetControlBits(items_.Get(ExperienceEdits()[k])));
-  if (Writes(OfficerTacticBoxes()[0])) {
+      record.SetExperience(k, GetControlBits(c.experience[k]));
+  if (c.tactics[0].Enabled()) {
     std::uint32_t tactics = 0;
     for (int k = 0; k < kTacticFlagCount; ++k)
-      if (TacticBox(k).Checked()) tactics |= 1u << k;
+      if (c.tactics[k].Checked()) tactics |= 1u << k;
     record.SetTactics(tactics);
   }
 }
 
 void OfficersPage::AllMaximumClick() {
-  items_.ApplyPresets(AllMaximumPresets());
+  controls_.maximum.Apply();
 }
 
 void OfficersPage::AllTacticsClick() {
-  for (int k = 0; k < kTacticFlagCount; ++k) TacticBox(k).SetChecked(true);
-  for (int id : ExperienceEdits()) SetControlText(items_.Get(id), kFullExperienceText);
+  for (s9::ui::CheckBox* box : controls_.tactics.All()) box->SetChecked(true);
+  for (s9::ui::Edit* edit : controls_.experience.All()) SetControlText(*edit, kFullExperienceText);
 }
 
 void OfficersPage::SelectAllClick() {
-  s9::ui::ListView& list = Officers();
+  s9::ui::ListView& list = controls_.officers;
   for (int row = 0; row < list.Count(); ++row) SelectRow(list, row);
   list.SetFocus();
 }
 
 void OfficersPage::MultiEditClick() {
   if (!RunMultiEditOptions(context_.services, multiEditFlags_)) return;
-  const auto governed = GovernedControls();
-  for (std::size_t i = 0; i < governed.size(); ++i)
-    items_.Get(governed[i].id).SetEnabled(multiEditFlags_[i]);
+  for (std::size_t i = 0; i < controls_.governed.Size(); ++i)
+    controls_.governed[i].SetEnabled(multiEditFlags_[i]);
 }
 
 void OfficersPage::PortraitStepClick(int step) {
-  const long long number = GetControlNumber(items_.Get(kPortraitEdit));
+  const long long number = GetControlNumber(controls_.portraitNumber);
   const long long next = number + step;
   if (step < 0 ? number <= 0 : number >= MaxPortrait()) return;
-  SetNumberText(items_.Get(kPortraitEdit), next);
+  SetNumberText(controls_.portraitNumber, next);
   DrawPortrait(static_cast<int>(next));
 }
 
 void OfficersPage::PortraitGoClick() {
-  const long long number = GetControlNumber(items_.Get(kPortraitEdit));
+  const long long number = GetControlNumber(controls_.portraitNumber);
   if (number < 0 || number > MaxPortrait()) return;
   DrawPortrait(static_cast<int>(number));
 }
 
 void OfficersPage::WidenClick() {
-  s9::ui::ListView& list = Officers();
+  s9::ui::ListView& list = controls_.officers;
   s9::ui::Rect bounds = list.Bounds();
   if (widened_) {
     bounds.width = narrowWidth_;

@@ -31,24 +31,15 @@ constexpr int kNoTitle = 255;
 // Titles from 76 on have no name and show as "无".
 constexpr int kTitleCount = 76;
 
-constexpr int kDigitEdits[] = {
-    kWarEdit,      kReasonEdit,     kIntelligenceEdit, kPoliticsEdit,    kAmbitionEdit,
-    kPortraitEdit, kLeadershipEdit, kBirthYearEdit,    kServiceYearEdit, kCompatibilityEdit,
-};
-
 }  // namespace
 
 OfficersPage::OfficersPage(PageContext& context)
     : SavePage(context, kDialogId, kPageSize.width, kPageSize.height, OfficersItems()),
-      officers_(items_.Get<s9::ui::ListView>(kOfficerList)),
-      loyalties_(items_.Get<s9::ui::ListBox>(kLoyaltyList)),
-      combos_(items_, {kPersonalityCombo, kStatusCombo, kTitleCombo, kPlaceCombo, kFamilyCombo,
-                       kOfficerParentCombo}),
-      tacticBoxes_(items_, OfficerTacticBoxes()),
-      portrait_(items_.Get<s9::ui::ImageBox>(kOfficerPortraitBox)) {
-  for (int id : kDigitEdits) items_.Get<s9::ui::Edit>(id).SetDigitsOnly(true);
-  items_.Get(kLifespanEdit).SetHint(kLifespanHint);
-  Portrait().SetList(&context_.portraits);
+      controls_(items_) {
+  const OfficersControls& c = controls_;
+  for (s9::ui::Edit* edit : c.digitEdits.All()) edit->SetDigitsOnly(true);
+  controls_.lifespan.SetHint(kLifespanHint);
+  controls_.portrait.SetList(&context_.portraits);
 
   const s9::ui::Rect client = Bounds();
   if (client.width == 0 || client.height == 0) ReportWindowsError(context_.services, "Code2", 0);
@@ -62,36 +53,35 @@ OfficersPage::OfficersPage(PageContext& context)
     SetTrackBarPos(*slider, 0);
     slider->SetEnabled(false);
   }
-  for (int id : {kWoundText, kLoyaltyText}) {
-    SetControlText(items_.Get(id), kChooseOfficerText);
-    items_.Get(id).SetEnabled(false);
+  for (s9::ui::Label* text : {&c.wound, &c.loyalty}) {
+    SetControlText(*text, kChooseOfficerText);
+    text->SetEnabled(false);
   }
-  for (int id :
-       {kOfficerAllTacticsButton, kAllMaximumButton, kOfficerConfirmButton, kMultiEditButton})
-    items_.Get(id).SetEnabled(false);
+  for (s9::ui::Button* button : {&c.allTactics, &c.allMaximum, &c.confirm, &c.multiEdit})
+    button->SetEnabled(false);
 
-  s9::ui::ListView& list = Officers();
+  s9::ui::ListView& list = controls_.officers;
   list.SetSingleSelection(false);
   list.SetFullRowSelect(true);
   AddListColumns(list, OfficerColumns());
 
   list.OnNotify = [this](const s9::ui::ListViewNotification& n) { OfficerListNotify(n); };
-  Loyalties().OnClick = [this] { LoyaltyListSelect(); };
+  controls_.loyalties.OnClick = [this] { LoyaltyListSelect(); };
   wound_->OnScroll = [this](s9::ui::TrackBarCode code, int position) {
     WoundScroll(code, position);
   };
   loyalty_->OnScroll = [this](s9::ui::TrackBarCode code, int position) {
     LoyaltyScroll(code, position);
   };
-  items_.Get(kOfficerConfirmButton).OnClick = [this] { ConfirmClick(); };
-  items_.Get(kAllMaximumButton).OnClick = [this] { AllMaximumClick(); };
-  items_.Get(kOfficerAllTacticsButton).OnClick = [this] { AllTacticsClick(); };
-  items_.Get(kSelectAllButton).OnClick = [this] { SelectAllClick(); };
-  items_.Get(kMultiEditButton).OnClick = [this] { MultiEditClick(); };
-  items_.Get(kPortraitDownButton).OnClick = [this] { PortraitStepClick(-1); };
-  items_.Get(kPortraitUpButton).OnClick = [this] { PortraitStepClick(1); };
-  items_.Get(kPortraitGoButton).OnClick = [this] { PortraitGoClick(); };
-  items_.Get(kWidenButton).OnClick = [this] { WidenClick(); };
+  controls_.confirm.OnClick = [this] { ConfirmClick(); };
+  controls_.allMaximum.OnClick = [this] { AllMaximumClick(); };
+  controls_.allTactics.OnClick = [this] { AllTacticsClick(); };
+  controls_.selectAll.OnClick = [this] { SelectAllClick(); };
+  controls_.multiEdit.OnClick = [this] { MultiEditClick(); };
+  controls_.portraitDown.OnClick = [this] { PortraitStepClick(-1); };
+  controls_.portraitUp.OnClick = [this] { PortraitStepClick(1); };
+  controls_.portraitGo.OnClick = [this] { PortraitGoClick(); };
+  controls_.widen.OnClick = [this] { WidenClick(); };
 }
 
 void OfficersPage::OnDocumentLoaded() {
@@ -99,22 +89,17 @@ void OfficersPage::OnDocumentLoaded() {
 }
 
 void OfficersPage::Fill() {
-  s9::ui::ListView& list = Officers();
+  s9::ui::ListView& list = controls_.officers;
   ClearList(list);
-  ListClear(Loyalties());
-  for (int id : {kOfficerParentCombo, kFamilyCombo, kPersonalityCombo, kStatusCombo, kTitleCombo,
-                 kPlaceCombo})
-    ComboClear(Combo(id));
-  for (int id :
-       {kWarEdit, kReasonEdit, kIntelligenceEdit, kPoliticsEdit, kAmbitionEdit, kPortraitEdit,
-        kLeadershipEdit, kBirthYearEdit, kServiceYearEdit, kCompatibilityEdit, kLifespanEdit})
-    SetControlText(items_.Get(id), "");
-  SetControlText(items_.Get(kNameText), kNoOfficerChosenText);
+  ListClear(controls_.loyalties);
+  for (s9::ui::ComboBox* combo : controls_.combos.All()) ComboClear(*combo);
+  for (s9::ui::Edit* edit : controls_.edits.All()) SetControlText(*edit, "");
+  SetControlText(controls_.name, kNoOfficerChosenText);
   FillFixedEntries();
 
   const SaveDocument& document = context_.document;
-  s9::ui::ComboBox& parents = Combo(kOfficerParentCombo);
-  s9::ui::ComboBox& families = Combo(kFamilyCombo);
+  s9::ui::ComboBox& parents = controls_.parent;
+  s9::ui::ComboBox& families = controls_.family;
   int row = 0;
   for (int n = 0; n < document.OfficerCount(); ++n) {
     const bool empty = document.Officer(n).IsEmptySlot();
@@ -145,11 +130,11 @@ void OfficersPage::FillFixedEntries() {
     for (std::size_t i = 0; i < table.Count(); ++i)
       ComboAddEntry(combo, combo.Count(), static_cast<int>(i), table.Names()[i]);
   };
-  addAll(Combo(kPersonalityCombo), PersonalityNameTable());
-  addAll(Combo(kStatusCombo), StatusNameTable());
-  addAll(Combo(kTitleCombo), TitleNameTable());
-  ComboAddEntry(Combo(kTitleCombo), Combo(kTitleCombo).Count(), kNoTitle, kNoneText);
-  s9::ui::ComboBox& places = Combo(kPlaceCombo);
+  addAll(controls_.personality, PersonalityNameTable());
+  addAll(controls_.status, StatusNameTable());
+  addAll(controls_.title, TitleNameTable());
+  ComboAddEntry(controls_.title, controls_.title.Count(), kNoTitle, kNoneText);
+  s9::ui::ComboBox& places = controls_.place;
   for (int i = 0; i < kPlaceCityCount; ++i)
     ComboAddEntry(places, places.Count(), i, std::string(CityNameTable().Name(i)));
   for (int i = 0; i < kNamedDistrictCount; ++i)
@@ -161,7 +146,7 @@ void OfficersPage::FillFixedEntries() {
 }
 
 void OfficersPage::SetRowCells(int row, int officer, int firstColumn) {
-  s9::ui::ListView& list = Officers();
+  s9::ui::ListView& list = controls_.officers;
   OfficerCells cells = OfficerRowCells(context_.document, context_.activeForces, officer);
   if (firstColumn == 0) SetListCell(list, row, std::move(cells[0]), 0, officer);
   for (int column = std::max(firstColumn, 1); column < kOfficerColumnCount; ++column)
@@ -169,16 +154,16 @@ void OfficersPage::SetRowCells(int row, int officer, int firstColumn) {
 }
 
 void OfficersPage::OfficerListNotify(const s9::ui::ListViewNotification& notification) {
-  if (SortOrSelectionChange(Officers(), notification, sort_, OfficerColumnIsNumeric)) Show();
+  if (SortOrSelectionChange(controls_.officers, notification, sort_, OfficerColumnIsNumeric))
+    Show();
 }
 
 void OfficersPage::Show() {
-  s9::ui::ListView& list = Officers();
+  s9::ui::ListView& list = controls_.officers;
   // Several officers at once: the options dialog decides what a confirm writes.
   const bool several = SelectedRowCount(list) >= 2;
-  for (const GovernedControl& control : GovernedControls())
-    items_.Get(control.id).SetEnabled(!several);
-  items_.Get(kMultiEditButton).SetEnabled(several);
+  controls_.governed.SetEnabled(!several);
+  controls_.multiEdit.SetEnabled(several);
 
   const int row = NextFocusedRow(list, -1);
   if (row < 0 || row == shownRow_) return;
@@ -186,50 +171,48 @@ void OfficersPage::Show() {
   officer_ = static_cast<int>(ListRowData(list, row));
   ShowRecord();
   ShowLoyalty();
-  for (int id : {kOfficerAllTacticsButton, kAllMaximumButton, kOfficerConfirmButton})
-    items_.Get(id).SetEnabled(true);
+  for (s9::ui::Button* button : {&controls_.allTactics, &controls_.allMaximum, &controls_.confirm})
+    button->SetEnabled(true);
 }
 
 void OfficersPage::ShowRecord() {
   const SaveDocument& document = context_.document;
   const ConstSaveOfficer record = document.Officer(officer_);
   DrawPortrait(record.Portrait());
-  SetControlText(items_.Get(kNameText), GetFirstCellText(Officers(), shownRow_));
-  SetControlText(items_.Get(kSexText), record.Female() ? kFemaleWord : kMaleWord);
-  SetControlText(items_.Get(kWoundText), WoundText(record.Wound()));
+  SetControlText(controls_.name, GetFirstCellText(controls_.officers, shownRow_));
+  SetControlText(controls_.sex, record.Female() ? kFemaleWord : kMaleWord);
+  SetControlText(controls_.wound, WoundText(record.Wound()));
 
-  SetNumberText(items_.Get(kPortraitEdit), record.Portrait());
-  SetNumberText(items_.Get(kWarEdit), record.War());
-  SetNumberText(items_.Get(kIntelligenceEdit), record.Intelligence());
-  SetNumberText(items_.Get(kPoliticsEdit), record.Politics());
-  SetNumberText(items_.Get(kLeadershipEdit), record.Leadership());
-  SetNumberText(items_.Get(kCompatibilityEdit), record.Compatibility());
-  SetNumberText(items_.Get(kLifespanEdit), record.Lifespan());
-  SetNumberText(items_.Get(kReasonEdit), record.Reason());
-  SetNumberText(items_.Get(kAmbitionEdit), record.Ambition());
-  SetNumberText(items_.Get(kBirthYearEdit), record.BirthYear() + kYearBase);
-  SetNumberText(items_.Get(kServiceYearEdit), record.ServiceYear() + kYearBase);
+  SetNumberText(controls_.portraitNumber, record.Portrait());
+  SetNumberText(controls_.war, record.War());
+  SetNumberText(controls_.intelligence, record.Intelligence());
+  SetNumberText(controls_.politics, record.Politics());
+  SetNumberText(controls_.leadership, record.Leadership());
+  SetNumberText(controls_.compatibility, record.Compatibility());
+  SetNumberText(controls_.lifespan, record.Lifespan());
+  SetNumberText(controls_.reason, record.Reason());
+  SetNumberText(controls_.ambition, record.Ambition());
+  SetNumberText(controls_.birthYear, record.BirthYear() + kYearBase);
+  SetNumberText(controls_.serviceYear, record.ServiceYear() + kYearBase);
   for (int k = 0; k < kExperienceEditCount; ++k)
-    SetNumberText(items_.Get(ExperienceEdits()[k]), record.Experience(k));
-  for (int k = 0; k < kTacticFlagCount; ++k) TacticBox(k).SetChecked(record.Tactic(k));
+    SetNumberText(controls_.experience[k], record.Experience(k));
+  for (int k = 0; k < kTacticFlagCount; ++k) controls_.tactics[k].SetChecked(record.Tactic(k));
 
   // A stored value no entry carries leaves its combo without a selection.
-  ComboSelect(Combo(kOfficerParentCombo),
-              ComboFindData(Combo(kOfficerParentCombo), record.Parent()));
-  ComboSelect(Combo(kFamilyCombo), ComboFindData(Combo(kFamilyCombo), record.Family()));
-  ComboSelect(Combo(kPersonalityCombo),
-              ComboFindData(Combo(kPersonalityCombo), record.Personality()));
-  ComboSelect(Combo(kStatusCombo), ComboFindData(Combo(kStatusCombo), record.Status()));
+  ComboSelect(controls_.parent, ComboFindData(controls_.parent, record.Parent()));
+  ComboSelect(controls_.family, ComboFindData(controls_.family, record.Family()));
+  ComboSelect(controls_.personality, ComboFindData(controls_.personality, record.Personality()));
+  ComboSelect(controls_.status, ComboFindData(controls_.status, record.Status()));
   const int title = record.Title() < kTitleCount ? record.Title() : kNoTitle;
-  ComboSelect(Combo(kTitleCombo), ComboFindData(Combo(kTitleCombo), title));
-  ComboSelect(Combo(kPlaceCombo), PlaceOf(document, record.Place()).comboEntry);
+  ComboSelect(controls_.title, ComboFindData(controls_.title, title));
+  ComboSelect(controls_.place, PlaceOf(document, record.Place()).comboEntry);
 }
 
 void OfficersPage::ShowLoyalty() {
   const SaveDocument& document = context_.document;
   const ConstSaveOfficer record = document.Officer(officer_);
   const ActiveForceList& forces = context_.activeForces;
-  s9::ui::ListBox& lines = Loyalties();
+  s9::ui::ListBox& lines = controls_.loyalties;
   ListClear(lines);
   for (const ActiveForce& entry : forces.Entries())
     ListAddEntry(lines, lines.Count(), entry.force,
@@ -245,22 +228,22 @@ void OfficersPage::ShowLoyalty() {
   }
   const int line = corps >= 0 ? forces.IndexOfForce(corps) : -1;
   ListSelect(lines, line);
-  SetControlText(items_.Get(kLoyaltyForceText), line >= 0 ? forces.At(line).name : std::string());
+  SetControlText(controls_.loyaltyForce, line >= 0 ? forces.At(line).name : std::string());
   SetTrackBarPos(*loyalty_, corps >= 0 ? record.Loyalty(corps) : 0);
-  SetControlText(items_.Get(kLoyaltyText),
+  SetControlText(controls_.loyalty,
                  corps >= 0 ? s9::Format("%d", record.Loyalty(corps)) : std::string());
   // The slider writes toward the selected line's force, so it waits for one.
   loyalty_->SetEnabled(line >= 0);
-  items_.Get(kLoyaltyText).SetEnabled(true);
+  controls_.loyalty.SetEnabled(true);
 
   SetTrackBarPos(*wound_, record.Wound());
   wound_->SetEnabled(true);
-  items_.Get(kWoundText).SetEnabled(true);
-  SetControlText(items_.Get(kGeneralText), record.IsGeneral() ? kGeneralWord : "");
+  controls_.wound.SetEnabled(true);
+  SetControlText(controls_.general, record.IsGeneral() ? kGeneralWord : "");
 }
 
 void OfficersPage::DrawPortrait(int portrait) {
-  Portrait().SetImageIndex(portrait);
+  controls_.portrait.SetImageIndex(portrait);
 }
 
 int OfficersPage::MaxPortrait() const {
@@ -271,14 +254,6 @@ int OfficersPage::MaxPortrait() const {
 
 void OfficersPage::ShowTrainingViewer() {
   RunTrainingViewer(context_.services, context_.document);
-}
-
-s9::ui::CheckBox& OfficersPage::TacticBox(int k) const {
-  return tacticBoxes_[OfficerTacticBoxes()[k]];
-}
-bool OfficersPage::Writes(int id) const {
-  const s9::ui::Control& control = items_.Get(id);
-  return control.Enabled();
 }
 
 }  // namespace savewright

@@ -10,19 +10,10 @@
 
 #include "common/ui/TrackBar.h"
 #include "save/pages/officers/MultiEditFlags.h"
-#include "save/shell/ControlSet.h"
+#include "save/pages/officers/OfficersControls.h"
 #include "save/shell/DialogTemplate.h"
 #include "save/shell/ListSort.h"
 #include "save/shell/SavePage.h"
-
-namespace s9::ui {
-class CheckBox;
-class ComboBox;
-class ImageBox;
-class ListBox;
-class ListView;
-struct ListViewNotification;
-}  // namespace s9::ui
 
 namespace savewright {
 
@@ -67,22 +58,11 @@ class OfficersPage : public SavePage {
   void PortraitGoClick();
   void WidenClick();
 
-  s9::ui::ListView& Officers() const { return officers_; }
-  s9::ui::ListBox& Loyalties() const { return loyalties_; }
-  s9::ui::ComboBox& Combo(int id) const { return combos_[id]; }
-  s9::ui::CheckBox& TacticBox(int k) const;
-  s9::ui::ImageBox& Portrait() const { return portrait_; }
-  // Whether the control with this number is enabled for a confirm to write it.
-  bool Writes(int id) const;
   // The highest portrait number the browsing buttons reach.
   int MaxPortrait() const;
 
   // Resolved when the page is built.
-  s9::ui::ListView& officers_;
-  s9::ui::ListBox& loyalties_;
-  ControlSet<s9::ui::ComboBox> combos_;
-  ControlSet<s9::ui::CheckBox> tacticBoxes_;
-  s9::ui::ImageBox& portrait_;
+  OfficersControls controls_;
   std::unique_ptr<s9::ui::TrackBar> wound_;
   std::unique_ptr<s9::ui::TrackBar> loyalty_;
   int officer_ = -1;

@@ -5,6 +5,7 @@
 #include "common/ui/Edit.h"
 #include "common/ui/Form.h"
 #include "save/document/SaveDocument.h"
+#include "save/pages/officers/OfficerDialogsControls.h"
 #include "save/pages/officers/OfficerDialogsLayout.h"
 #include "save/shell/ControlUtilities.h"
 
@@ -16,14 +17,14 @@ void RunTrainingViewer(s9::ui::DesktopServices& services, const SaveDocument& do
   viewer.SetBounds(TrainingBounds());
   DialogItems items;
   items.Create(viewer, TrainingItems());
-  for (const TrainingField& field : TrainingFields())
-    items.Get<s9::ui::Edit>(field.id).SetReadOnly(true);
+  const TrainingViewerControls controls(items);
+  for (s9::ui::Edit* edit : controls.fields.All()) edit->SetReadOnly(true);
 
   const auto showSlot = [&](int slot) {
     if (!document.HasTraining()) return;
     const ConstSaveTrainingSlot record = document.Training().Slot(slot);
-    for (const TrainingField& field : TrainingFields())
-      SetNumberText(items.Get(field.id), field.read(record));
+    for (std::size_t i = 0; i < controls.fields.Size(); ++i)
+      SetNumberText(controls.fields[i], TrainingFields()[i].read(record));
   };
   showSlot(0);
 
@@ -35,9 +36,9 @@ void RunTrainingViewer(s9::ui::DesktopServices& services, const SaveDocument& do
   };
   for (int k = 0; k < kSlotButtonCount; ++k) {
     const int id = kFirstSlotButton + k;
-    items.Get(id).OnClick = [&viewer, id] { viewer.OnCommand(id); };
+    controls.slots[k].OnClick = [&viewer, id] { viewer.OnCommand(id); };
   }
-  items.Get(s9::ui::kIdCancel).OnClick = [&viewer] { viewer.OnCommand(s9::ui::kIdCancel); };
+  controls.close.OnClick = [&viewer] { viewer.OnCommand(s9::ui::kIdCancel); };
   services.RunModal(viewer);
 }
 

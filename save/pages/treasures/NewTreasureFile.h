@@ -13,10 +13,14 @@ namespace savewright {
 
 class SaveDocument;
 
-inline constexpr std::size_t kNewTreasureFileSize = 2'524;
 inline constexpr std::size_t kNewTreasureFileRecordSize = kTreasureFileRecordSize;
 inline constexpr int kNewTreasureFileRecords = kTreasureFileRecords;
-inline constexpr unsigned char kNewTreasureFileSignature[4] = {0x11, 0x09, 0x72, 0x39};
+// The signature, then the records: 2,524 bytes.
+inline constexpr std::size_t kNewTreasureFileSize =
+    kTreasureFileFirst + kNewTreasureFileRecordSize * kNewTreasureFileRecords;
+inline constexpr unsigned char kNewTreasureFileSignature[] = {0x11, 0x09, 0x72, 0x39};
+static_assert(sizeof kNewTreasureFileSignature == kTreasureFileFirst,
+              "the records start after the signature");
 
 // The file's bytes for the document's treasures 100-119 and their texts.
 s9::Bytes ExportNewTreasures(const SaveDocument& document);

@@ -2,9 +2,9 @@
 
 #include "common/ui/Button.h"
 #include "common/ui/DesktopServices.h"
+#include "common/ui/Edit.h"
 #include "common/ui/Form.h"
 #include "save/shell/ControlUtilities.h"
-#include "save/shell/DialogTemplate.h"
 #include "save/shell/DialogUnits.h"
 
 namespace savewright {
@@ -24,22 +24,32 @@ constexpr DialogItem kItems[] = {
 
 }  // namespace
 
+std::span<const DialogItem> PathDialogItems() {
+  return kItems;
+}
+
+PathDialogControls::PathDialogControls(const DialogItems& items)
+    : path(items.Get<s9::ui::Edit>(kPathEdit)),
+      ok(items.Get<s9::ui::Button>(s9::ui::kIdOk)),
+      cancel(items.Get<s9::ui::Button>(s9::ui::kIdCancel)) {}
+
 std::optional<std::string> ConfirmPath(s9::ui::DesktopServices& services, const std::string& path) {
   s9::ui::Dialog dialog(std::to_string(kPathDialogId), s9::ui::Toolkit::Win32);
   dialog.SetCaption("确认路径");
   dialog.SetBounds(kDialogSize);
   DialogItems items;
-  items.Create(dialog, kItems);
-  items.Get<s9::ui::Button>(s9::ui::kIdOk).SetDefault(true);
-  SetControlText(items.Get(kPathEdit), path);
+  items.Create(dialog, PathDialogItems());
+  const PathDialogControls controls(items);
+  controls.ok.SetDefault(true);
+  SetControlText(controls.path, path);
   std::string chosen;
   dialog.OnCommand = [&](int button) {
-    if (button == s9::ui::kIdOk) chosen = GetControlText(items.Get(kPathEdit));
+    if (button == s9::ui::kIdOk) chosen = GetControlText(controls.path);
     if (button == s9::ui::kIdOk || button == s9::ui::kIdCancel) dialog.EndDialog(button);
   };
   // A press reaches the dialog as WM_COMMAND with the button's number.
-  for (int button : {s9::ui::kIdOk, s9::ui::kIdCancel})
-    items.Get(button).OnClick = [&dialog, button] { dialog.OnCommand(button); };
+  controls.ok.OnClick = [&dialog] { dialog.OnCommand(s9::ui::kIdOk); };
+  controls.cancel.OnClick = [&dialog] { dialog.OnCommand(s9::ui::kIdCancel); };
   if (services.RunModal(dialog) != s9::ui::kIdOk) return std::nullopt;
   return chosen;
 }

@@ -32,9 +32,6 @@ constexpr int kLastUnearthed = 2;
 constexpr std::size_t kNameLimit = 12;
 constexpr std::size_t kDescriptionLimit = 86;
 
-constexpr int kCombos[] = {kTreasureOwnerCombo,  kTreasureKindCombo,  kTreasureUnearthedCombo,
-                           kTreasureTacticCombo, kTreasurePlaceCombo, kTreasurePictureCombo};
-
 std::string KindText(int kind) {
   const NameTable& kinds = TreasureKindNameTable();
   return kinds.Contains(static_cast<std::size_t>(kind)) ? std::string(kinds.Name(kind)) : "未知";
@@ -44,15 +41,16 @@ std::string KindText(int kind) {
 
 TreasuresPage::TreasuresPage(PageContext& context)
     : SavePage(context, kDialogId, kPageSize.width, kPageSize.height, TreasuresItems()),
-      list_(items_.Get<s9::ui::ListView>(kTreasureList)) {
+      controls_(items_) {
+  const TreasuresControls& c = controls_;
   AddListColumns(List(), TreasureColumns());
   List().OnNotify = [this](const s9::ui::ListViewNotification& n) { ListNotify(n); };
-  items_.Get(kTreasureConfirmButton).OnClick = [this] { Confirm(); };
-  items_.Get(kGiveAllButton).OnClick = [this] { GiveTreasures(false); };
-  items_.Get(kGiveOwnerlessButton).OnClick = [this] { GiveTreasures(true); };
-  items_.Get(kExportButton).OnClick = [this] { Export(); };
-  items_.Get(kImportButton).OnClick = [this] { Import(); };
-  items_.Get(kTreasureConfirmButton).SetEnabled(false);
+  c.confirm.OnClick = [this] { Confirm(); };
+  c.giveAll.OnClick = [this] { GiveTreasures(false); };
+  c.giveOwnerless.OnClick = [this] { GiveTreasures(true); };
+  c.exportFile.OnClick = [this] { Export(); };
+  c.importFile.OnClick = [this] { Import(); };
+  c.confirm.SetEnabled(false);
 }
 
 void TreasuresPage::OnDocumentLoaded() {
@@ -61,10 +59,12 @@ void TreasuresPage::OnDocumentLoaded() {
 
 void TreasuresPage::Fill() {
   ClearList(List());
-  for (int id : kCombos) ComboClear(items_.Get<s9::ui::ComboBox>(id));
-  for (int id : {kTreasureAbilityEdit, kNewTreasureNameEdit, kNewTreasureDescriptionEdit})
-    SetControlText(items_.Get(id), "");
-  SetControlText(items_.Get(kTreasureNameText), "");
+  const TreasuresControls& c = controls_;
+  for (s9::ui::ComboBox* combo : c.combos.All()) ComboClear(*combo);
+  SetControlText(c.ability, "");
+  SetControlText(c.newName, "");
+  SetControlText(c.newDescription, "");
+  SetControlText(c.name, "");
 
   for (int treasure = 0; treasure < kTreasureCount; ++treasure) {
     SetListCell(List(), treasure, TreasureName(treasure), 0, treasure);
@@ -79,31 +79,31 @@ void TreasuresPage::FillCombos() {
   auto add = [](s9::ui::ComboBox& combo, std::int64_t value, std::string text) {
     ComboAddEntry(combo, combo.Count(), value, std::move(text));
   };
-  auto& owner = items_.Get<s9::ui::ComboBox>(kTreasureOwnerCombo);
+  const TreasuresControls& c = controls_;
+  s9::ui::ComboBox& owner = c.owner;
   for (int officer : OfficerChoices(context_.document))
     add(owner, officer, OfficerDisplayName(context_.document, officer));
   add(owner, kNoOwner, "无");
 
-  auto& kind = items_.Get<s9::ui::ComboBox>(kTreasureKindCombo);
+  s9::ui::ComboBox& kind = c.kind;
   for (std::size_t k = 0; k < TreasureKindNameTable().Count(); ++k)
     add(kind, static_cast<std::int64_t>(k), std::string(TreasureKindNameTable().Name(k)));
   add(kind, kUnknownKind, "未知");
 
-  AddComboEntries(items_.Get<s9::ui::ComboBox>(kTreasureUnearthedCombo),
-                  TreasureUnearthedEntries());
+  AddComboEntries(c.unearthed, TreasureUnearthedEntries());
 
-  auto& tactic = items_.Get<s9::ui::ComboBox>(kTreasureTacticCombo);
+  s9::ui::ComboBox& tactic = c.tactic;
   for (int t = 0; t < kOfferedTactics; ++t) add(tactic, t, std::string(TacticNameTable().Name(t)));
   add(tactic, kUnknownTactic, "未知");
 
-  auto& place = items_.Get<s9::ui::ComboBox>(kTreasurePlaceCombo);
+  s9::ui::ComboBox& place = c.place;
   for (std::size_t city = 0; city < CityNameTable().Count(); ++city)
     add(place, static_cast<std::int64_t>(city), std::string(CityNameTable().Name(city)));
   for (std::size_t district = 0; district < DistrictNameTable().Count(); ++district)
     add(place, static_cast<std::int64_t>(CityNameTable().Count() + district),
         std::string(DistrictNameTable().Name(district)));
 
-  auto& picture = items_.Get<s9::ui::ComboBox>(kTreasurePictureCombo);
+  s9::ui::ComboBox& picture = c.picture;
   for (int n = 0; n <= kLastPicture; ++n)
     add(picture, n, s9::Format("%d(%s)", n, std::string(TreasureNameTable().Name(n)).c_str()));
 }
@@ -144,34 +144,30 @@ void TreasuresPage::LoadFields() {
   const int treasure = static_cast<int>(ListRowData(List(), row));
   const ConstSaveTreasure record = std::as_const(context_.document).Treasure(treasure);
   const bool isNew = treasure >= kFirstNewTreasure;
-  auto combo = [this](int id) -> s9::ui::ComboBox& { return items_.Get<s9::ui::ComboBox>(id); };
+  const TreasuresControls& c = controls_;
 
-  items_.Get(kNewTreasureNameEdit).SetEnabled(isNew);
-  items_.Get(kNewTreasureDescriptionEdit).SetEnabled(isNew);
-  SetNumberText(items_.Get(kTreasureAbilityEdit), record.Ability());
-  SetNumberText(items_.Get(kTreasureLoyaltyEdit), record.AddedLoyalty());
+  c.newName.SetEnabled(isNew);
+  c.newDescription.SetEnabled(isNew);
+  SetNumberText(c.ability, record.Ability());
+  SetNumberText(c.loyalty, record.AddedLoyalty());
 
   const int owner = record.Owner();
-  ComboSelectData(combo(kTreasureOwnerCombo),
-                  owner >= context_.document.OfficerCount() ? kNoOwner : owner);
-  ComboSelectData(combo(kTreasureKindCombo),
-                  record.Kind() < kUnknownKind ? record.Kind() : kUnknownKind);
-  ComboSelectData(combo(kTreasureUnearthedCombo),
-                  record.Unearthed() <= kLastUnearthed ? record.Unearthed() : 0);
-  ComboSelectData(combo(kTreasureTacticCombo),
+  ComboSelectData(c.owner, owner >= context_.document.OfficerCount() ? kNoOwner : owner);
+  ComboSelectData(c.kind, record.Kind() < kUnknownKind ? record.Kind() : kUnknownKind);
+  ComboSelectData(c.unearthed, record.Unearthed() <= kLastUnearthed ? record.Unearthed() : 0);
+  ComboSelectData(c.tactic,
                   record.AddedTactic() < kOfferedTactics ? record.AddedTactic() : kUnknownTactic);
-  ComboSelect(combo(kTreasurePlaceCombo), record.Place() <= kLastPlace ? record.Place() : -1);
-  ComboSelect(combo(kTreasurePictureCombo),
-              record.Picture() <= kLastPicture ? record.Picture() : -1);
+  ComboSelect(c.place, record.Place() <= kLastPlace ? record.Place() : -1);
+  ComboSelect(c.picture, record.Picture() <= kLastPicture ? record.Picture() : -1);
 
   if (isNew) {
     const ConstSaveNewTreasure texts =
         std::as_const(context_.document).NewTreasure(treasure - kFirstNewTreasure);
-    SetControlText(items_.Get(kNewTreasureDescriptionEdit), Big5ToUtf8(texts.DescriptionBig5()));
-    SetControlText(items_.Get(kNewTreasureNameEdit), Big5ToUtf8(texts.NameBig5()));
+    SetControlText(c.newDescription, Big5ToUtf8(texts.DescriptionBig5()));
+    SetControlText(c.newName, Big5ToUtf8(texts.NameBig5()));
   }
-  SetControlText(items_.Get(kTreasureNameText), TreasureName(treasure));
-  items_.Get(kTreasureConfirmButton).SetEnabled(true);
+  SetControlText(c.name, TreasureName(treasure));
+  c.confirm.SetEnabled(true);
 }
 
 void TreasuresPage::Confirm() {
@@ -180,36 +176,36 @@ void TreasuresPage::Confirm() {
   const int treasure = static_cast<int>(ListRowData(List(), row));
   const SaveTreasure record = context_.document.Treasure(treasure);
 
-  // A disabled control leaves its field as it is.
-  auto enabled = [this](int id) { return items_.Get(id).Enabled(); };
-  auto combo = [this](int id) {
-    return static_cast<std::uint32_t>(ComboSelectedData(items_.Get<s9::ui::ComboBox>(id)));
-  };
-  auto number = [this](int id) { return GetControlBits(items_.Get(id)); };
+  const TreasuresControls& c = controls_;
 
-  if (enabled(kTreasureOwnerCombo)) record.SetOwner(combo(kTreasureOwnerCombo));
-  if (enabled(kTreasureKindCombo)) record.SetKind(combo(kTreasureKindCombo));
-  if (enabled(kTreasureAbilityEdit)) record.SetAbility(number(kTreasureAbilityEdit));
-  if (enabled(kTreasureUnearthedCombo)) record.SetUnearthed(combo(kTreasureUnearthedCombo));
-  if (enabled(kTreasureLoyaltyEdit)) record.SetAddedLoyalty(number(kTreasureLoyaltyEdit));
-  if (enabled(kTreasureTacticCombo)) record.SetAddedTactic(combo(kTreasureTacticCombo));
-  if (enabled(kTreasurePlaceCombo)) record.SetPlace(combo(kTreasurePlaceCombo));
-  if (enabled(kTreasurePictureCombo)) record.SetPicture(combo(kTreasurePictureCombo));
+  // A disabled control leaves its field as it is.
+  auto combo = [](const s9::ui::ComboBox& box) {
+    return static_cast<std::uint32_t>(ComboSelectedData(box));
+  };
+
+  if (c.owner.Enabled()) record.SetOwner(combo(c.owner));
+  if (c.kind.Enabled()) record.SetKind(combo(c.kind));
+  if (c.ability.Enabled()) record.SetAbility(GetControlBits(c.ability));
+  if (c.unearthed.Enabled()) record.SetUnearthed(combo(c.unearthed));
+  if (c.loyalty.Enabled()) record.SetAddedLoyalty(GetControlBits(c.loyalty));
+  if (c.tactic.Enabled()) record.SetAddedTactic(combo(c.tactic));
+  if (c.place.Enabled()) record.SetPlace(combo(c.place));
+  if (c.picture.Enabled()) record.SetPicture(combo(c.picture));
 
   // Texts too long for the game's fields are refused, the rest is stored.
   const bool isNew = treasure >= kFirstNewTreasure;
   if (isNew) {
     const SaveNewTreasure texts = context_.document.NewTreasure(treasure - kFirstNewTreasure);
-    const std::string name = GetControlText(items_.Get(kNewTreasureNameEdit));
-    if (enabled(kNewTreasureNameEdit) && s9::GbkWidth(name) <= kNameLimit)
+    const std::string name = GetControlText(c.newName);
+    if (c.newName.Enabled() && s9::GbkWidth(name) <= kNameLimit)
       texts.SetNameBig5(Utf8ToBig5(name));
-    const std::string description = GetControlText(items_.Get(kNewTreasureDescriptionEdit));
-    if (enabled(kNewTreasureDescriptionEdit) && s9::GbkWidth(description) <= kDescriptionLimit)
+    const std::string description = GetControlText(c.newDescription);
+    if (c.newDescription.Enabled() && s9::GbkWidth(description) <= kDescriptionLimit)
       texts.SetDescriptionBig5(Utf8ToBig5(description));
   }
 
   WriteRow(row, treasure, isNew);
-  items_.Get(kTreasureConfirmButton).SetEnabled(false);
+  c.confirm.SetEnabled(false);
 }
 
 }  // namespace savewright

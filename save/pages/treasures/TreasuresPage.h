@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/ui/ListView.h"
+#include "save/pages/treasures/TreasuresControls.h"
 #include "save/shell/DialogTemplate.h"
 #include "save/shell/ListSort.h"
 #include "save/shell/SavePage.h"
@@ -40,10 +41,11 @@ class TreasuresPage : public SavePage {
   std::string TreasureName(int treasure) const;
   std::string OwnerText(int owner) const;
 
-  s9::ui::ListView& List() const { return list_; }
+  s9::ui::ListView& List() const { return controls_.list; }
 
   ListSortMemory sort_;
-  s9::ui::ListView& list_;
+  // Resolved when the page is built.
+  TreasuresControls controls_;
   // The new-treasure file's path last confirmed for an export or import; the
   // import offers it again.
   std::string lastNewTreasurePath_;

@@ -24,8 +24,7 @@ constexpr std::uint32_t kUnearthed = 2;
 
 void TreasuresPage::GiveTreasures(bool ownerlessOnly) {
   // "无" and an empty selection both give the treasures to nobody.
-  const auto owner = static_cast<std::uint32_t>(
-      ComboSelectedData(items_.Get<s9::ui::ComboBox>(kTreasureOwnerCombo)));
+  const auto owner = static_cast<std::uint32_t>(ComboSelectedData(controls_.owner));
   SaveDocument& document = context_.document;
   for (int treasure = 0; treasure < kTreasureCount; ++treasure) {
     const SaveTreasure record = document.Treasure(treasure);

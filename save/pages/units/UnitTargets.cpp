@@ -11,8 +11,7 @@
 
 namespace savewright {
 
-void UnitsPage::BuildTargetList(int comboId, int type) {
-  auto& combo = items_.Get<s9::ui::ComboBox>(comboId);
+void UnitsPage::BuildTargetList(s9::ui::ComboBox& combo, int type) {
   ComboClear(combo);
   auto add = [&combo](int value, std::string text) {
     ComboAddEntry(combo, combo.Count(), value, std::move(text));

@@ -58,12 +58,6 @@ constexpr ListColumn kColumns[] = {
     {"士兵", 80}, {"1", 0},         {"2", 0},     {"3", 0},         {"4", 0},         {"5", 0},
 };
 
-constexpr ComboEntry kKind[] = {{"部队行动", 0}, {"单人行动", 1}};
-constexpr ComboEntry kStatus[] = {{"无", 0},   {"正常", 1},  {"交战", 2}, {"陷住", 3},
-                                  {"伪报", 4}, {"无阵", 5},  {"混乱", 6}, {"溃败", 7},
-                                  {"高昂", 8}, {"未知", 255}};
-constexpr ComboEntry kTargetType[] = {{"无关", 0}, {"势力", 1}, {"武将", 2},    {"部队", 3},
-                                      {"地域", 4}, {"城市", 5}, {"建筑地点", 9}};
 constexpr EditPreset kMaximum[] = {{kUnitTroopsEdit, "60000"}, {kUnitMoraleEdit, "100"}};
 
 }  // namespace
@@ -76,15 +70,6 @@ std::span<const ListColumn> UnitColumns() {
 }
 bool UnitColumnIsNumeric(int column) {
   return column == 6;
-}
-std::span<const ComboEntry> UnitKindEntries() {
-  return kKind;
-}
-std::span<const ComboEntry> UnitStatusEntries() {
-  return kStatus;
-}
-std::span<const ComboEntry> UnitTargetTypeEntries() {
-  return kTargetType;
 }
 std::span<const EditPreset> UnitMaximumPresets() {
   return kMaximum;

@@ -1,6 +1,7 @@
 #pragma once
 // The units page's dialog template (134): its controls, the list's columns
-// and the combos' fixed entries, apart from the handlers.
+// and the edits' presets, apart from the handlers. The combos' fixed rows
+// are the field table's value names (save/document/ChoiceListData.h).
 #include <span>
 
 #include "save/shell/DialogTemplate.h"
@@ -22,7 +23,7 @@ inline constexpr int kUnitOrderCombo = 1014;
 inline constexpr int kUnitFormationCombo = 1024;
 inline constexpr int kUnitShipsCombo = 1026;
 
-// Extra orders, bits 4-7 of record byte 1 in this order.
+// Extra orders, the bits of the unit's `extra_orders` field in this order.
 inline constexpr int kUnitExtraOrderBoxes[] = {1029, 1030, 1031, 1032};
 
 inline constexpr int kUnitArrivalEdit = 1011;
@@ -42,10 +43,6 @@ std::span<const ListColumn> UnitColumns();
 // Column 6 (士兵) sorts as numbers.
 bool UnitColumnIsNumeric(int column);
 
-std::span<const ComboEntry> UnitKindEntries();
-std::span<const ComboEntry> UnitStatusEntries();
-// Target and object types: the same codes for both.
-std::span<const ComboEntry> UnitTargetTypeEntries();
 // What "全部最大" puts into the edits.
 std::span<const EditPreset> UnitMaximumPresets();
 

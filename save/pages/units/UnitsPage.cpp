@@ -8,6 +8,7 @@
 #include "common/ui/ComboBox.h"
 #include "save/document/NameTables.h"
 #include "save/document/SaveDocument.h"
+#include "save/document/SaveFields.h"
 #include "save/pages/units/UnitMembers.h"
 #include "save/pages/units/UnitPlaces.h"
 #include "save/pages/units/UnitsLayout.h"
@@ -25,42 +26,40 @@ constexpr int kFirstOfferedOrder = 22;
 constexpr int kNoForce = 255;
 constexpr int kNone = 255;
 
-constexpr int kEdits[] = {kUnitArrivalEdit, kUnitTroopsEdit, kUnitWoundedEdit, kUnitMoraleEdit};
-constexpr int kCombos[] = {kUnitKindCombo,      kUnitStatusCombo,     kUnitTargetTypeCombo,
-                           kUnitTargetCombo,    kUnitObjectTypeCombo, kUnitObjectCombo,
-                           kUnitForceCombo,     kUnitPlaceCombo,      kUnitOrderCombo,
-                           kUnitFormationCombo, kUnitShipsCombo};
-constexpr int kButtons[] = {kUnitAllMaximumButton, kUnitConfirmButton};
-
 bool Listed(const ConstSaveUnit& unit) {
   return unit.Owner() != kNoForce && unit.Order() >= kFirstListedOrder &&
          unit.Order() <= kLastListedOrder;
 }
 
 std::string KindText(const ConstSaveUnit& unit) {
-  return unit.SingleOfficer() ? "单人行动" : "部队行动";
+  return std::string(*s9::NameOfValue(fields::unit::kSingle, unit.SingleOfficer() ? 1 : 0));
+}
+
+// A list whose rows are a field's value names, each row holding its value.
+void AddValueRows(s9::ui::ComboBox& combo, const s9::Field& field) {
+  for (const s9::ValueName& row : field.values())
+    ComboAddEntry(combo, combo.Count(), row.value, std::string(row.name));
 }
 
 }  // namespace
 
 UnitsPage::UnitsPage(PageContext& context)
     : SavePage(context, kDialogId, kPageSize.width, kPageSize.height, UnitsItems()),
-      list_(items_.Get<s9::ui::ListView>(kUnitList)) {
+      controls_(items_) {
+  const UnitsControls& c = controls_;
   AddListColumns(List(), UnitColumns());
   List().OnNotify = [this](const s9::ui::ListViewNotification& n) { ListNotify(n); };
-  auto& targetType = items_.Get<s9::ui::ComboBox>(kUnitTargetTypeCombo);
-  targetType.OnSelect = [this, &targetType] {
-    BuildTargetList(kUnitTargetCombo, static_cast<int>(ComboSelectedData(targetType)));
+  c.targetType.OnSelect = [this] {
+    BuildTargetList(controls_.target, static_cast<int>(ComboSelectedData(controls_.targetType)));
   };
-  auto& objectType = items_.Get<s9::ui::ComboBox>(kUnitObjectTypeCombo);
-  objectType.OnSelect = [this, &objectType] {
-    BuildTargetList(kUnitObjectCombo, static_cast<int>(ComboSelectedData(objectType)));
+  c.objectType.OnSelect = [this] {
+    BuildTargetList(controls_.object, static_cast<int>(ComboSelectedData(controls_.objectType)));
   };
-  items_.Get(kUnitAllMaximumButton).OnClick = [this] { AllMaximum(); };
-  items_.Get(kUnitConfirmButton).OnClick = [this] { Confirm(); };
+  c.allMaximum.OnClick = [this] { AllMaximum(); };
+  c.confirm.OnClick = [this] { Confirm(); };
   // The unit's kind is shown, never written.
-  items_.Get(kUnitKindCombo).SetEnabled(false);
-  EnableControls(items_, kButtons, false);
+  c.kind.SetEnabled(false);
+  c.buttons.SetEnabled(false);
 }
 
 void UnitsPage::OnDocumentLoaded() {
@@ -69,9 +68,9 @@ void UnitsPage::OnDocumentLoaded() {
 
 void UnitsPage::Fill() {
   ClearList(List());
-  for (int id : kCombos) ComboClear(items_.Get<s9::ui::ComboBox>(id));
-  for (int id : kEdits) SetControlText(items_.Get(id), "");
-  SetControlText(items_.Get(kUnitNameText), "");
+  for (s9::ui::ComboBox* combo : controls_.combos.All()) ComboClear(*combo);
+  for (s9::ui::Edit* edit : controls_.edits.All()) SetControlText(*edit, "");
+  SetControlText(controls_.name, "");
   unitNames_.clear();
 
   const SaveDocument& document = context_.document;
@@ -96,30 +95,30 @@ void UnitsPage::Fill() {
 }
 
 void UnitsPage::FillCombos() {
-  AddComboEntries(items_.Get<s9::ui::ComboBox>(kUnitKindCombo), UnitKindEntries());
-  AddComboEntries(items_.Get<s9::ui::ComboBox>(kUnitStatusCombo), UnitStatusEntries());
-  AddComboEntries(items_.Get<s9::ui::ComboBox>(kUnitTargetTypeCombo), UnitTargetTypeEntries());
-  AddComboEntries(items_.Get<s9::ui::ComboBox>(kUnitObjectTypeCombo), UnitTargetTypeEntries());
+  const UnitsControls& c = controls_;
+  AddValueRows(c.kind, fields::unit::kSingle);
+  AddValueRows(c.status, fields::unit::kStatus);
+  AddValueRows(c.targetType, fields::unit::kTargetType);
+  AddValueRows(c.objectType, fields::unit::kObjectType);
 
-  AddForceEntriesAndNone(items_.Get<s9::ui::ComboBox>(kUnitForceCombo), context_.activeForces,
-                         kNoForce);
+  AddForceEntriesAndNone(c.force, context_.activeForces, kNoForce);
 
-  auto& place = items_.Get<s9::ui::ComboBox>(kUnitPlaceCombo);
+  s9::ui::ComboBox& place = c.place;
   for (int code = 0; code <= kLastDistrictPlace; ++code)
     ComboAddEntry(place, place.Count(), code, UnitPlaceText(code));
   ComboAddEntry(place, place.Count(), kNone, "无");
 
-  auto& order = items_.Get<s9::ui::ComboBox>(kUnitOrderCombo);
+  s9::ui::ComboBox& order = c.order;
   for (int code = kFirstOfferedOrder; code <= kLastListedOrder; ++code)
     ComboAddEntry(order, order.Count(), code, std::string(CommandNameTable().Name(code)));
   ComboAddEntry(order, order.Count(), kNone, "无");
 
-  auto& formation = items_.Get<s9::ui::ComboBox>(kUnitFormationCombo);
+  s9::ui::ComboBox& formation = c.formation;
   for (int code = 0; code <= kLastFormation; ++code)
     ComboAddEntry(formation, formation.Count(), code, std::string(FormationNameTable().Name(code)));
   ComboAddEntry(formation, formation.Count(), kNone, "无");
 
-  auto& ships = items_.Get<s9::ui::ComboBox>(kUnitShipsCombo);
+  s9::ui::ComboBox& ships = c.ships;
   for (int code = kFirstShip; code <= kLastShip; ++code)
     ComboAddEntry(ships, ships.Count(), code, std::string(FormationNameTable().Name(code)));
   ComboAddEntry(ships, ships.Count(), kNone, "无");
@@ -143,47 +142,44 @@ void UnitsPage::LoadFields() {
   if (row < 0) return;
   const int unit = static_cast<int>(ListRowData(List(), row));
   const ConstSaveUnit record = std::as_const(context_.document).Unit(unit);
-  auto combo = [this](int id) -> s9::ui::ComboBox& { return items_.Get<s9::ui::ComboBox>(id); };
+  const UnitsControls& c = controls_;
 
-  SetNumberText(items_.Get(kUnitArrivalEdit), record.Arrival());
-  SetNumberText(items_.Get(kUnitTroopsEdit), record.Troops());
-  SetNumberText(items_.Get(kUnitWoundedEdit), record.Wounded());
-  SetNumberText(items_.Get(kUnitMoraleEdit), record.Morale());
+  SetNumberText(c.arrival, record.Arrival());
+  SetNumberText(c.troops, record.Troops());
+  SetNumberText(c.wounded, record.Wounded());
+  SetNumberText(c.morale, record.Morale());
 
-  ComboSelect(combo(kUnitKindCombo), record.SingleOfficer() ? 1 : 0);
+  ComboSelect(c.kind, record.SingleOfficer() ? 1 : 0);
   // Codes 9-254 select nothing.
-  ComboSelectData(combo(kUnitStatusCombo), record.Status());
-  for (std::size_t bit = 0; bit < std::size(kUnitExtraOrderBoxes); ++bit)
-    items_.Get<s9::ui::CheckBox>(kUnitExtraOrderBoxes[bit])
-        .SetChecked((record.ExtraOrders() >> bit) & 1);
-  ComboSelectData(combo(kUnitTargetTypeCombo), ShownTargetType(record.TargetType()));
-  ComboSelectData(combo(kUnitObjectTypeCombo), ShownTargetType(record.ObjectType()));
+  ComboSelectData(c.status, record.Status());
+  for (std::size_t bit = 0; bit < c.extraOrders.Size(); ++bit)
+    c.extraOrders[bit].SetChecked((record.ExtraOrders() >> bit) & 1);
+  ComboSelectData(c.targetType, ShownTargetType(record.TargetType()));
+  ComboSelectData(c.objectType, ShownTargetType(record.ObjectType()));
   const bool forceListed = context_.activeForces.NameOfForce(record.Owner()) != nullptr;
-  ComboSelectData(combo(kUnitForceCombo), forceListed ? record.Owner() : kNoForce);
+  ComboSelectData(c.force, forceListed ? record.Owner() : kNoForce);
   // Places 187-249 select nothing.
-  ComboSelectData(combo(kUnitPlaceCombo),
-                  record.Place() >= kUnitFirstNoPlace ? kNone : record.Place());
+  ComboSelectData(c.place, record.Place() >= kUnitFirstNoPlace ? kNone : record.Place());
   const int order = record.Order();
-  ComboSelectData(combo(kUnitOrderCombo),
+  ComboSelectData(c.order,
                   order >= kFirstOfferedOrder && order <= kLastListedOrder ? order : kNone);
   const int formation = record.Formation();
-  ComboSelectData(combo(kUnitFormationCombo), formation <= kLastFormation ? formation : kNone);
+  ComboSelectData(c.formation, formation <= kLastFormation ? formation : kNone);
   const int ships = record.Ships();
-  ComboSelectData(combo(kUnitShipsCombo),
-                  ships >= kFirstShip && ships <= kLastShip ? ships : kNone);
+  ComboSelectData(c.ships, ships >= kFirstShip && ships <= kLastShip ? ships : kNone);
 
   for (const NamedUnit& named : unitNames_)
-    if (named.unit == unit) SetControlText(items_.Get(kUnitNameText), named.name);
+    if (named.unit == unit) SetControlText(c.name, named.name);
 
-  BuildTargetList(kUnitTargetCombo, record.TargetType());
-  ComboSelectData(combo(kUnitTargetCombo), record.Target());
-  BuildTargetList(kUnitObjectCombo, record.ObjectType());
-  ComboSelectData(combo(kUnitObjectCombo), record.Object());
-  EnableControls(items_, kButtons, true);
+  BuildTargetList(c.target, record.TargetType());
+  ComboSelectData(c.target, record.Target());
+  BuildTargetList(c.object, record.ObjectType());
+  ComboSelectData(c.object, record.Object());
+  c.buttons.SetEnabled(true);
 }
 
 void UnitsPage::AllMaximum() {
-  items_.ApplyPresets(UnitMaximumPresets());
+  controls_.maximum.Apply();
 }
 
 void UnitsPage::Confirm() {
@@ -192,36 +188,34 @@ void UnitsPage::Confirm() {
   const int unit = static_cast<int>(ListRowData(List(), row));
   const SaveUnit record = context_.document.Unit(unit);
 
-  // A disabled control leaves its field as it is; the kind combo always is.
-  auto enabled = [this](int id) { return items_.Get(id).Enabled(); };
-  auto combo = [this](int id) {
-    return static_cast<std::uint32_t>(ComboSelectedData(items_.Get<s9::ui::ComboBox>(id)));
-  };
-  auto number = [this](int id) { return GetControlBits(items_.Get(id)); };
+  const UnitsControls& c = controls_;
 
-  if (enabled(kUnitStatusCombo)) record.SetStatus(combo(kUnitStatusCombo));
-  if (enabled(kUnitOrderCombo)) record.SetOrder(combo(kUnitOrderCombo));
-  if (enabled(kUnitFormationCombo)) record.SetFormation(combo(kUnitFormationCombo));
-  if (enabled(kUnitShipsCombo)) record.SetShips(combo(kUnitShipsCombo));
-  if (enabled(kUnitTargetTypeCombo)) record.SetTargetType(combo(kUnitTargetTypeCombo));
-  if (enabled(kUnitTargetCombo)) record.SetTarget(combo(kUnitTargetCombo));
-  if (enabled(kUnitObjectTypeCombo)) record.SetObjectType(combo(kUnitObjectTypeCombo));
-  if (enabled(kUnitObjectCombo)) record.SetObject(combo(kUnitObjectCombo));
+  // A disabled control leaves its field as it is; the kind combo always is.
+  auto combo = [](const s9::ui::ComboBox& box) {
+    return static_cast<std::uint32_t>(ComboSelectedData(box));
+  };
+
+  if (c.status.Enabled()) record.SetStatus(combo(c.status));
+  if (c.order.Enabled()) record.SetOrder(combo(c.order));
+  if (c.formation.Enabled()) record.SetFormation(combo(c.formation));
+  if (c.ships.Enabled()) record.SetShips(combo(c.ships));
+  if (c.targetType.Enabled()) record.SetTargetType(combo(c.targetType));
+  if (c.target.Enabled()) record.SetTarget(combo(c.target));
+  if (c.objectType.Enabled()) record.SetObjectType(combo(c.objectType));
+  if (c.object.Enabled()) record.SetObject(combo(c.object));
 
   std::uint32_t extraOrders = 0;
-  for (std::size_t bit = 0; bit < std::size(kUnitExtraOrderBoxes); ++bit) {
-    const auto& box = items_.Get<s9::ui::CheckBox>(kUnitExtraOrderBoxes[bit]);
-    if (box.Checked()) extraOrders |= 1u << bit;
-  }
+  for (std::size_t bit = 0; bit < c.extraOrders.Size(); ++bit)
+    if (c.extraOrders[bit].Checked()) extraOrders |= 1u << bit;
   record.SetExtraOrders(extraOrders);
 
-  if (enabled(kUnitArrivalEdit)) record.SetArrival(number(kUnitArrivalEdit));
-  if (enabled(kUnitMoraleEdit)) record.SetMorale(number(kUnitMoraleEdit));
-  if (enabled(kUnitTroopsEdit)) record.SetTroops(number(kUnitTroopsEdit));
-  if (enabled(kUnitWoundedEdit)) record.SetWounded(number(kUnitWoundedEdit));
+  if (c.arrival.Enabled()) record.SetArrival(GetControlBits(c.arrival));
+  if (c.morale.Enabled()) record.SetMorale(GetControlBits(c.morale));
+  if (c.troops.Enabled()) record.SetTroops(GetControlBits(c.troops));
+  if (c.wounded.Enabled()) record.SetWounded(GetControlBits(c.wounded));
 
   WriteRow(row, unit);
-  items_.Get(kUnitConfirmButton).SetEnabled(false);
+  c.confirm.SetEnabled(false);
 }
 
 }  // namespace savewright

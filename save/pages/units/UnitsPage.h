@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/ui/ListView.h"
+#include "save/pages/units/UnitsControls.h"
 #include "save/shell/DialogTemplate.h"
 #include "save/shell/ListSort.h"
 #include "save/shell/SavePage.h"
@@ -38,14 +39,15 @@ class UnitsPage : public SavePage {
   void WriteRow(int row, int unit);
   // Rebuilds the target (1021) or object (1023) combo for a type, with
   // nothing selected; types without numbers disable it.
-  void BuildTargetList(int comboId, int type);
+  void BuildTargetList(s9::ui::ComboBox& combo, int type);
 
-  s9::ui::ListView& List() const { return list_; }
+  s9::ui::ListView& List() const { return controls_.list; }
 
   ListSortMemory sort_;
   // One entry per listed unit, in list order.
   std::vector<NamedUnit> unitNames_;
-  s9::ui::ListView& list_;
+  // Resolved when the page is built.
+  UnitsControls controls_;
 };
 
 }  // namespace savewright

@@ -157,6 +157,32 @@ int OfficersPage::RowOfOfficer(int officer) const {
   return -1;
 }
 
+std::vector<int> OfficersPage::RowOrder() const {
+  std::vector<int> numbers;
+  numbers.reserve(rows_.size());
+  for (const OfficerRecord& row : rows_) numbers.push_back(row.number);
+  return numbers;
+}
+
+void OfficersPage::RestoreRowOrder(const std::vector<int>& numbers) {
+  if (numbers.size() != rows_.size() || numbers == RowOrder()) return;
+  std::vector<int> rowOf(rows_.size(), -1);
+  for (int row = 0; row < static_cast<int>(rows_.size()); ++row) {
+    const int number = rows_[row].number;
+    if (number < 0 || number >= static_cast<int>(rowOf.size())) return;
+    rowOf[number] = row;
+  }
+  std::vector<OfficerRecord> ordered;
+  ordered.reserve(rows_.size());
+  for (int number : numbers) {
+    if (number < 0 || number >= static_cast<int>(rowOf.size()) || rowOf[number] < 0) return;
+    ordered.push_back(rows_[rowOf[number]]);
+    rowOf[number] = -1;  // each officer once
+  }
+  rows_ = std::move(ordered);
+  RebuildAllLines();
+}
+
 void OfficersPage::SortOfficerList(OfficerSortKey key) {
   bool& descending = sortDescending_[static_cast<int>(key)];
   descending = !descending;

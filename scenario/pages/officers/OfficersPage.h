@@ -82,6 +82,10 @@ class OfficersPage {
   int RowOfOfficer(int officer) const;
   // The officer the editors show, or -1.
   int ShownOfficer() const { return shown_; }
+  // The officer numbers in the list's order, and that order put back after a
+  // fill (as long as the list holds the same officers).
+  std::vector<int> RowOrder() const;
+  void RestoreRowOrder(const std::vector<int>& numbers);
 
   s9::ui::SpeedButton SpdBtnWJname{&sheet_, "SpdBtnWJname"};
   s9::ui::SpeedButton SpdBtnWJbelong{&sheet_, "SpdBtnWJbelong"};

@@ -1,7 +1,8 @@
 #pragma once
-// The three ways the file system refuses a write that the fault tests put
-// every save path through: a full file system, a read-only file, and a
-// read-only file in a locked folder.
+// The ways the file system refuses a write that the fault tests put every
+// save path through: a full file system, a read-only file, and a read-only
+// file in a locked folder; on Windows a read-only file and a file another
+// program holds open without write sharing.
 #include <cstddef>
 #include <filesystem>
 #include <functional>
@@ -30,6 +31,19 @@ inline std::vector<WriteRefusal> WriteRefusals(const std::string& subfolder,
     std::filesystem::create_directories(f.File(subfolder));
     return f.File(subfolder);
   };
+#ifdef _WIN32
+  (void)smallBytes;
+  return {
+      {"read-only file", plain,
+       [](FaultFolder& f, const std::string&, const std::string& path) {
+         return f.MakeReadOnly(path);
+       },
+       "Permission denied"},
+      {"file held open without write sharing", plain,
+       [](FaultFolder& f, const std::string&, const std::string& path) { return f.HoldOpen(path); },
+       "Permission denied"},
+  };
+#else
   return {
       {"full file system",
        [subfolder, smallBytes](FaultFolder& f) { return f.MountSmall(subfolder, smallBytes); },
@@ -51,6 +65,7 @@ inline std::vector<WriteRefusal> WriteRefusals(const std::string& subfolder,
        },
        nullptr},
   };
+#endif
 }
 
 }  // namespace s9::testing

@@ -30,6 +30,26 @@ std::string WriteOld(const std::string& folder) {
   return folder;
 }
 
+#ifdef _WIN32
+const FaultCase kCases[] = {
+    {"read-only file",
+     [](FaultFolder& f, std::string& why) {
+       const std::string folder = WriteOld(f.Path().string());
+       if (!f.MakeReadOnly(folder + "/D_Sce001.s9"))
+         return (why = "cannot make a file read-only here", std::string());
+       return folder;
+     },
+     "Permission denied"},
+    {"file held open without write sharing",
+     [](FaultFolder& f, std::string& why) {
+       const std::string folder = WriteOld(f.Path().string());
+       if (!f.HoldOpen(folder + "/D_Sce001.s9"))
+         return (why = "cannot hold the file open", std::string());
+       return folder;
+     },
+     "Permission denied"},
+};
+#else
 const FaultCase kCases[] = {
     {"full file system",
      [](FaultFolder& f, std::string& why) {
@@ -58,6 +78,7 @@ const FaultCase kCases[] = {
      },
      nullptr},
 };
+#endif
 
 TEST(SafeWriteFaults, ARefusedWriteKeepsTheOldFileAndLeavesNothingBehind) {
   std::string skipped;
@@ -84,6 +105,7 @@ TEST(SafeWriteFaults, ARefusedWriteKeepsTheOldFileAndLeavesNothingBehind) {
   if (!skipped.empty()) GTEST_SKIP() << skipped;
 }
 
+#ifndef _WIN32
 TEST(SafeWriteFaults, AWriteThatStopsPartWayKeepsTheOldFile) {
   FaultFolder f;
   const std::string path = WriteOld(f.Path().string()) + "/D_Sce001.s9";
@@ -97,6 +119,7 @@ TEST(SafeWriteFaults, AWriteThatStopsPartWayKeepsTheOldFile) {
   EXPECT_EQ(testing::ReadBytes(path), Bytes(kOldSize, 0x5A));
   EXPECT_EQ(FaultFolder::Names(f.Path()), std::vector<std::string>{"D_Sce001.s9"});
 }
+#endif
 
 TEST(SafeWriteFaults, APathThroughAFileIsRefused) {
   FaultFolder f;

@@ -2,11 +2,15 @@
 // its attributes, its place in a folder that takes no new file, and the old
 // bytes when a write in place stops part way; what it leaves: nothing beside
 // the target, not even after a save that was killed.
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
+#endif
 
 #include <gtest/gtest.h>
 
@@ -15,6 +19,9 @@
 
 #include "common/FileIo.h"
 #include "tests/common/faults/FileSystemFaults.h"
+#ifdef _WIN32
+#include "common/win32/WideText.h"
+#endif
 
 namespace s9 {
 namespace {
@@ -25,11 +32,13 @@ namespace fs = std::filesystem;
 const Bytes kOld(5'000, 0x5A);
 const Bytes kNew(40'000, 0x11);
 
+#ifndef _WIN32
 struct stat StatOf(const std::string& path) {
   struct stat st {};
   EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
   return st;
 }
+#endif
 
 TEST(SafeWriteKeeps, EveryLinkOfAFileSeesTheNewBytes) {
   FaultFolder f;
@@ -38,10 +47,12 @@ TEST(SafeWriteKeeps, EveryLinkOfAFileSeesTheNewBytes) {
   fs::create_hard_link(path, other);
   ASSERT_FALSE(WriteFileSafely(path, kNew));
   EXPECT_EQ(testing::ReadBytes(other), kNew);
-  EXPECT_EQ(StatOf(path).st_nlink, 2u);
+  // Still one file under two names.
+  EXPECT_EQ(IdentifyFile(path), IdentifyFile(other));
   EXPECT_EQ(FaultFolder::Names(f.Path()), (std::vector<std::string>{"D_Sav01.S9", "backup.S9"}));
 }
 
+#ifndef _WIN32
 TEST(SafeWriteKeeps, AWritableFileInALockedFolderIsWrittenInPlace) {
   FaultFolder f;
   fs::create_directories(f.File("locked"));
@@ -54,7 +65,9 @@ TEST(SafeWriteKeeps, AWritableFileInALockedFolderIsWrittenInPlace) {
   EXPECT_EQ(StatOf(path).st_ino, inode);
   EXPECT_EQ(FaultFolder::Names(f.File("locked")), std::vector<std::string>{"D_Sav01.S9"});
 }
+#endif
 
+#ifndef _WIN32
 TEST(SafeWriteKeeps, AWriteInPlaceThatStopsPartWayPutsTheOldBytesBack) {
   FaultFolder f;
   const std::string path = f.File("D_Sav01.S9"), other = f.File("backup.S9");
@@ -70,6 +83,7 @@ TEST(SafeWriteKeeps, AWriteInPlaceThatStopsPartWayPutsTheOldBytesBack) {
   EXPECT_EQ(testing::ReadBytes(path), kOld);
   EXPECT_EQ(testing::ReadBytes(other), kOld);
 }
+#endif
 
 TEST(SafeWriteKeeps, AnyNameOfUpTo255BytesSaves) {
   FaultFolder f;
@@ -78,13 +92,16 @@ TEST(SafeWriteKeeps, AnyNameOfUpTo255BytesSaves) {
   for (const std::string& name : {std::string(252, 'a') + ".S9", chinese}) {
     SCOPED_TRACE(name.size());
     const std::string path = f.File(name);
-    EXPECT_EQ(WriteFileSafely(path, kOld), std::nullopt);
-    EXPECT_EQ(WriteFileSafely(path, kNew), std::nullopt);
+    for (const Bytes* bytes : {&kOld, &kNew}) {
+      const std::optional<FileError> failure = WriteFileSafely(path, *bytes);
+      EXPECT_FALSE(failure) << failure->reason;
+    }
     EXPECT_EQ(testing::ReadBytes(path), kNew);
   }
   EXPECT_EQ(FaultFolder::Names(f.Path()).size(), 2u);
 }
 
+#ifndef _WIN32
 TEST(SafeWriteKeeps, TheNextSaveRemovesWhatAKilledSaveLeft) {
   FaultFolder f;
   const std::string path = f.File("D_Sav01.S9");
@@ -109,7 +126,9 @@ TEST(SafeWriteKeeps, TheNextSaveRemovesWhatAKilledSaveLeft) {
   EXPECT_EQ(FaultFolder::Names(f.Path()), std::vector<std::string>{"D_Sav01.S9"});
   EXPECT_EQ(testing::ReadBytes(path), kNew);
 }
+#endif
 
+#ifndef _WIN32
 TEST(SafeWriteKeeps, PermissionsOwnerAndAttributesStay) {
   FaultFolder f;
   const std::string path = f.File("D_Sav01.S9"), fresh = f.File("D_Sav02.S9");
@@ -144,6 +163,21 @@ TEST(SafeWriteKeeps, PermissionsOwnerAndAttributesStay) {
     GTEST_SKIP() << (root ? "" : "only root can give a file away; ")
                  << (attributes ? "" : "this file system keeps no user attributes");
 }
+#endif
+
+#ifdef _WIN32
+TEST(SafeWriteKeeps, TheFilesAttributesStay) {
+  FaultFolder f;
+  const std::string path = f.File("D_Sav01.S9");
+  ASSERT_FALSE(WriteFileSafely(path, kOld));
+  const std::wstring wide = win32::WidePath(path);
+  const DWORD kept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE;
+  ASSERT_TRUE(SetFileAttributesW(wide.c_str(), kept));
+  ASSERT_EQ(WriteFileSafely(path, kNew), std::nullopt);
+  EXPECT_EQ(testing::ReadBytes(path), kNew);
+  EXPECT_EQ(GetFileAttributesW(wide.c_str()) & kept, kept);
+}
+#endif
 
 }  // namespace
 }  // namespace s9

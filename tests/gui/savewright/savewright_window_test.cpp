@@ -1,18 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 
 #include "common/Bytes.h"
 #include "common/ui/ComboBox.h"
+#include "common/ui/ListView.h"
 #include "gui/FileStart.h"
 #include "gui/QtServices.h"
 #include "gui/Renderer.h"
@@ -131,8 +135,13 @@ TEST_F(SavewrightWindow, TheAboutBoxShowsTheProgramsIcon) {
   program->Command(104);
   Settle();
   QApplication::setWindowIcon(QIcon());
-  ASSERT_EQ(icon.size(), QSize(32, 32));
-  EXPECT_EQ(icon.pixelColor(16, 16), QColor(Qt::darkGreen));
+  // 32 x 32 in the window's own units, as a system icon is drawn; on a
+  // scaled screen the grab holds more device pixels, all of the icon.
+  ASSERT_EQ(icon.deviceIndependentSize().toSize(), QSize(32, 32));
+  EXPECT_EQ(icon.size(), QSize(32, 32) * icon.devicePixelRatio());
+  for (QPoint at : {QPoint(0, 0), QPoint(icon.width() / 2, icon.height() / 2),
+                    QPoint(icon.width() - 1, icon.height() - 1)})
+    EXPECT_EQ(icon.pixelColor(at), QColor(Qt::darkGreen)) << at.x() << "," << at.y();
 }
 
 TEST_F(SavewrightWindow, NoPageClipsItsTexts) {
@@ -252,6 +261,63 @@ TEST_F(SavewrightWindow, EditMenuUndoesAPersonsAction) {
   EXPECT_EQ(holder(), before);
   EXPECT_FALSE(undo->isEnabled());
   EXPECT_TRUE(redo->isEnabled());
+}
+
+}  // namespace
+}  // namespace s9::gui::test
+namespace s9::gui::test {
+namespace {
+
+// The tip a person sees on pointing at the middle of what shows of a cell.
+QString TipOverCell(QTableWidget* list, QTableWidgetItem* item) {
+  // A tip fades out on a timer of its own.
+  QToolTip::hideText();
+  for (int wait = 0; wait < 100 && QToolTip::isVisible(); ++wait) QTest::qWait(10);
+  const QRect shown = list->visualItemRect(item).intersected(list->viewport()->rect());
+  QHelpEvent help(QEvent::ToolTip, shown.center(), list->viewport()->mapToGlobal(shown.center()));
+  QApplication::sendEvent(list->viewport(), &help);
+  return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+// The columns keep the page's widths; a cell cut at the list's edge or by a
+// column the person narrowed shows its whole text when pointed at, and a
+// cell shown whole gives no tip of its own.
+TEST_F(SavewrightWindow, ACellCutByTheListsEdgeOrItsColumnShowsItsWholeTextWhenPointedAt) {
+  OpenSample();
+  QTabBar* tabs = Tabs();
+  QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(3).center());
+  Settle();
+  savewright::SavePage* districts = program->Host().FindPage(133);
+  ASSERT_NE(districts, nullptr);
+  auto* list = qobject_cast<QTableWidget*>(renderer->WidgetFor(districts->Items().Get(1066)));
+  ASSERT_NE(list, nullptr);
+  const QString facility = QString::fromUtf8("大关卡(南北)");
+  const QList<QTableWidgetItem*> found = list->findItems(facility, Qt::MatchExactly);
+  ASSERT_FALSE(found.isEmpty());
+  QTableWidgetItem* cell = found.front();
+  ASSERT_EQ(cell->column(), 5);
+  EXPECT_EQ(list->columnWidth(5), 80);
+  list->scrollToItem(cell);
+  list->horizontalScrollBar()->setValue(0);
+  Settle();
+  // The last column runs on under the vertical scroll bar.
+  ASSERT_GT(list->visualItemRect(cell).right(), list->viewport()->width());
+  EXPECT_EQ(TipOverCell(list, cell), facility);
+
+  list->horizontalScrollBar()->setValue(list->horizontalScrollBar()->maximum());
+  Settle();
+  ASSERT_LE(list->visualItemRect(cell).right(), list->viewport()->width());
+  EXPECT_NE(TipOverCell(list, cell), facility);
+
+  // A person drags the facility column narrower than the facility's name;
+  // the page's width stays as it gave it.
+  list->horizontalHeader()->resizeSection(5, 40);
+  list->horizontalScrollBar()->setValue(list->horizontalScrollBar()->maximum());
+  Settle();
+  ASSERT_LT(list->columnWidth(5), list->fontMetrics().horizontalAdvance(facility));
+  ASSERT_LE(list->visualItemRect(cell).right(), list->viewport()->width());
+  EXPECT_EQ(TipOverCell(list, cell), facility);
+  EXPECT_EQ(districts->Items().Get<ui::ListView>(1066).Columns()[5].width, 80);
 }
 
 }  // namespace

@@ -8,7 +8,9 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabBar>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -17,6 +19,8 @@
 #include "gui/QtServices.h"
 #include "gui/Renderer.h"
 #include "scenario/pages/MainForm.h"
+#include "scenario/pages/formations/FormationsPage.h"
+#include "scenario/pages/rulerranks/RulerRanksPage.h"
 #include "scenario/pages/tactics/TacticsPage.h"
 #include "tests/gui/GuiTesting.h"
 
@@ -224,6 +228,43 @@ TEST_F(ScenwrightWindow, UndoKeysTakeBackATypedValueWhileTheEditorHasTheFocus) {
   Settle();
   EXPECT_EQ(form->Document().U8(2110), before);
   EXPECT_FALSE(undo->isEnabled());
+}
+
+}  // namespace
+}  // namespace s9::gui::test
+
+namespace s9::gui::test {
+namespace {
+
+// The colour shown at the middle of a grid's cell.
+QColor CellOnScreen(QTableWidget* grid, int col, int row) {
+  return ShownColour(grid->viewport(), grid->visualRect(grid->model()->index(row, col)).center());
+}
+
+// A disabled grid has no cell a person could act on, so none is drawn as
+// selected; once enabled, the current cell is highlighted as a string grid
+// without the focus shows it.
+TEST_F(ScenwrightWindow, ADisabledGridDrawsNoSelectedCell) {
+  const std::vector<std::pair<int, s9::ui::StringGrid*>> grids = {
+      {1, &form->Formations().StringGridZhX1}, {4, &form->RulerRanks().StringGridG}};
+  for (auto [page, control] : grids) {
+    form->ShowPage(page);
+    Settle();
+    auto* grid = qobject_cast<QTableWidget*>(renderer->WidgetFor(*control));
+    ASSERT_NE(grid, nullptr);
+    ASSERT_FALSE(grid->isEnabled());
+    const QColor base = grid->palette().color(QPalette::Disabled, QPalette::Base);
+    EXPECT_EQ(CellOnScreen(grid, control->Col(), control->Row()), base) << control->Name();
+  }
+  OpenSample();
+  for (auto [page, control] : grids) {
+    form->ShowPage(page);
+    Settle();
+    auto* grid = qobject_cast<QTableWidget*>(renderer->WidgetFor(*control));
+    ASSERT_TRUE(grid->isEnabled());
+    const QColor highlight = grid->palette().color(QPalette::Active, QPalette::Highlight);
+    EXPECT_EQ(CellOnScreen(grid, control->Col(), control->Row()), highlight) << control->Name();
+  }
 }
 
 }  // namespace

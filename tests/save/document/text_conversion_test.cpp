@@ -1,12 +1,18 @@
 #include "save/document/TextConversion.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <iconv.h>
+#endif
 
+#include <cstdlib>
 #include <map>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
+
+#include "common/FileIo.h"
 
 namespace savewright {
 namespace {
@@ -149,6 +155,50 @@ TEST(TextConversion, AStoredTextShownAndStoredBackKeepsItsBytes) {
   }
 }
 
+// The characters BIG5 holds at two codes: every pair that decodes to one,
+// and the pair the code page stores it at.
+struct HeldTwice {
+  char32_t character = 0;
+  std::vector<std::uint16_t> cells;
+  std::uint16_t own = 0;
+  bool operator==(const HeldTwice&) const = default;
+};
+
+std::string Describe(const HeldTwice& held) {
+  std::ostringstream out;
+  out << std::hex << "U+" << static_cast<unsigned>(held.character);
+  for (std::uint16_t cell : held.cells) out << ' ' << cell;
+  out << " -> " << held.own;
+  return out.str();
+}
+
+// As the system's iconv converts CP950, written down where it was run, so a
+// system without iconv's tables (Windows) checks against the same.
+std::vector<HeldTwice> ReferenceHeldTwice() {
+  const char* source = std::getenv("WRIGHT_SOURCE_DIR");
+  EXPECT_TRUE(source);
+  const auto bytes = s9::ReadWholeFile(std::string(source ? source : ".") +
+                                       "/tests/save/document/data/cp950_held_twice.txt");
+  EXPECT_TRUE(bytes);
+  std::istringstream lines(bytes ? std::string(bytes->begin(), bytes->end()) : std::string());
+  std::vector<HeldTwice> reference;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream words(line.substr(2));
+    HeldTwice held;
+    unsigned value = 0;
+    words >> std::hex >> value;
+    held.character = value;
+    while (words >> value) held.cells.push_back(static_cast<std::uint16_t>(value));
+    if (held.cells.empty()) continue;
+    held.own = held.cells.back();
+    held.cells.pop_back();
+    reference.push_back(held);
+  }
+  return reference;
+}
+
+#ifndef _WIN32
 // What the system's CP950 makes of a BIG5 pair and of a character.
 class Cp950 {
  public:
@@ -184,7 +234,7 @@ class Cp950 {
   iconv_t decode_, encode_;
 };
 
-TEST(TextConversion, ACharacterBig5HoldsTwiceIsStoredAtTheCodePagesOwnCode) {
+TEST(TextConversion, TheReferenceOfCharactersHeldTwiceIsTheSystemsCp950) {
   const Cp950 cp950;
   if (!cp950.Usable()) GTEST_SKIP() << "this system's iconv has no CP950";
   std::map<char32_t, std::vector<std::uint16_t>> codes;
@@ -193,25 +243,39 @@ TEST(TextConversion, ACharacterBig5HoldsTwiceIsStoredAtTheCodePagesOwnCode) {
       if (trail <= 0x7E || trail >= 0xA1)
         if (const auto cp = cp950.Decode(static_cast<std::uint16_t>(lead << 8 | trail)))
           codes[*cp].push_back(static_cast<std::uint16_t>(lead << 8 | trail));
-  int twice = 0;
+  std::vector<HeldTwice> fromIconv;
   for (const auto& [cp, cells] : codes) {
     if (cells.size() < 2) continue;
-    ++twice;
     const std::optional<std::uint16_t> own = cp950.Encode(cp);
     ASSERT_TRUE(own.has_value());
-    for (const std::uint16_t cell : cells) {
+    fromIconv.push_back({cp, cells, *own});
+  }
+  const std::vector<HeldTwice> reference = ReferenceHeldTwice();
+  ASSERT_EQ(reference.size(), fromIconv.size());
+  for (std::size_t i = 0; i < reference.size(); ++i)
+    EXPECT_EQ(reference[i], fromIconv[i])
+        << "reference " << Describe(reference[i]) << ", iconv " << Describe(fromIconv[i]);
+}
+#endif
+
+TEST(TextConversion, ACharacterBig5HoldsTwiceIsStoredAtTheCodePagesOwnCode) {
+  const std::vector<HeldTwice> reference = ReferenceHeldTwice();
+  for (const HeldTwice& held : reference) {
+    SCOPED_TRACE(Describe(held));
+    const std::uint16_t own = held.own;
+    for (const std::uint16_t cell : held.cells) {
       SCOPED_TRACE(cell);
       const BytePair gbk = Big5PairToGbk(cell >> 8, cell & 0xFF);
       const BytePair back = GbkPairToBig5(gbk[0], gbk[1]);
-      EXPECT_EQ(back[0] << 8 | back[1], *own);
+      EXPECT_EQ(back[0] << 8 | back[1], own);
       const std::string stored = {static_cast<char>(cell >> 8), static_cast<char>(cell & 0xFF)};
       const std::string again = Utf8ToBig5(Big5ToUtf8(stored));
       EXPECT_EQ(Hex(again),
-                Hex(std::string{static_cast<char>(*own >> 8), static_cast<char>(*own & 0xFF)}));
+                Hex(std::string{static_cast<char>(own >> 8), static_cast<char>(own & 0xFF)}));
     }
   }
   // 十 and 卅 among them, and the box-drawing symbols.
-  EXPECT_GE(twice, 10);
+  EXPECT_GE(reference.size(), 10u);
 }
 
 }  // namespace

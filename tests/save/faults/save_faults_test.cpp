@@ -94,6 +94,7 @@ TEST(SaveFaults, ARefusedSaveKeepsTheOldFileAndSaysWhy) {
   if (!skipped.empty()) GTEST_SKIP() << "cannot be made here: " << skipped;
 }
 
+#ifndef _WIN32
 TEST(SaveFaults, AWriteThatStopsPartWayKeepsTheOldFileAndTheNextSaveWritesTheEdit) {
   Frame frame;
   frame.Start();
@@ -120,7 +121,9 @@ TEST(SaveFaults, AWriteThatStopsPartWayKeepsTheOldFileAndTheNextSaveWritesTheEdi
   ASSERT_TRUE(reread.Load(path));
   EXPECT_EQ(reread.Force(3).Money(), 777u);
 }
+#endif
 
+#ifndef _WIN32
 TEST(SaveFaults, ABackupThatCannotBeWrittenStopsTheSaveAndSaysWhy) {
   Frame frame;
   frame.Start();
@@ -148,26 +151,48 @@ TEST(SaveFaults, ABackupThatCannotBeWrittenStopsTheSaveAndSaysWhy) {
   EXPECT_EQ(frame.log.str(), "box 保存存档 | 存档完毕!\n");
   EXPECT_EQ(ReadBytes(path + ".bak"), old);
 }
+#endif
 
 TEST(SaveFaults, SettingsThatCannotBeWrittenAtExitStayAsTheyWere) {
   const std::string settings = "C:\\Game\r\nD:\\Saves";
-  for (const bool full : {false, true}) {
-    SCOPED_TRACE(full ? "write stops part way" : "read-only settings file");
+  // Each way the settings file refuses the write at exit; a limit, where
+  // one is set, lasts until the program has ended.
+  struct Refusal {
+    const char* name;
+    std::function<bool(FaultFolder&, const std::string& path)> make;
+  };
+  const Refusal refusals[] = {
+      {"read-only settings file",
+       [](FaultFolder& f, const std::string& path) { return f.MakeReadOnly(path); }},
+#ifdef _WIN32
+      {"settings file held open without write sharing",
+       [](FaultFolder& f, const std::string& path) { return f.HoldOpen(path); }},
+#endif
+  };
+  for (const Refusal& refusal : refusals) {
+    SCOPED_TRACE(refusal.name);
     Frame frame(settings);
     frame.Start();
     const std::string path = frame.f.File("SAVEWRIGHT.INI");
-    std::unique_ptr<s9::testing::WriteLimit> limit;
-    if (full) {
-      limit = std::make_unique<s9::testing::WriteLimit>(4);
-    } else if (!frame.f.MakeReadOnly(path)) {
-      GTEST_SKIP() << "cannot make a file read-only here";
-    }
+    if (!refusal.make(frame.f, path)) GTEST_SKIP() << "cannot make: " << refusal.name;
     frame.main->Command(105);
-    limit.reset();
     EXPECT_TRUE(frame.main->Ended());
     EXPECT_EQ(frame.log.str(), "");  // a settings file that cannot be written is not reported
     EXPECT_EQ(ReadBytes(path), s9::Bytes(settings.begin(), settings.end()));
   }
+#ifndef _WIN32
+  SCOPED_TRACE("write stops part way");
+  Frame frame(settings);
+  frame.Start();
+  const std::string path = frame.f.File("SAVEWRIGHT.INI");
+  {
+    s9::testing::WriteLimit limit(4);
+    frame.main->Command(105);
+  }
+  EXPECT_TRUE(frame.main->Ended());
+  EXPECT_EQ(frame.log.str(), "");
+  EXPECT_EQ(ReadBytes(path), s9::Bytes(settings.begin(), settings.end()));
+#endif
 }
 
 // What start makes of settings files a player's disk may hold.

@@ -21,6 +21,7 @@
 #include "save/shell/MainWindow.h"
 #include "save/shell/PageHost.h"
 #include "save/shell/SavePage.h"
+#include "save/shell/WindowsPath.h"
 #include "tests/common/faults/FileSystemFaults.h"
 #include "tools/fixtures/FaceFiles.h"
 #include "tools/fixtures/FacePalette.h"
@@ -36,14 +37,22 @@ struct Special {
   const char* name;
   std::function<void(const std::string& path)> make;
 };
+// (Windows keeps its pipes and devices out of folders: a folder and a huge
+// file are what a player's disk can hold there.)
 const Special kSpecials[] = {
+#ifndef _WIN32
     {"pipe", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
     {"link to /dev/zero", [](const std::string& p) { fs::create_symlink("/dev/zero", p); }},
+#endif
     {"folder", [](const std::string& p) { fs::create_directory(p); }},
     {"huge sparse file",
      [](const std::string& p) {
        { std::ofstream(p, std::ios::binary) << "x"; }
+#ifdef _WIN32
+       fs::resize_file(p, std::uintmax_t{2} << 30);  // as huge, where Wine's files stop
+#else
        fs::resize_file(p, std::uintmax_t{64} << 30);
+#endif
      }},
 };
 
@@ -76,7 +85,9 @@ const Reader kReaders[] = {
      [](FaultFolder& f, s9::ui::ScriptedServices& services, std::ostringstream& log) {
        StartWith(f, services);
        // The game folder is cleared with the first box, so the second names no folder.
-       EXPECT_EQ(log.str(), "box bb | " + f.File("game/G_FaceS.s9") + "\nbox bb | /G_FacSPK.s9\n");
+       const std::string sep(1, kPathSeparator);
+       EXPECT_EQ(log.str(), "box bb | " + f.File("game") + sep + "G_FaceS.s9\nbox bb | " + sep +
+                                "G_FacSPK.s9\n");
      }},
     {"new-treasure import", "D_TItem.s9", true,
      [](FaultFolder& f, s9::ui::ScriptedServices& services, std::ostringstream& log) {

@@ -9,7 +9,7 @@
 #include "common/ui/Edit.h"
 #include "common/ui/Form.h"
 #include "common/ui/ScriptedServices.h"
-#include "save/shell/ControlSet.h"
+#include "save/shell/ControlGroup.h"
 #include "save/shell/DialogTemplate.h"
 
 namespace savewright {
@@ -17,7 +17,7 @@ namespace {
 
 using s9::ui::ListViewNotification;
 
-TEST(ControlUtilities, EntriesCarryTheirDataAndMissingControlsAreHarmless) {
+TEST(ControlUtilities, EntriesCarryTheirData) {
   s9::ui::Form form{"F", s9::ui::Toolkit::Win32};
   s9::ui::ListBox list{&form, "L"};
   ListAddEntry(list, 0, 30, "a");
@@ -59,12 +59,15 @@ TEST(ControlUtilities, DialogItemsRefuseAMissingNumberOrAnotherKind) {
   EXPECT_TRUE(items.Has(1007));
   EXPECT_FALSE(items.Has(1008));
 
-  // A page's set of one kind resolves when it is made, so a wrong number or
-  // kind stops the page from being built.
-  EXPECT_THROW(ControlSet<s9::ui::ComboBox>(items, {1009, 1007}), std::logic_error);
-  const ControlSet<s9::ui::ComboBox> combos(items, {1009});
-  EXPECT_EQ(&combos[1009], &items.Get<s9::ui::ComboBox>(1009));
-  EXPECT_THROW(combos[1007], std::logic_error);
+  // A group of one kind resolves when it is made, so a wrong number or kind
+  // stops the page from being built.
+  const int mixed[] = {1009, 1007};
+  EXPECT_THROW(ControlGroup<s9::ui::ComboBox>(items, mixed), std::logic_error);
+  const int combo[] = {1009};
+  const ControlGroup<s9::ui::ComboBox> combos(items, combo);
+  EXPECT_EQ(&combos[0], &items.Get<s9::ui::ComboBox>(1009));
+  EXPECT_EQ(combos.Size(), 1u);
+  EXPECT_THROW(combos[1], std::out_of_range);
 }
 
 TEST(ControlUtilities, TextsAreNumbersAndAtMost255Bytes) {

@@ -22,7 +22,11 @@ void MakeHuge(const std::string& path, std::uintmax_t size) {
   std::filesystem::resize_file(path, size);
 }
 
+#ifdef _WIN32
+constexpr std::uintmax_t kHuge = std::uintmax_t{2} << 30;  // as huge, where Wine's files stop
+#else
 constexpr std::uintmax_t kHuge = std::uintmax_t{1} << 40;
+#endif
 
 TEST(ScenarioOpenFaults, AHugeFileIsRefusedBySizeWithoutBeingRead) {
   FaultFolder f;

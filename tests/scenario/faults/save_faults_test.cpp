@@ -83,6 +83,7 @@ TEST(ScenarioSaveFaults, ARefusedSaveKeepsTheOldFileAndTheDocument) {
   if (!skipped.empty()) GTEST_SKIP() << skipped;
 }
 
+#ifndef _WIN32
 TEST(ScenarioSaveFaults, AWriteThatStopsPartWayKeepsTheOldFileAndTheNextSaveWritesTheEdit) {
   FaultFolder f;
   const s9::Bytes sample = fixtures::SampleScenario().Bytes();
@@ -111,7 +112,9 @@ TEST(ScenarioSaveFaults, AWriteThatStopsPartWayKeepsTheOldFileAndTheNextSaveWrit
   EXPECT_EQ(s9::testing::ReadBytes(path), editor.form.Document().Buffer());
   EXPECT_EQ(s9::ReadU32(s9::testing::ReadBytes(path), kGold), 4321u);
 }
+#endif
 
+#ifndef _WIN32
 TEST(ScenarioSaveFaults, ABackupThatCannotBeWrittenStopsTheSaveAndSaysWhy) {
   FaultFolder f;
   const s9::Bytes sample = fixtures::SampleScenario().Bytes();
@@ -142,7 +145,9 @@ TEST(ScenarioSaveFaults, ABackupThatCannotBeWrittenStopsTheSaveAndSaysWhy) {
   EXPECT_EQ(s9::testing::ReadBytes(path + ".bak"), sample);
   EXPECT_EQ(s9::ReadU32(s9::testing::ReadBytes(path), kGold), 4321u);
 }
+#endif
 
+#ifndef _WIN32
 TEST(ScenarioSaveFaults, SaveAsOntoAFullFileSystemCreatesNothingAndKeepsThePath) {
   FaultFolder f;
   const std::string disk = f.MountSmall("disk", 64 * 1024);
@@ -158,6 +163,7 @@ TEST(ScenarioSaveFaults, SaveAsOntoAFullFileSystemCreatesNothingAndKeepsThePath)
   EXPECT_TRUE(FaultFolder::Names(disk).empty());
   EXPECT_EQ(editor.form.Document().Path(), "D_Sce001.s9");
 }
+#endif
 
 }  // namespace
 }  // namespace scenwright

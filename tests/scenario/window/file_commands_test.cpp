@@ -1,6 +1,13 @@
 // The main window's file commands where a script cannot reach: whole-file
 // comparisons, the page saves that skip the owner sync, and a folder that
 // refuses new files.
+#ifdef _WIN32
+#include <windows.h>
+
+#include <process.h>
+
+#include "common/win32/WideText.h"
+#else
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
@@ -8,12 +15,14 @@
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+#endif
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
 #include <sstream>
+#include <vector>
 
 #include "common/FileIo.h"
 #include "common/ui/ScriptedServices.h"
@@ -86,6 +95,7 @@ TEST_F(FileCommandsTest, RulePageSavesLeaveTheHeaderOwnersAlone) {
   EXPECT_EQ(Read(path)[fields::header::kCityOwner.offset + 4], 1);
 }
 
+#ifndef _WIN32
 // Root may write into any folder it can list and any file; an immutable one
 // refuses even root. Returns false where the file system cannot mark one.
 bool SetImmutable(const fs::path& path, bool on) {
@@ -98,6 +108,7 @@ bool SetImmutable(const fs::path& path, bool on) {
   ::close(fd);
   return ok;
 }
+#endif
 
 TEST_F(FileCommandsTest, AFailedSaveLeavesTheOldFileTheStatusAndTheDocument) {
   fixtures::ScenarioFileBuilder b;
@@ -112,6 +123,13 @@ TEST_F(FileCommandsTest, AFailedSaveLeavesTheOldFileTheStatusAndTheDocument) {
   const s9::Bytes edited = form.Document().Buffer();
   const std::string status = form.StaBar.Text();
 
+#ifdef _WIN32
+  // Windows: a read-only file is neither replaced nor written.
+  const std::wstring wide = s9::win32::WidePath(path);
+  ASSERT_TRUE(SetFileAttributesW(wide.c_str(), FILE_ATTRIBUTE_READONLY));
+  form.Save1Click();
+  SetFileAttributesW(wide.c_str(), FILE_ATTRIBUTE_NORMAL);
+#else
   // A writable file in a locked folder is written in place, so the file is
   // locked too: neither way of writing is left.
   const bool locked =
@@ -124,14 +142,23 @@ TEST_F(FileCommandsTest, AFailedSaveLeavesTheOldFileTheStatusAndTheDocument) {
   if (::geteuid() == 0) SetImmutable(path, false), SetImmutable(dir_ / "locked", false);
   fs::permissions(dir_ / "locked", fs::perms::owner_all);
   fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+#endif
 
   EXPECT_EQ(Read(path), original);
   EXPECT_EQ(form.StaBar.Text(), status);
   EXPECT_EQ(form.Document().Buffer(), edited);  // the owner sync was undone too
   EXPECT_NE(log_.str().find("box 错误 | 无法保存文件 D_Sce001.s9："), std::string::npos)
       << log_.str();
-  for (const auto& entry : fs::directory_iterator(dir_ / "locked"))
+  for (const auto& entry : fs::directory_iterator(dir_ / "locked")) {
+#ifdef _WIN32
+    // The folder takes the run's first backup, which holds the file as it was.
+    if (entry.path().filename() == "D_Sce001.s9.bak") {
+      EXPECT_EQ(Read(entry.path().string()), original);
+      continue;
+    }
+#endif
     EXPECT_EQ(entry.path().filename(), "D_Sce001.s9") << "a temporary file was left behind";
+  }
 }
 
 TEST_F(FileCommandsTest, ReloadRefillsTheTablesFromTheFile) {
@@ -150,6 +177,7 @@ TEST_F(FileCommandsTest, ReloadRefillsTheTablesFromTheFile) {
   EXPECT_EQ(form.Tables().OfficerIndex[621].force, 255);
 }
 
+#ifndef _WIN32
 // A socket in the folder exists but cannot be opened, even by root.
 bool MakeSocketFile(const fs::path& path) {
   int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
@@ -161,6 +189,7 @@ bool MakeSocketFile(const fs::path& path) {
   ::close(fd);
   return ok;
 }
+#endif
 
 TEST_F(FileCommandsTest, AFileThatCannotBeOpenedLeavesNoDocumentToTouch) {
   // What is there but cannot be opened as a file: a socket, a link that
@@ -170,15 +199,33 @@ TEST_F(FileCommandsTest, AFileThatCannotBeOpenedLeavesNoDocumentToTouch) {
     const char* name;
     std::function<bool(const fs::path&)> make;
   };
+#ifdef _WIN32
+  // Windows: a file another program holds open letting no one else read it.
+  std::vector<HANDLE> held;
+  const Special specials[] = {
+      {"held open",
+       [&held](const fs::path& p) {
+         HANDLE h = CreateFileW(p.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+         if (h == INVALID_HANDLE_VALUE) return false;
+         held.push_back(h);
+         return true;
+       }},
+  };
+#else
   const Special specials[] = {
       {"socket", MakeSocketFile},
       {"link loop", [](const fs::path& p) { return fs::create_symlink(p.filename(), p), true; }},
       {"pipe", [](const fs::path& p) { return ::mkfifo(p.c_str(), 0644) == 0; }},
       {"device", [](const fs::path& p) { return fs::create_symlink("/dev/zero", p), true; }},
   };
+#endif
   const std::string good = Write("D_Sce001.s9", fixtures::ScenarioFileBuilder());
   for (const Special& special : specials) {
     SCOPED_TRACE(special.name);
+#ifdef _WIN32
+    for (HANDLE h : held) CloseHandle(h);
+    held.clear();
+#endif
     fs::remove(dir_ / "D_Sce002.s9");
     log_.str("");
     TForm1 form(services_);
@@ -207,6 +254,9 @@ TEST_F(FileCommandsTest, AFileThatCannotBeOpenedLeavesNoDocumentToTouch) {
     EXPECT_TRUE(form.Save1.Enabled());
     EXPECT_TRUE(form.Titles().ListBoxGW.Enabled());
   }
+#ifdef _WIN32
+  for (HANDLE h : held) CloseHandle(h);
+#endif
 }
 
 TEST_F(FileCommandsTest, PageCommandsDoNothingWithoutADocument) {

@@ -14,9 +14,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Made absolute while the test still runs where it started: a path such as
+// "/work/..." names another drive once the test is in its own folder on
+// Windows.
 fs::path SourceDir() {
-  const char* dir = std::getenv("WRIGHT_SOURCE_DIR");
-  return dir ? fs::path(dir) : fs::path(WRIGHT_TEST_SOURCE_DIR);
+  static const fs::path source = [] {
+    const char* dir = std::getenv("WRIGHT_SOURCE_DIR");
+    return fs::absolute(dir ? fs::path(dir) : fs::path(WRIGHT_TEST_SOURCE_DIR));
+  }();
+  return source;
 }
 
 std::string ReadText(const fs::path& path) {
@@ -40,6 +46,7 @@ void WrightTest::SetUp() {
                                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
   fs::remove_all(dir_);
   fs::create_directories(dir_);
+  SourceDir();
   previous_ = fs::current_path();
   // Files are named as a person in that folder names them, so outputs carry no temporary path.
   fs::current_path(dir_);
@@ -66,7 +73,13 @@ void WrightTest::Golden(const std::string& name,
     for (const std::string& a : args) line += " " + a;
     actual += line + "\n" + Wright(args).Transcript();
   }
-  const fs::path golden = SourceDir() / "tests/tools/wright/golden" / (name + ".out");
+  fs::path golden = SourceDir() / "tests/tools/wright/golden" / (name + ".out");
+#ifdef _WIN32
+  // Where Windows shows paths its own way ("mods\\b.s9"), NAME.win32.out
+  // holds its output.
+  const fs::path own = SourceDir() / "tests/tools/wright/golden" / (name + ".win32.out");
+  if (fs::exists(own)) golden = own;
+#endif
   if (std::getenv("WRIGHT_UPDATE_GOLDEN")) {
     std::ofstream(golden, std::ios::binary) << actual;
     return;
@@ -81,7 +94,11 @@ void WrightTest::Golden(const std::string& name,
 }
 
 void WrightTest::CopySample(const std::string& name) {
-  fs::copy_file(SourceDir() / "samples" / name, dir_ / name, fs::copy_options::overwrite_existing);
+  // Through the file layer: std::filesystem's copy over an existing file
+  // fails on Windows, where it cannot tell two files apart by their numbers.
+  const auto bytes = s9::ReadWholeFile((SourceDir() / "samples" / name).string());
+  ASSERT_TRUE(bytes) << name;
+  Write(name, *bytes);
 }
 
 void WrightTest::Write(const std::string& name, const s9::Bytes& bytes) {

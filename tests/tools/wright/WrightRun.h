@@ -1,6 +1,7 @@
 #pragma once
 // Runs wright in-process in a fresh folder of its own and compares what it
-// prints with golden files (tests/tools/wright/golden/NAME.out). Set
+// prints with golden files (tests/tools/wright/golden/NAME.out, or
+// NAME.win32.out on Windows where one is there). Set
 // WRIGHT_UPDATE_GOLDEN=1 to write the golden files from the current output.
 #include <gtest/gtest.h>
 

@@ -84,9 +84,10 @@ TEST_F(WrightCommands, DiffNamesFieldsThenOtherBytes) {
   Put(scenwright::ScenarioFieldTable(), scenario, "city", 13, "owner", 255);
   scenario[110] ^= 1;  // between the header and the buildings: no named field
   scenario[111] ^= 1;
-  Write("after.s9", scenario);
+  // (Names apart in more than case: Windows' names ignore case.)
+  Write("after_scenario.s9", scenario);
   Golden("diff", {{"diff", "D_Sav02.S9", "after.S9"},
-                  {"diff", "D_Sce001.s9", "after.s9"},
+                  {"diff", "D_Sce001.s9", "after_scenario.s9"},
                   {"diff", "D_Sav02.S9", "after.S9", "--format", "json"},
                   {"diff", "D_Sav02.S9", "D_Sav02.S9"},
                   {"diff", "D_Sav02.S9", "D_Sav01.S9"},
@@ -173,13 +174,14 @@ TEST_F(WrightCommands, ApplyRefusesAnyBadEditAndWritesNothing) {
 
 TEST_F(WrightCommands, CheckFindsFaultsInFieldsAndAcrossRecords) {
   Write("faulty.S9", FaultySave());
-  Write("faulty.s9", FaultyScenario());
+  // (Names apart in more than case: Windows' names ignore case.)
+  Write("faulty_scenario.s9", FaultyScenario());
   Write("clean.S9", CleanSave(SaveVariant::Extended));
-  Write("clean.s9", CleanScenario());
+  Write("clean_scenario.s9", CleanScenario());
   Write("junk.bin", s9::Bytes(3, 0));
-  Golden("check", {{"check", "faulty.S9", "faulty.s9"},
+  Golden("check", {{"check", "faulty.S9", "faulty_scenario.s9"},
                    {"check", "--format", "json", "faulty.S9"},
-                   {"check", "clean.S9", "clean.s9", "D_Sav01.S9", "D_Sav02.S9"},
+                   {"check", "clean.S9", "clean_scenario.s9", "D_Sav01.S9", "D_Sav02.S9"},
                    {"check", "junk.bin"}});
 }
 

@@ -1,12 +1,16 @@
 // The parts under the commands: the lossless text form and the file walker.
 #include <gtest/gtest.h>
 
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <stdexcept>
 #include <thread>
 
+#include "common/FileIo.h"
+#include "common/Paths.h"
+#include "tests/tools/wright/Fixtures.h"
 #include "tests/tools/wright/WrightRun.h"
 #include "tools/wright/LosslessText.h"
 #include "tools/wright/Walker.h"
@@ -59,7 +63,26 @@ TEST_F(WrightWalker, FoldersAreWalkedSortedOnlyWhenAsked) {
   std::string error;
   auto files = ExpandInputs({"top", "d"}, true, error);
   ASSERT_TRUE(files) << error;
-  EXPECT_EQ(*files, (std::vector<std::string>{"top", "d/a", "d/b/y", "d/z"}));
+  // Joined as the system joins them ("d\\a" on Windows).
+  const auto joined = [](std::initializer_list<const char*> parts) {
+    std::filesystem::path path;
+    for (const char* part : parts) path /= part;
+    return s9::Utf8FromPath(path);
+  };
+  EXPECT_EQ(*files, (std::vector<std::string>{"top", joined({"d", "a"}), joined({"d", "b", "y"}),
+                                              joined({"d", "z"})}));
+  // A CJK folder and file are found by their own names.
+  const std::string cjk = "三国志9存档";
+  std::filesystem::create_directories(s9::PathFromUtf8(cjk));
+  ASSERT_FALSE(s9::WriteFileSafely(cjk + "/曹操.S9", CleanSave(savewright::SaveVariant::Base)));
+  files = ExpandInputs({cjk}, true, error);
+  ASSERT_TRUE(files) << error;
+  EXPECT_EQ(*files, std::vector<std::string>{
+                        s9::Utf8FromPath(s9::PathFromUtf8(cjk) / s9::PathFromUtf8("曹操.S9"))});
+  // And wright reads it by that name.
+  const Outcome info = Wright({"info", cjk + "/曹操.S9"});
+  EXPECT_EQ(info.status, 0) << info.err;
+  EXPECT_NE(info.out.find("base save"), std::string::npos) << info.out;
   EXPECT_FALSE(ExpandInputs({"d"}, false, error));
   EXPECT_EQ(error, "d: a folder (give --recursive to work on the files below it)");
   EXPECT_FALSE(ExpandInputs({"nothing"}, true, error));
@@ -68,11 +91,18 @@ TEST_F(WrightWalker, FoldersAreWalkedSortedOnlyWhenAsked) {
 
 TEST(Walker, ResultsComeInOrderFromManyThreads) {
   std::mutex mutex;
+  std::condition_variable joined;
   std::set<std::thread::id> threads;
   const auto results = RunInParallel(200, 4, [&](std::size_t i) {
     {
-      std::lock_guard lock(mutex);
+      std::unique_lock lock(mutex);
       threads.insert(std::this_thread::get_id());
+      joined.notify_all();
+      // The first item waits for a second thread to take work, so one
+      // thread cannot finish them all while the others are still starting
+      // (slow under Wine); it waits no longer than a second.
+      if (i == 0)
+        joined.wait_for(lock, std::chrono::seconds(1), [&] { return threads.size() > 1; });
     }
     // Later items finish first if the order came from completion.
     std::this_thread::sleep_for(std::chrono::microseconds(200 - i));

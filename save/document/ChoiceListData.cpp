@@ -1,0 +1,28 @@
+// The pages' fixed choice lists whose rows name stored values; the field
+// table names values by them.
+#include "save/document/ChoiceListData.h"
+
+namespace savewright::data {
+
+const std::array<s9::ValueName, 2> kUnitKindRows = {{{0, "部队行动"}, {1, "单人行动"}}};
+
+const std::array<s9::ValueName, 10> kUnitStatusRows = {{{0, "无"},
+                                                        {1, "正常"},
+                                                        {2, "交战"},
+                                                        {3, "陷住"},
+                                                        {4, "伪报"},
+                                                        {5, "无阵"},
+                                                        {6, "混乱"},
+                                                        {7, "溃败"},
+                                                        {8, "高昂"},
+                                                        {255, "未知"}}};
+
+const std::array<s9::ValueName, 7> kUnitTargetTypeRows = {{{0, "无关"},
+                                                           {1, "势力"},
+                                                           {2, "武将"},
+                                                           {3, "部队"},
+                                                           {4, "地域"},
+                                                           {5, "城市"},
+                                                           {9, "建筑地点"}}};
+
+}  // namespace savewright::data

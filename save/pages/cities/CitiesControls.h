@@ -1,0 +1,52 @@
+#pragma once
+// The cities page's controls (dialog 132) as typed handles, resolved from
+// its dialog items when the page is built.
+#include "common/ui/Button.h"
+#include "common/ui/ComboBox.h"
+#include "common/ui/Edit.h"
+#include "common/ui/Label.h"
+#include "common/ui/ListView.h"
+#include "save/shell/ControlGroup.h"
+#include "save/shell/DialogTemplate.h"
+
+namespace savewright {
+
+struct CitiesControls {
+  // Throws std::logic_error naming the number of a control the items lack
+  // or hold as another kind.
+  explicit CitiesControls(const DialogItems& items);
+
+  s9::ui::ListView& list;
+  s9::ui::Label& name;
+  s9::ui::Label& province;
+
+  s9::ui::ComboBox& merchant;
+  s9::ui::ComboBox& state;
+  s9::ui::ComboBox& feature;
+  s9::ui::ComboBox& tactic;
+  s9::ui::ComboBox& owner;
+
+  s9::ui::Edit& support;
+  s9::ui::Edit& income;
+  s9::ui::Edit& harvest;
+  s9::ui::Edit& maxIncome;
+  s9::ui::Edit& maxHarvest;
+  s9::ui::Edit& durability;
+  s9::ui::Edit& maxDurability;
+  s9::ui::Edit& population;
+  s9::ui::Edit& conscripts;
+  s9::ui::Edit& troops;
+  s9::ui::Edit& wounded;
+  s9::ui::Edit& morale;
+
+  s9::ui::Button& allMaximum;
+  s9::ui::Button& confirm;
+
+  ControlGroup<s9::ui::ComboBox> combos;
+  ControlGroup<s9::ui::Edit> edits;
+  ControlGroup<s9::ui::Button> buttons;
+  // What "全部最大" puts into the edits.
+  EditPresets maximum;
+};
+
+}  // namespace savewright
