@@ -1,5 +1,6 @@
 #include "fuzz/support/ScriptMaker.h"
 
+#include <algorithm>
 #include <array>
 
 #include "common/ui/Controls.h"
@@ -153,9 +154,40 @@ std::string ScriptMaker::PersonLine(Control& root, const NameOf& nameOf, bool ev
     lastOutOfReach_ = !Reachable(*target.control);
     return ActionFor(target);
   }
+  // A control the last action made usable is where a person looks next
+  // (a list row chosen lights up the box that edits it): half the time the
+  // action is on one of those, when there are any.
+  std::vector<const Control*> now;
+  now.reserve(reachable.size());
+  for (const NamedControl& c : reachable) now.push_back(c.control);
+  std::sort(now.begin(), now.end());
+  if (!shownBefore_.empty() && input_.Chance(50)) {
+    std::vector<NamedControl> fresh;
+    for (const NamedControl& c : reachable)
+      if (!std::binary_search(shownBefore_.begin(), shownBefore_.end(), c.control))
+        fresh.push_back(c);
+    if (!fresh.empty()) reachable = std::move(fresh);
+  }
+  shownBefore_ = std::move(now);
+  // A person works in one place for a while: now and then the next action
+  // is on a control beside the last one (the same parent), which is what
+  // handlers that need two steps in a row (select, then edit) wait for.
+  if (lastParent_ && input_.Chance(40)) {
+    std::vector<NamedControl> near;
+    for (const NamedControl& c : reachable)
+      if (c.control->Parent() == lastParent_) near.push_back(c);
+    if (!near.empty()) reachable = std::move(near);
+  }
   const auto pick = [&] { return input_.Below(static_cast<std::uint32_t>(reachable.size())); };
   std::uint32_t chosen = pick();
-  if (costly_ && costly_(reachable[chosen]) && !input_.Chance(12)) chosen = pick();
+  if (costly_ && costly_(reachable[chosen]) && !input_.Chance(12)) {
+    // Another control, one that is not costly, when there is one.
+    const NamedControl first = reachable[chosen];
+    std::erase_if(reachable, costly_);
+    if (reachable.empty()) return ActionFor(first);
+    chosen = pick();
+  }
+  lastParent_ = reachable[chosen].control->Parent();
   return ActionFor(reachable[chosen]);
 }
 

@@ -58,6 +58,11 @@ class ScriptMaker {
   FuzzInput& input_;
   std::function<bool(const NamedControl&)> costly_;
   bool lastOutOfReach_ = false;
+  // Where the last reachable control acted on sits; only compared, never
+  // followed (the program may have been started again since).
+  const s9::ui::Control* lastParent_ = nullptr;
+  // The controls the last action could reach, sorted, likewise only compared.
+  std::vector<const s9::ui::Control*> shownBefore_;
 };
 
 // Words joined into a line, each quoted as a script must write it.

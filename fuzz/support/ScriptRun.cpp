@@ -2,11 +2,27 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "fuzz/support/FuzzFiles.h"
 #include "tools/uidrive/Registry.h"
 
 namespace fuzz {
+
+void PersonFuzzerFlags(int* argc, char*** argv) {
+  // The flags after the caller's own: libFuzzer reads them once this returns.
+  static std::vector<char*> args;
+  args.assign(*argv, *argv + *argc);
+  static char noLeakCheck[] = "-detect_leaks=0";
+  // A chain file kept as a seed would otherwise raise the longest input
+  // libFuzzer makes to its size, and chains of many cases run slowly.
+  static char longest[] = "-max_len=4096";
+  // A flag the person gives wins: libFuzzer takes the last of each.
+  args.insert(args.begin() + 1, {noLeakCheck, longest});
+  args.push_back(nullptr);
+  *argc = static_cast<int>(args.size()) - 1;
+  *argv = args.data();
+}
 
 ScriptRun::ScriptRun()
     : driver_((uidrive::RegisterAllPrograms(), uidrive::GlobalRegistry()), out_) {}

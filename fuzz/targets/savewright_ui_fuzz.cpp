@@ -12,8 +12,11 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "common/FileIo.h"
+#include "fuzz/support/CaseChain.h"
 #include "fuzz/support/FuzzFiles.h"
 #include "fuzz/support/FuzzInput.h"
 #include "fuzz/support/RandomBytes.h"
@@ -156,6 +159,9 @@ std::string ProgramLine(fuzz::ScriptMaker& maker, fuzz::ScriptRun& run, const Fo
     case 0:
       return Line({"page", std::to_string(maker.Row(6))});
     case 1: {
+      // An open that loads fills every page; it comes up one time in four
+      // of these (the cases that open a save start with one).
+      if (!input.Chance(25)) return Line({"page", std::to_string(maker.Row(6))});
       const char* targets[] = {f.save.c_str(), f.other.c_str(), "/nonexistent/D_Sav01.S9",
                                f.saves.c_str()};
       open.answer.clear();
@@ -170,12 +176,21 @@ std::string ProgramLine(fuzz::ScriptMaker& maker, fuzz::ScriptRun& run, const Fo
     case 3: {
       // About, the sizing border, the training viewer, undo, redo, exit.
       const char* commands[] = {"104", "143", "149", "160", "161", "160", "161", "105"};
-      return Line({"menu", commands[input.Below(std::size(commands))]});
+      const std::string command = commands[input.Below(std::size(commands))];
+      // Redo has something to put again only after an undo.
+      if (command == "161" && input.Chance(50)) run.Run(Line({"menu", "160"}));
+      return Line({"menu", command});
     }
     case 4: {
-      const Place p = PickPlace(input);
-      run.Run(Line({"poke", AreaName(p.area), std::to_string(p.record), std::to_string(p.offset),
-                    std::to_string(p.width), std::to_string(PickValue(input, p.width))}));
+      // A refill shows the document on every page again, as an open does,
+      // and costs what one costs: it comes up one time in four of these,
+      // after a few pokes.
+      if (!input.Chance(25)) return Line({"page", std::to_string(maker.Row(6))});
+      for (std::uint32_t n = 1 + input.Below(4); n > 0; --n) {
+        const Place p = PickPlace(input);
+        run.Run(Line({"poke", AreaName(p.area), std::to_string(p.record), std::to_string(p.offset),
+                      std::to_string(p.width), std::to_string(PickValue(input, p.width))}));
+      }
       return Line({"refill"});
     }
     case 5: {
@@ -202,8 +217,24 @@ std::string ProgramLine(fuzz::ScriptMaker& maker, fuzz::ScriptRun& run, const Fo
     case 9: {
       // The modal dialogs the pages open, answered before the person acts.
       // (their actions are made inside the running dialog, see AnswerModal).
-      const char* dialogs[] = {"136", "147", "150", "103"};
-      run.Run(Line({"answer", "modal", dialogs[input.Below(4)]}));
+      const std::string dialog =
+          std::vector<std::string>{"136", "147", "150", "103"}[input.Below(4)];
+      run.Run(Line({"answer", "modal", dialog}));
+      if (dialog == "136") {
+        // The multi-edit options come up for several officers chosen at once
+        // (rows every variant has).
+        const std::string list = std::to_string(savewright::OfficersPage::kDialogId) + ":" +
+                                 std::to_string(savewright::kOfficerList);
+        run.Run(Line({"page", "1"}));
+        std::vector<std::string> words = {"select", list};
+        for (std::uint32_t n = 2 + input.Below(3); n > 0; --n)
+          words.push_back(std::to_string(input.Below(savewright::kBaseOfficerCount)));
+        run.Run(Line(words));
+        return Line({"click", std::to_string(savewright::OfficersPage::kDialogId) + ":" +
+                                  std::to_string(savewright::kMultiEditButton)});
+      }
+      // The training viewer opens from the menu.
+      if (dialog == "147") return Line({"menu", "149"});
       return maker.PersonLine(*open.window, NameOf);
     }
     default:
@@ -281,23 +312,57 @@ bool SameUnowned(const savewright::SaveDocument& a, const savewright::SaveDocume
   return true;
 }
 
-}  // namespace
+// A case: the mode byte, then for a case that opens a document the two
+// saves and the program it opens them in, then the person's steps. One mode
+// in 64 opens; the others carry on with the save the last case left open,
+// in the same program, as long as the chain is short enough to repeat.
+constexpr std::uint8_t kOpenModes = 4;
+constexpr int kLongestChain = 128;
+constexpr int kSteps = 8;
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+// What carries from case to case: the program in use, what the checks know
+// of its document, and the cases since it was opened.
+struct Carried {
+  Session* session = nullptr;
+  std::string path;
+  savewright::SaveDocument loaded;
+  fuzz::CaseChain chain;
+};
+
+void RunCase(s9::ConstByteSpan bytes, bool mustOpen) {
   const Folders& f = Made();
-  fuzz::FuzzInput input(data, size);
-  fuzz::WriteFuzzFile(f.save, MakeSave(input));
-  fuzz::WriteFuzzFile(f.other, MakeSave(input));
-  // Half the runs find no faces: the boxes come up and the portraits stay empty.
-  Session& session = Live(input.Chance(50), input);
+  static Carried carried;
+  fuzz::FuzzInput input(bytes);
+  const std::uint8_t mode = input.Byte();
+  const bool open = mustOpen || mode < kOpenModes || !carried.session || !carried.session->run ||
+                    carried.session->run->Ended() ||
+                    !carried.session->main->Document().IsLoaded() ||
+                    carried.chain.Length() >= kLongestChain;
+  Session* live = carried.session;
+  if (open) {
+    carried.chain.Start(bytes);
+    fuzz::WriteFuzzFile(f.save, MakeSave(input));
+    fuzz::WriteFuzzFile(f.other, MakeSave(input));
+    // Half the runs find no faces: the boxes come up and the portraits stay empty.
+    live = &Live(input.Chance(50), input);
+  } else {
+    carried.chain.Add(bytes);
+    live->run->Rewind();
+  }
+  Session& session = *live;
+  carried.session = live;
   fuzz::ScriptRun& run = *session.run;
   savewright::SaveDocument& document = session.main->Document();
   s9::ui::Control* window = &session.main->Window();
-  run.Run(Line({"answer", "open", f.save}));
-  const std::string opened = run.Run("menu 138");
-  run.Run("page 0");
-  OpenFile open{opened.find("box") == std::string::npos ? f.save : document.Path(), {}, window};
-  savewright::SaveDocument loaded = document;
+  if (open) {
+    run.Run(Line({"answer", "open", f.save}));
+    const std::string opened = run.Run("menu 138");
+    run.Run("page 0");
+    carried.path = opened.find("box") == std::string::npos ? f.save : document.Path();
+    carried.loaded = document;
+  }
+  OpenFile openFile{carried.path, {}, window};
+  savewright::SaveDocument& loaded = carried.loaded;
 
   fuzz::ScriptMaker maker(input);
   // "Select all" on the officers page selects 850 rows, each loading the
@@ -308,13 +373,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   session.maker = &maker;
   savewright::SaveDocument before;
   bool ended = false;
-  for (int step = 0; step < 80 && !input.Empty() && !ended; ++step) {
+  for (int step = 0; step < kSteps && !input.Empty() && !ended; ++step) {
     const bool person = input.Below(100) < 80;
     // Half the lines meet any dialog they open with actions of the case's
     // own making (AnswerModal); the others find it cancelled.
     if (input.Chance(50)) run.Run(Line({"answer", "modal", "*"}));
     const std::string line =
-        person ? maker.PersonLine(*window, NameOf) : ProgramLine(maker, run, f, open);
+        person ? maker.PersonLine(*window, NameOf) : ProgramLine(maker, run, f, openFile);
     const bool outOfReach = person && maker.LastOutOfReach();
     if (outOfReach) before = document;
     const std::string printed = run.Run(line, &ended);
@@ -329,7 +394,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (line == "menu 138" && printed.find("文件打开失败") == std::string::npos &&
         printed.find("cancelled") == std::string::npos &&
         printed.find("refused") == std::string::npos) {
-      open.path = open.answer;
+      openFile.path = openFile.answer;
       loaded = document;
     }
     if (line.rfind("refill", 0) == 0) loaded = document;  // after a poke, as a file holding it
@@ -341,7 +406,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
   session.maker = nullptr;
+  carried.path = openFile.path;
   if (!ended && document.IsLoaded() && !SameUnowned(document, loaded))
     Finding("bytes no page owns changed\n" + run.Script());
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  fuzz::PersonFuzzerFlags(argc, argv);
+  return 0;
+}
+
+// One case, or a chain of them (see CaseChain) from its opening case on.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const s9::ConstByteSpan bytes(data, size);
+  const std::vector<s9::ConstByteSpan> chain = fuzz::CaseChain::Split(bytes);
+  if (chain.empty()) {
+    RunCase(bytes, false);
+    return 0;
+  }
+  for (std::size_t i = 0; i < chain.size(); ++i) RunCase(chain[i], i == 0);
   return 0;
 }

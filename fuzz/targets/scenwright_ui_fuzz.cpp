@@ -16,6 +16,7 @@
 
 #include "common/FileIo.h"
 #include "common/FileTexts.h"
+#include "fuzz/support/CaseChain.h"
 #include "fuzz/support/FuzzFiles.h"
 #include "fuzz/support/FuzzInput.h"
 #include "fuzz/support/RandomBytes.h"
@@ -44,6 +45,10 @@ std::string AboutNameOf(s9::ui::Control& control) {
 
 const char* const kMenuItems[] = {"Save1", "Reload1", "SaveAs", "Open1",
                                   "Undo1", "Redo1",   "About2", "Exit1"};
+constexpr std::uint32_t kEverydayMenuItems = 7;
+
+// Actions in one case at most.
+constexpr int kSteps = 8;
 
 struct Paths {
   std::string file = fuzz::FuzzPath("D_Sce001.s9");
@@ -63,36 +68,23 @@ const Paths& MadePaths() {
   return paths;
 }
 
-// The program, started once and kept while it runs.
-struct Session {
-  std::unique_ptr<fuzz::ScriptRun> run;
-  scenwright::TForm1* form = nullptr;
-};
-
-Session& Live() {
-  static Session session;
-  if (!session.run || session.run->Ended()) {
-    session.run.reset();
-    session.run = std::make_unique<fuzz::ScriptRun>();
-    session.run->Run("start scenwright");
-    session.form =
-        dynamic_cast<scenwright::TForm1*>(session.run->Driver().Program()->FindControl("Form1"));
-    if (!session.form) Finding("no main form");
-  }
-  session.run->Rewind();
-  return session;
-}
-
 // A line about the program or its file rather than one control.
-std::string ProgramLine(fuzz::ScriptMaker& maker, fuzz::ScriptRun& run, const Paths& p) {
+// A poke gives `poked` the bytes it changes.
+struct Poked {
+  std::size_t at = 0, width = 0;
+};
+std::string ProgramLine(fuzz::ScriptMaker& maker, fuzz::ScriptRun& run, const Paths& p,
+                        Poked& poked) {
   fuzz::FuzzInput& input = maker.Input();
   switch (input.Below(8)) {
     case 0:
       return Line({"page", std::to_string(maker.Row(12))});
     case 1: {
       const std::uint32_t item = input.Below(100);
-      // Exit and About end the run or cover the window; they come up rarely.
-      const char* menu = kMenuItems[item < 97 ? item % 6 : 6 + item % 2];
+      // Exit ends the run; it comes up rarely.
+      const char* menu = kMenuItems[item < 97 ? item % kEverydayMenuItems : 7];
+      // Redo has something to put again only after an undo.
+      if (std::string(menu) == "Redo1" && input.Chance(50)) run.Run("menu Undo1");
       if (std::string(menu) == "SaveAs" || std::string(menu) == "Open1") {
         const char* targets[] = {
             p.file.c_str(), p.other.c_str(),  "/nonexistent/D_Sce001.s9", "/proc/version",
@@ -115,11 +107,18 @@ std::string ProgramLine(fuzz::ScriptMaker& maker, fuzz::ScriptRun& run, const Pa
       const std::size_t at = std::min(fuzz::PickReadOffset(input), kScenarioFileSize - 4);
       const std::uint32_t width = 1 + input.Below(4);
       const std::uint64_t value = input.Below(0xFFFFFFFFu) % (1ull << (8 * width));
+      poked = {at, width};
       return Line({"poke", std::to_string(at), std::to_string(width), std::to_string(value)});
     }
     case 6:
-      // Closing ends the case; it comes up one time in eight of these.
-      return input.Chance(12) ? Line({"close"}) : Line({"page", std::to_string(maker.Row(12))});
+      // Closing ends the program; it comes up one time in eight of these.
+      if (input.Chance(12)) return Line({"close"});
+      // A file that is there but cannot be read as one (a device, a
+      // folder): the pages are left with no document, and the next case
+      // opens one again, so this comes up one time in four.
+      if (!input.Chance(25)) return Line({"page", std::to_string(maker.Row(12))});
+      run.Run(Line({"answer", "open", input.Chance(50) ? "/dev/null" : fuzz::FuzzFolder()}));
+      return Line({"menu", "Open1"});
     default:
       // What the screen shows: `print` reads a control as a window paints
       // it (the map page's picture is made on the first such read).
@@ -176,66 +175,135 @@ void CheckLine(scenwright::TForm1& form, const std::string& printed, bool outOfR
   }
 }
 
-}  // namespace
+// The program, started once and kept while it runs, with what the checks
+// know of its document and the cases since that document was opened.
+struct Session {
+  std::unique_ptr<fuzz::ScriptRun> run;
+  scenwright::TForm1* form = nullptr;
+  Loaded loaded;
+  fuzz::CaseChain chain;
+};
 
-// The input: the document (a mode byte, then a seed for random bytes or
-// patches over the sample), then the person's steps.
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+Session& Live() {
+  static Session session;
+  if (!session.run || session.run->Ended()) {
+    session.run.reset();
+    session.run = std::make_unique<fuzz::ScriptRun>();
+    session.run->Run("start scenwright");
+    session.form =
+        dynamic_cast<scenwright::TForm1*>(session.run->Driver().Program()->FindControl("Form1"));
+    if (!session.form) Finding("no main form");
+    session.loaded = {};
+  }
+  session.run->Rewind();
+  return session;
+}
+
+// A case: the mode byte, then for a case that opens a document the
+// document (random bytes, or the sample with patches or a random block),
+// then the person's steps. One mode in 64 opens; the others carry on
+// with the document the last case left, as long as one is open and the
+// chain is short enough to repeat.
+constexpr std::uint8_t kOpenModes = 4;
+constexpr int kLongestChain = 128;
+
+void RunCase(s9::ConstByteSpan bytes, bool mustOpen) {
   static const s9::Bytes sample = scenwright::fixtures::SampleScenario().Bytes();
   const Paths& p = MadePaths();
-  fuzz::FuzzInput input(data, size);
+  fuzz::FuzzInput input(bytes);
   const std::uint8_t mode = input.Byte();
-  s9::Bytes file;
-  if (mode % 3 == 0) {
-    file = fuzz::RandomBytes(kScenarioFileSize, input);
-  } else {
-    file = sample;
-    if (mode % 3 == 2) fuzz::RandomiseBlock(file, input);
-    fuzz::FuzzInput patches(input.Take(input.Below(64)));
-    fuzz::PatchScenario(file, patches);
-  }
-  fuzz::WriteFuzzFile(p.file, file);
-  std::remove(p.other.c_str());
-
   Session& session = Live();
   fuzz::ScriptRun& run = *session.run;
   scenwright::TForm1& form = *session.form;
-  run.Run(Line({"answer", "open", p.file}));
-  run.Run("menu Open1");
-  run.Run("page 0");
-  if (form.Document().Buffer() != file) Finding("the open did not read the file");
-  Loaded loaded;
-  Remember(form, loaded);
+  Loaded& loaded = session.loaded;
+  const bool open = mustOpen || mode < kOpenModes || !form.Document().Usable() ||
+                    loaded.at == nullptr || session.chain.Length() >= kLongestChain;
+  if (open) {
+    session.chain.Start(bytes);
+    s9::Bytes file;
+    if (mode % 3 == 0) {
+      file = fuzz::RandomBytes(kScenarioFileSize, input);
+    } else {
+      file = sample;
+      if (mode % 3 == 2) fuzz::RandomiseBlock(file, input);
+      fuzz::FuzzInput patches(input.Take(input.Below(64)));
+      fuzz::PatchScenario(file, patches);
+    }
+    fuzz::WriteFuzzFile(p.file, file);
+    std::remove(p.other.c_str());
+    run.Run(Line({"answer", "open", p.file}));
+    run.Run("menu Open1");
+    run.Run("page 0");
+    if (form.Document().Buffer() != file) Finding("the open did not read the file");
+    Remember(form, loaded);
+  } else {
+    session.chain.Add(bytes);
+  }
 
   fuzz::ScriptMaker maker(input);
   // Every page's reload button ("...Rel") reads the file and refills all pages.
+  // The officers page's sort buttons rebuild all 850 lines of its list.
   // The about box's OK button hides it before its labels and picture are clicked.
   maker.SetCostly([](const fuzz::NamedControl& c) {
     const std::string& name = c.name;
     return (name.size() > 3 && (name.ends_with("Rel") || name.ends_with("rel"))) ||
-           name == "AboutBox.OKButton";
+           name.starts_with("SpdBtnWJ") || name == "AboutBox.OKButton";
   });
   s9::Bytes before;
   bool ended = false;
-  for (int step = 0; step < 80 && !input.Empty() && !ended; ++step) {
-    run.Driver().Services().SetTimeOfDay(std::to_string(step));
+  bool undoNext = false;
+  for (int step = 0; step < kSteps && !input.Empty() && !ended; ++step) {
+    // Each step its own time of day, across the cases of a chain too.
+    static std::uint64_t clock = 0;
+    run.Driver().Services().SetTimeOfDay(std::to_string(++clock));
     std::string line;
     bool outOfReach = false;
-    if (input.Below(100) < 85) {
+    Poked poked;
+    if (undoNext) {
+      // A person takes back what they just did, while the page still shows it.
+      line = "menu Undo1";
+    } else if (input.Below(100) < 85) {
       const bool about = form.AboutBox().Visible() && input.Chance(50);
       line = about ? maker.PersonLine(form.AboutBox(), AboutNameOf, true)
                    : maker.PersonLine(form, NameOf);
       outOfReach = maker.LastOutOfReach();
       if (outOfReach) before = form.Document().Buffer();
     } else {
-      line = ProgramLine(maker, run, p);
+      line = ProgramLine(maker, run, p, poked);
     }
+    const std::size_t undoSteps = form.History().UndoCount();
     const std::string printed = run.Run(line, &ended);
     if (ended) break;
+    undoNext = !undoNext && form.History().UndoCount() > undoSteps && input.Chance(10);
+    // Poked bytes are the file's own from then on, as a file holding them
+    // would have brought them.
+    const s9::Bytes& buffer = form.Document().Buffer();
+    if (poked.width && buffer.data() == loaded.at && loaded.bytes.size() == buffer.size())
+      std::copy_n(buffer.begin() + poked.at, poked.width, loaded.bytes.begin() + poked.at);
     CheckLine(form, printed, outOfReach, before, loaded, run);
   }
   if (!ended && form.Document().Usable() && form.Document().Buffer().data() == loaded.at &&
       !fuzz::SameUnownedScenarioBytes(form.Document().Buffer(), loaded.bytes))
     Finding("bytes no page owns changed\n" + run.Script());
+  // The chain ends with the program; the next case starts it again.
+  if (ended) loaded = {};
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  fuzz::PersonFuzzerFlags(argc, argv);
+  return 0;
+}
+
+// One case, or a chain of them (see CaseChain) from its opening case on.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const s9::ConstByteSpan bytes(data, size);
+  const std::vector<s9::ConstByteSpan> chain = fuzz::CaseChain::Split(bytes);
+  if (chain.empty()) {
+    RunCase(bytes, false);
+    return 0;
+  }
+  for (std::size_t i = 0; i < chain.size(); ++i) RunCase(chain[i], i == 0);
   return 0;
 }

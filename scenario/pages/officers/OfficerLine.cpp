@@ -1,5 +1,7 @@
 #include "scenario/pages/officers/OfficerLine.h"
 
+#include <charconv>
+
 #include "common/Format.h"
 #include "common/Gbk.h"
 #include "scenario/document/Catalogues.h"
@@ -25,6 +27,16 @@ std::string PlaceText(const ScenarioTables& tables, int location) {
   return "----";
 }
 
+// `value` as "%3d" writes it, after `gap` spaces. The list's 850 lines are
+// made again on every sort; a format string parsed each time was most of it.
+void AppendNumber(std::string& line, int gap, int value) {
+  char digits[16];
+  const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, value);
+  const auto length = static_cast<std::size_t>(end - digits);
+  line.append(static_cast<std::size_t>(gap) + (length < 3 ? 3 - length : 0), ' ');
+  line.append(digits, length);
+}
+
 }  // namespace
 
 std::string OfficerLineText(const ScenarioTables& tables, const OfficerRecord& row) {
@@ -37,8 +49,12 @@ std::string OfficerLineText(const ScenarioTables& tables, const OfficerRecord& r
   line += row.status < kStatusCount ? StatusName(row.status) : "----  ";
   line += " ";
   line += PlaceText(tables, row.location);
-  line += s9::Format(" %3d %3d %3d %3d  %3d", row.leadership, row.war, row.intelligence,
-                     row.politics, row.compatibility);
+  // " %3d %3d %3d %3d  %3d"
+  AppendNumber(line, 1, row.leadership);
+  AppendNumber(line, 1, row.war);
+  AppendNumber(line, 1, row.intelligence);
+  AppendNumber(line, 1, row.politics);
+  AppendNumber(line, 2, row.compatibility);
   return line;
 }
 

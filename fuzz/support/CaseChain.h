@@ -1,0 +1,40 @@
+#pragma once
+// Cases that carry on where the last one left off. Opening a document fills
+// every page, which costs many times what a person's action does, so most
+// cases of a person fuzzer work on the document the case before left open.
+// Such a case alone does not repeat what it did: the chain does. The chain
+// is every case since the last that opened a document, kept in a file in the
+// working folder as each case starts; run the target on that file to repeat
+// a finding from the opening case on.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "common/Bytes.h"
+
+namespace fuzz {
+
+class CaseChain {
+ public:
+  // The file a chain is kept in, in the working folder.
+  static constexpr const char* kFile = "wright-chain";
+
+  // The cases of a chain file, or nothing when `data` is one case.
+  static std::vector<s9::ConstByteSpan> Split(s9::ConstByteSpan data);
+
+  // A case that opens a document starts a new chain; one that carries on
+  // joins it. Either writes the chain.
+  void Start(s9::ConstByteSpan input);
+  void Add(s9::ConstByteSpan input);
+  // Cases in the chain, the opening one among them.
+  int Length() const { return length_; }
+
+ private:
+  void Append(s9::ConstByteSpan input);
+  void Write() const;
+
+  std::string bytes_;
+  int length_ = 0;
+};
+
+}  // namespace fuzz
