@@ -5,6 +5,7 @@
 #   make fuzz            run each fuzz target for a bounded time
 #   make fuzz-ci         replay every fuzz corpus and fuzz each target for 30 s
 #   make fuzz-coverage   replay the corpora with source coverage, list unreached page code
+#   make fuzz-merge      minimise the fuzz corpora into the one kept in fuzz/seeds/
 #   make test-sanitize   the test suite under AddressSanitizer and UBSan
 #   make windows         cross-build the Windows programs and dist/Scenwright-Savewright-win64.zip
 #   make test-windows    the Windows build's tests under Wine
@@ -35,7 +36,7 @@ WINDOWS_BUILD ?= build-windows
 
 
 .PHONY: windows-deps windows-configure windows test-windows bench-windows
-.PHONY: all deps fuzz-deps configure build test run bench fuzz fuzz-build fuzz-ci fuzz-coverage test-sanitize install package format regen-tables regen-cp936 regen-big5 regen-pictures regen-sample regen-icons
+.PHONY: all deps fuzz-deps configure build test run bench fuzz fuzz-build fuzz-ci fuzz-coverage fuzz-merge test-sanitize install package format regen-tables regen-cp936 regen-big5 regen-pictures regen-sample regen-icons
 
 all: build
 
@@ -92,6 +93,11 @@ fuzz: fuzz-build
 # Thirty seconds a target, four at once: each run replays the corpus first.
 fuzz-ci: fuzz-build
 	@FUZZ_SECONDS=30 FUZZ_JOBS=4 ./fuzz/run.sh build-fuzz
+
+# The corpus each run grew, with the one kept in the tree, merged back into
+# fuzz/seeds/TARGET/ (smallest inputs first), for CI to replay.
+fuzz-merge: fuzz-build
+	@./fuzz/merge.sh build-fuzz
 
 fuzz-coverage: fuzz-deps
 	@cmake -S . -B build-fuzz-coverage $(FUZZ_CMAKE) -DWRIGHT_FUZZ_COVERAGE=ON >/dev/null
