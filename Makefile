@@ -148,10 +148,15 @@ regen-pictures: configure
 	@cmake --build $(BUILD) --target picgen
 	@$(BUILD)/tools/gen/pictures/picgen .
 
-# The icons the desktop shows are the programs' letter tiles, rendered and committed.
+# The icons the desktop shows are the programs' letter tiles, rendered and committed;
+# the Windows programs carry them packed into one .ico each (ImageMagick).
 regen-icons: configure
 	@cmake --build $(BUILD) --target icongen
 	@$(BUILD)/tools/gen/icons/icongen .
+	@for program in scenwright savewright; do \
+	  convert $$(for size in 16 24 32 48 64 256; do echo packaging/icons/$${size}x$${size}/$$program.png; done) \
+	    apps/windows/$$(echo $$program | sed 's/^./\u&/').ico; \
+	done
 
 # The sample scenario comes from the same builder the tests use.
 regen-sample: configure
