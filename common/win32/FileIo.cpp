@@ -7,8 +7,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <random>
+#include <vector>
 
 #include "common/FileIo.h"
+#include "common/win32/TempNames.h"
 #include "common/win32/WideText.h"
 
 namespace s9 {
@@ -106,22 +108,33 @@ bool WriteAll(HANDLE h, const std::uint8_t* data, std::size_t size) {
   return true;
 }
 
-// The temporary name keeps the start of the target's name, short enough
-// for any file system: Windows takes 255 UTF-16 units, and Wine's host
-// 255 bytes of UTF-8, which 85 CJK characters already fill.
-constexpr std::size_t kTempKeeps = 64;
-
 std::wstring TempNameBeside(const std::wstring& path) {
   static std::mt19937 random(std::random_device{}() ^ GetCurrentProcessId());
-  static constexpr wchar_t kDigits[] = L"abcdefghijklmnopqrstuvwxyz0123456789";
-  const std::size_t cut = path.find_last_of(L'\\');
-  const std::size_t start = cut == std::wstring::npos ? 0 : cut + 1;
-  std::size_t keep = std::min(path.size() - start, kTempKeeps);
-  // Never half a surrogate pair.
-  if (keep > 0 && keep < path.size() - start && IS_HIGH_SURROGATE(path[start + keep - 1])) --keep;
-  std::wstring name = path.substr(0, start + keep) + L".tmp-";
-  for (int i = 0; i < 6; ++i) name += kDigits[random() % 36];
+  std::wstring name = win32::TempPrefix(path);
+  for (std::size_t i = 0; i < win32::kTempSuffix; ++i)
+    name += win32::kTempLetters[random() % win32::kTempLetters.size()];
   return name;
+}
+
+// Removes what a killed save of the same target left beside it: only plain
+// files with exactly this target's temporary name. A save still running in
+// another program holds its file open without sharing, so it stays.
+void RemoveStaleTemps(const std::wstring& prefix) {
+  const std::size_t cut = prefix.find_last_of(L'\\');
+  const std::wstring folder = cut == std::wstring::npos ? L"" : prefix.substr(0, cut + 1);
+  const std::wstring_view prefixName = std::wstring_view(prefix).substr(folder.size());
+  WIN32_FIND_DATAW found{};
+  HANDLE search = FindFirstFileW((prefix + L"*").c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return;
+  std::vector<std::wstring> stale;
+  do {
+    if (found.dwFileAttributes &
+        (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE))
+      continue;
+    if (win32::IsTempName(found.cFileName, prefixName)) stale.push_back(folder + found.cFileName);
+  } while (FindNextFileW(search, &found));
+  FindClose(search);
+  for (const std::wstring& path : stale) DeleteFileW(path.c_str());
 }
 
 // Whether the file can be replaced now: another program may hold it open
@@ -282,6 +295,7 @@ std::optional<FileError> WriteFileSafely(const std::string& requested, ConstByte
       return std::nullopt;
     }
   }
+  RemoveStaleTemps(win32::TempPrefix(path));
   std::wstring temp;
   HANDLE h = INVALID_HANDLE_VALUE;
   for (int attempt = 0; attempt < 16 && h == INVALID_HANDLE_VALUE; ++attempt) {

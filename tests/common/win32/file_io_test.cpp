@@ -11,6 +11,7 @@
 #include <string>
 
 #include "common/Jpeg.h"
+#include "common/win32/TempNames.h"
 #include "common/win32/WideText.h"
 
 namespace s9 {
@@ -125,6 +126,58 @@ TEST_F(WindowsFiles, AFileHeldOpenByAnotherReaderIsStillReplaced) {
   EXPECT_FALSE(failure) << failure->reason;
   EXPECT_EQ(ReadWholeFile(path), (Bytes{2, 2, 2}));
   EXPECT_EQ(EntriesInFolder(), 1u);
+}
+
+// A save killed mid-write leaves its temporary file; the next save of the
+// same file removes it, and nothing that only looks like one.
+TEST_F(WindowsFiles, ASaveRemovesOnlyTheLeftoverOfAKilledSaveOfTheSameFile) {
+  // Longer than the 64 units a temporary name keeps: the two share them.
+  std::u8string start;
+  for (int i = 0; i < 66; ++i) start += u8"存";
+  const std::wstring target = win32::WidePath(File(start + u8"甲.S9"));
+  const std::wstring sibling = win32::WidePath(File(start + u8"乙.S9"));
+  const std::wstring prefix = win32::TempPrefix(target);
+  ASSERT_NE(prefix, win32::TempPrefix(sibling));
+  ASSERT_FALSE(WriteFileSafely(win32::Narrow(target), Bytes{1}));
+  const auto plant = [](const std::wstring& path) {
+    HANDLE h = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+    DWORD n = 0;
+    EXPECT_NE(h, INVALID_HANDLE_VALUE) << win32::Narrow(path);
+    EXPECT_TRUE(WriteFile(h, "left", 4, &n, nullptr));
+    return h;
+  };
+  const std::wstring leftover = prefix + L"k3x9q0";
+  CloseHandle(plant(leftover));
+  const std::wstring lookalikes[] = {
+      win32::TempPrefix(sibling) + L"k3x9q0",  // another file's leftover
+      prefix + L"k3x9q",                       // one letter short
+      prefix + L"k3x9q0z",                     // one letter more
+      prefix + L"k3x9q_",                      // not one of the letters
+      prefix.substr(0, prefix.size() - 4) + L"TMP-a1b2c3",
+      target.substr(0, target.size() - 6) + L".tmp-k3x9q0",  // no hash of the name
+  };
+  for (const std::wstring& path : lookalikes) CloseHandle(plant(path));
+  const std::wstring folder = prefix + L"f01der";
+  ASSERT_TRUE(CreateDirectoryW(folder.c_str(), nullptr));
+  // Another save of the same file still writing: it holds its file unshared.
+  const std::wstring runningName = prefix + L"runnin";
+  HANDLE writing = plant(runningName);
+
+  std::optional<FileError> failure = WriteFileSafely(win32::Narrow(target), Bytes{4, 5, 6});
+  const bool stillWriting = GetFileAttributesW(runningName.c_str()) != INVALID_FILE_ATTRIBUTES;
+  CloseHandle(writing);
+
+  EXPECT_FALSE(failure) << failure->reason;
+  EXPECT_EQ(ReadWholeFile(win32::Narrow(target)), (Bytes{4, 5, 6}));
+  EXPECT_EQ(GetFileAttributesW(leftover.c_str()), INVALID_FILE_ATTRIBUTES);
+  for (const std::wstring& path : lookalikes)
+    EXPECT_EQ(ReadWholeFile(win32::Narrow(path)), (Bytes{'l', 'e', 'f', 't'}))
+        << win32::Narrow(path.substr(path.find_last_of(L'\\') + 1));
+  EXPECT_TRUE(GetFileAttributesW(folder.c_str()) & FILE_ATTRIBUTE_DIRECTORY);
+  EXPECT_TRUE(stillWriting);
+  // The target, the look-alikes, the folder and the running save's file.
+  EXPECT_EQ(EntriesInFolder(), 1u + std::size(lookalikes) + 2);
 }
 
 TEST(WindowsText, Utf16RoundTripsEveryPlaneAndMarksBrokenInput) {
