@@ -15,6 +15,7 @@
 #include "save/shell/ActiveForceList.h"
 #include "save/shell/ControlUtilities.h"
 #include "save/shell/DialogUnits.h"
+#include "save/shell/FieldChoices.h"
 #include "save/shell/ForceEntries.h"
 
 namespace savewright {
@@ -33,12 +34,6 @@ bool Listed(const ConstSaveUnit& unit) {
 
 std::string KindText(const ConstSaveUnit& unit) {
   return std::string(*s9::NameOfValue(fields::unit::kSingle, unit.SingleOfficer() ? 1 : 0));
-}
-
-// A list whose rows are a field's value names, each row holding its value.
-void AddValueRows(s9::ui::ComboBox& combo, const s9::Field& field) {
-  for (const s9::ValueName& row : field.values())
-    ComboAddEntry(combo, combo.Count(), row.value, std::string(row.name));
 }
 
 }  // namespace
