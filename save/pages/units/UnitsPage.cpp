@@ -1,5 +1,6 @@
 #include "save/pages/units/UnitsPage.h"
 
+#include <array>
 #include <cstdint>
 #include <utility>
 
@@ -16,6 +17,7 @@
 #include "save/shell/ControlUtilities.h"
 #include "save/shell/DialogUnits.h"
 #include "save/shell/FieldChoices.h"
+#include "save/shell/FieldEdits.h"
 #include "save/shell/ForceEntries.h"
 
 namespace savewright {
@@ -34,6 +36,16 @@ bool Listed(const ConstSaveUnit& unit) {
 
 std::string KindText(const ConstSaveUnit& unit) {
   return std::string(*s9::NameOfValue(fields::unit::kSingle, unit.SingleOfficer() ? 1 : 0));
+}
+
+// Each number edit with the field it shows and writes back, in the order the
+// confirm writes them.
+std::array<FieldEdit, 4> FieldEdits(const UnitsControls& c) {
+  namespace f = fields::unit;
+  return {{{c.arrival, f::kArrival},
+           {c.morale, f::kMorale},
+           {c.troops, f::kTroops},
+           {c.wounded, f::kWounded}}};
 }
 
 }  // namespace
@@ -139,10 +151,7 @@ void UnitsPage::LoadFields() {
   const ConstSaveUnit record = std::as_const(context_.document).Unit(unit);
   const UnitsControls& c = controls_;
 
-  SetNumberText(c.arrival, record.Arrival());
-  SetNumberText(c.troops, record.Troops());
-  SetNumberText(c.wounded, record.Wounded());
-  SetNumberText(c.morale, record.Morale());
+  ShowFieldEdits(FieldEdits(c), record);
 
   ComboSelect(c.kind, record.SingleOfficer() ? 1 : 0);
   // Codes 9-254 select nothing.
@@ -204,10 +213,7 @@ void UnitsPage::Confirm() {
     if (c.extraOrders[bit].Checked()) extraOrders |= 1u << bit;
   record.SetExtraOrders(extraOrders);
 
-  if (c.arrival.Enabled()) record.SetArrival(GetControlBits(c.arrival));
-  if (c.morale.Enabled()) record.SetMorale(GetControlBits(c.morale));
-  if (c.troops.Enabled()) record.SetTroops(GetControlBits(c.troops));
-  if (c.wounded.Enabled()) record.SetWounded(GetControlBits(c.wounded));
+  WriteFieldEdits(FieldEdits(c), record);
 
   WriteRow(row, unit);
   c.confirm.SetEnabled(false);
