@@ -34,7 +34,6 @@ constexpr ValueName kAllianceStates[] = {
     {0, "无关"}, {1, "普通盟友"}, {3, "联盟盟主"}, {4, "联盟目标"}};
 constexpr ValueName kDelegations[] = {
     {0, "一般"}, {1, "重视内政"}, {2, "打倒敌势力"}, {3, "攻击目标"}};
-constexpr ValueName kUnearthed[] = {{0, "未知"}, {1, "未出土"}, {2, "出土"}};
 constexpr ValueName kSexes[] = {{0, "男"}, {1, "女"}};
 
 // Entries first..last of a name table name their own numbers; `none` names 255.
@@ -224,7 +223,7 @@ std::span<const ValueName> DelegationValues() {
   return kDelegations;
 }
 std::span<const ValueName> UnearthedValues() {
-  return kUnearthed;
+  return data::kTreasureUnearthedRows;
 }
 std::span<const ValueName> SexValues() {
   return kSexes;
