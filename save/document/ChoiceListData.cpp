@@ -24,6 +24,8 @@ const std::array<s9::ValueName, 7> kUnitTargetTypeRows = {{{0, "无关"},
                                                            {4, "地域"},
                                                            {5, "城市"},
                                                            {9, "建筑地点"}}};
+const std::array<s9::ValueName, 3> kCityMerchantRows = {{{0, "不在"}, {1, "常驻"}, {2, "驻在"}}};
+
 const std::array<s9::ValueName, 3> kTreasureUnearthedRows = {
     {{0, "未知"}, {1, "未出土"}, {2, "出土"}}};
 

@@ -14,6 +14,8 @@ extern const std::array<s9::ValueName, 2> kUnitKindRows;
 extern const std::array<s9::ValueName, 10> kUnitStatusRows;
 // The units page's target type and object type lists: the same codes for both.
 extern const std::array<s9::ValueName, 7> kUnitTargetTypeRows;
+// The cities page's merchant list.
+extern const std::array<s9::ValueName, 3> kCityMerchantRows;
 // The treasures page's unearthed list.
 extern const std::array<s9::ValueName, 3> kTreasureUnearthedRows;
 

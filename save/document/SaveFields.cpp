@@ -27,7 +27,6 @@ std::span<const ValueName> FromTable() {
 }
 
 constexpr ValueName kPlaceStates[] = {{1, "正常"}, {2, "交战"}, {3, "陷住"}, {6, "混乱"}};
-constexpr ValueName kMerchants[] = {{0, "不在"}, {1, "常驻"}, {2, "驻在"}};
 constexpr ValueName kForceTargetTypes[] = {{0, "无关"}, {1, "势力"}, {4, "地域"}, {5, "城市"}};
 constexpr ValueName kControls[] = {{0, "电脑操作"}, {1, "玩家操作"}};
 constexpr ValueName kAllianceStates[] = {
@@ -208,7 +207,7 @@ std::span<const ValueName> PlaceStateValues() {
   return kPlaceStates;
 }
 std::span<const ValueName> MerchantValues() {
-  return kMerchants;
+  return data::kCityMerchantRows;
 }
 std::span<const ValueName> ForceTargetTypeValues() {
   return kForceTargetTypes;
