@@ -16,6 +16,11 @@ extern const std::array<s9::ValueName, 10> kUnitStatusRows;
 extern const std::array<s9::ValueName, 7> kUnitTargetTypeRows;
 // The cities page's merchant list.
 extern const std::array<s9::ValueName, 3> kCityMerchantRows;
+// The forces page's control, delegation policy and target type lists; a
+// policy's entry index is its value.
+extern const std::array<s9::ValueName, 2> kForceControlRows;
+extern const std::array<s9::ValueName, 4> kForceDelegationRows;
+extern const std::array<s9::ValueName, 4> kForceTargetTypeRows;
 // The treasures page's unearthed list.
 extern const std::array<s9::ValueName, 3> kTreasureUnearthedRows;
 
