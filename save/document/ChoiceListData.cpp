@@ -34,6 +34,8 @@ const std::array<s9::ValueName, 4> kForceDelegationRows = {
 const std::array<s9::ValueName, 4> kForceTargetTypeRows = {
     {{0, "无关"}, {1, "势力"}, {4, "地域"}, {5, "城市"}}};
 
+const std::array<s9::ValueName, 2> kOfficerSexRows = {{{0, "男"}, {1, "女"}}};
+
 const std::array<s9::ValueName, 3> kTreasureUnearthedRows = {
     {{0, "未知"}, {1, "未出土"}, {2, "出土"}}};
 

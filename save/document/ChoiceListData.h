@@ -21,6 +21,8 @@ extern const std::array<s9::ValueName, 3> kCityMerchantRows;
 extern const std::array<s9::ValueName, 2> kForceControlRows;
 extern const std::array<s9::ValueName, 4> kForceDelegationRows;
 extern const std::array<s9::ValueName, 4> kForceTargetTypeRows;
+// The officers page's sex words, by the sex bit.
+extern const std::array<s9::ValueName, 2> kOfficerSexRows;
 // The treasures page's unearthed list.
 extern const std::array<s9::ValueName, 3> kTreasureUnearthedRows;
 

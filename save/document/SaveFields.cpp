@@ -29,7 +29,6 @@ std::span<const ValueName> FromTable() {
 constexpr ValueName kPlaceStates[] = {{1, "正常"}, {2, "交战"}, {3, "陷住"}, {6, "混乱"}};
 constexpr ValueName kAllianceStates[] = {
     {0, "无关"}, {1, "普通盟友"}, {3, "联盟盟主"}, {4, "联盟目标"}};
-constexpr ValueName kSexes[] = {{0, "男"}, {1, "女"}};
 
 // Entries first..last of a name table name their own numbers; `none` names 255.
 std::vector<ValueName> TableRun(const NameTable& table, std::size_t first, std::size_t last,
@@ -221,7 +220,7 @@ std::span<const ValueName> UnearthedValues() {
   return data::kTreasureUnearthedRows;
 }
 std::span<const ValueName> SexValues() {
-  return kSexes;
+  return data::kOfficerSexRows;
 }
 std::span<const ValueName> UnitKindValues() {
   return data::kUnitKindRows;
