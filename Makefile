@@ -5,6 +5,7 @@
 #   make fuzz            run each fuzz target for a bounded time
 #   make fuzz-ci         replay every fuzz corpus and fuzz each target for 30 s
 #   make fuzz-coverage   replay the corpora with source coverage, list unreached page code
+#   make fuzz-merge      minimise the fuzz corpora into the one kept in fuzz/seeds/
 #   make test-sanitize   the test suite under AddressSanitizer and UBSan
 #   make windows         cross-build the Windows programs and dist/Scenwright-Savewright-win64.zip
 #   make test-windows    the Windows build's tests under Wine
@@ -35,7 +36,7 @@ WINDOWS_BUILD ?= build-windows
 
 
 .PHONY: windows-deps windows-configure windows test-windows bench-windows
-.PHONY: all deps fuzz-deps configure build test run bench fuzz fuzz-build fuzz-ci fuzz-coverage test-sanitize install package format regen-tables regen-cp936 regen-big5 regen-pictures regen-sample regen-icons
+.PHONY: all deps fuzz-deps configure build test run bench fuzz fuzz-build fuzz-ci fuzz-coverage fuzz-merge test-sanitize install package format regen-tables regen-cp936 regen-big5 regen-pictures regen-sample regen-icons
 
 all: build
 
@@ -93,6 +94,11 @@ fuzz: fuzz-build
 fuzz-ci: fuzz-build
 	@FUZZ_SECONDS=30 FUZZ_JOBS=4 ./fuzz/run.sh build-fuzz
 
+# The corpus each run grew, with the one kept in the tree, merged back into
+# fuzz/seeds/TARGET/ (smallest inputs first), for CI to replay.
+fuzz-merge: fuzz-build
+	@./fuzz/merge.sh build-fuzz
+
 fuzz-coverage: fuzz-deps
 	@cmake -S . -B build-fuzz-coverage $(FUZZ_CMAKE) -DWRIGHT_FUZZ_COVERAGE=ON >/dev/null
 	@cmake --build build-fuzz-coverage -j $(JOBS) --target wright_fuzz
@@ -142,10 +148,15 @@ regen-pictures: configure
 	@cmake --build $(BUILD) --target picgen
 	@$(BUILD)/tools/gen/pictures/picgen .
 
-# The icons the desktop shows are the programs' letter tiles, rendered and committed.
+# The icons the desktop shows are the programs' letter tiles, rendered and committed;
+# the Windows programs carry them packed into one .ico each (ImageMagick).
 regen-icons: configure
 	@cmake --build $(BUILD) --target icongen
 	@$(BUILD)/tools/gen/icons/icongen .
+	@for program in scenwright savewright; do \
+	  convert $$(for size in 16 24 32 48 64 256; do echo packaging/icons/$${size}x$${size}/$$program.png; done) \
+	    apps/windows/$$(echo $$program | sed 's/^./\u&/').ico; \
+	done
 
 # The sample scenario comes from the same builder the tests use.
 regen-sample: configure

@@ -82,6 +82,11 @@ class ReadOnlyFile {
 // when given, receives what the file was as it was read.
 std::optional<Bytes> ReadFileBounded(const std::string& path, std::size_t cap,
                                      FileError* error = nullptr, FileIdentity* identity = nullptr);
+// The same into `into`, whose storage is reused (a reader of the same file
+// again and again saves an allocation each time); false on failure, when
+// what `into` holds is unspecified.
+bool ReadFileBoundedInto(const std::string& path, std::size_t cap, Bytes& into,
+                         FileError* error = nullptr, FileIdentity* identity = nullptr);
 
 // For tools and tests: the same with a cap no file of this program reaches.
 inline constexpr std::size_t kToolReadCap = std::size_t{256} << 20;

@@ -275,18 +275,25 @@ std::optional<std::size_t> ReadOnlyFile::ReadAt(std::uint64_t offset, std::size_
 
 std::optional<Bytes> ReadFileBounded(const std::string& path, std::size_t cap, FileError* error,
                                      FileIdentity* identity) {
+  Bytes bytes;
+  if (!ReadFileBoundedInto(path, cap, bytes, error, identity)) return std::nullopt;
+  return bytes;
+}
+
+bool ReadFileBoundedInto(const std::string& path, std::size_t cap, Bytes& bytes, FileError* error,
+                         FileIdentity* identity) {
   struct stat st {};
   const int fd = OpenRegular(path, st, error);
-  if (fd < 0) return std::nullopt;
+  if (fd < 0) return false;
   const FileError tooLarge{"the file is larger than " + std::to_string(cap) + " bytes",
                            FileProblem::TooLarge};
   if (static_cast<std::uint64_t>(st.st_size) > cap) {
     ::close(fd);
     Report(error, tooLarge);
-    return std::nullopt;
+    return false;
   }
   // One byte more than the cap is asked for, to see a file that grew.
-  Bytes bytes(static_cast<std::size_t>(st.st_size) + 1);
+  bytes.resize(static_cast<std::size_t>(st.st_size) + 1);
   std::size_t got = 0;
   for (;;) {
     if (got == bytes.size()) {
@@ -298,7 +305,7 @@ std::optional<Bytes> ReadFileBounded(const std::string& path, std::size_t cap, F
       if (errno == EINTR) continue;
       Report(error, FileError{std::strerror(errno), FileProblem::ReadFailed});
       ::close(fd);
-      return std::nullopt;
+      return false;
     }
     if (n == 0) break;
     got += static_cast<std::size_t>(n);
@@ -306,12 +313,12 @@ std::optional<Bytes> ReadFileBounded(const std::string& path, std::size_t cap, F
   if (got > cap) {
     ::close(fd);
     Report(error, tooLarge);
-    return std::nullopt;
+    return false;
   }
   if (identity && ::fstat(fd, &st) == 0) *identity = IdentityOf(st);
   ::close(fd);
   bytes.resize(got);
-  return bytes;
+  return true;
 }
 
 std::optional<FileError> WriteFileSafely(const std::string& requested, ConstByteSpan bytes,

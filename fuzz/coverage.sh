@@ -2,7 +2,8 @@
 # Replays every target's corpus in a coverage build and lists the page
 # functions (handlers and their helpers) no input reached.
 #   fuzz/coverage.sh COVERAGE_BUILD FUZZ_BUILD
-# The corpora are FUZZ_BUILD/fuzz-corpus/TARGET and the seeds; the report
+# The corpora are the seeds, the corpus kept in fuzz/seeds/TARGET and
+# FUZZ_BUILD/fuzz-corpus/TARGET; the report
 # goes to COVERAGE_BUILD/fuzz-coverage/ (summary.txt, unreached.txt). Each
 # unreached function is printed with its reason from fuzz/unreached.txt, or
 # "NO REASON"; the script exits 1 when any has none.
@@ -22,6 +23,7 @@ objects=()
 for t in "$bin"/*_fuzz; do
   name=$(basename "$t")
   dirs=("$out/seeds/$name")
+  [ -d "$here/seeds/$name" ] && dirs+=("$here/seeds/$name")
   [ -d "$fuzz/fuzz-corpus/$name" ] && dirs+=("$fuzz/fuzz-corpus/$name")
   # -runs=0 runs every input once and stops.
   # In a scratch folder, as fuzz/run.sh runs them.

@@ -19,7 +19,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
 
   auto form = std::make_unique<scenwright::TForm1>(services);
   renderer->Window(*form);
-  renderer->Window(form->AboutBox());
+  // The about box is built once the main window has painted.
+  renderer->WindowLater(form->AboutBox());
   // The program ends with its main window (Exit, the close box, a failed
   // size check on open).
   form->Show();

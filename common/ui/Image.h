@@ -44,6 +44,8 @@ class ImageList {
   void AddIndexedLater(std::function<void(std::uint8_t* indices)> read,
                        std::shared_ptr<const Palette> palette);
   void Clear() { images_.clear(); }
+  // Room for `count` pictures in all, for a caller about to add many.
+  void Reserve(int count) { images_.reserve(static_cast<std::size_t>(count)); }
   // The picture at `index` in RGB, or nullopt when there is none.
   std::optional<Picture> At(int index) const;
 

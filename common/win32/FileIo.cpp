@@ -227,28 +227,35 @@ std::optional<std::size_t> ReadOnlyFile::ReadAt(std::uint64_t offset, std::size_
 
 std::optional<Bytes> ReadFileBounded(const std::string& path, std::size_t cap, FileError* error,
                                      FileIdentity* identity) {
+  Bytes bytes;
+  if (!ReadFileBoundedInto(path, cap, bytes, error, identity)) return std::nullopt;
+  return bytes;
+}
+
+bool ReadFileBoundedInto(const std::string& path, std::size_t cap, Bytes& bytes, FileError* error,
+                         FileIdentity* identity) {
   FileIdentity read;
   HANDLE file = OpenRegular(path, read, error);
-  if (file == INVALID_HANDLE_VALUE) return std::nullopt;
+  if (file == INVALID_HANDLE_VALUE) return false;
   const FileError tooLarge{"the file is larger than " + std::to_string(cap) + " bytes",
                            FileProblem::TooLarge};
   if (read.size > cap) {
     CloseHandle(file);
     Report(error, tooLarge);
-    return std::nullopt;
+    return false;
   }
   // One byte more than the cap is asked for, to see a file that grew.
-  Bytes bytes(static_cast<std::size_t>(read.size) + 1);
+  bytes.resize(static_cast<std::size_t>(read.size) + 1);
   std::optional<std::size_t> got = ReadFrom(file, 0, bytes.size(), bytes.data(), error);
   CloseHandle(file);
-  if (!got) return std::nullopt;
+  if (!got) return false;
   if (*got > cap) {
     Report(error, tooLarge);
-    return std::nullopt;
+    return false;
   }
   bytes.resize(*got);
   if (identity) *identity = read;
-  return bytes;
+  return true;
 }
 
 std::optional<FileError> WriteFileSafely(const std::string& requested, ConstByteSpan bytes,

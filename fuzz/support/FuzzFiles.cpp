@@ -48,7 +48,9 @@ std::string FuzzPath(const std::string& name) {
 }
 
 void WriteFuzzFile(const std::string& path, s9::ConstByteSpan bytes) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  // Written over the old bytes and cut after: a file rewritten case after
+  // case keeps its pages instead of freeing and clearing them each time.
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
   if (fd < 0) Finding("cannot write the fuzz file " + path);
   std::size_t done = 0;
   while (done < bytes.size()) {
@@ -56,6 +58,8 @@ void WriteFuzzFile(const std::string& path, s9::ConstByteSpan bytes) {
     if (n <= 0) Finding("cannot write the fuzz file " + path);
     done += static_cast<std::size_t>(n);
   }
+  if (::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0)
+    Finding("cannot write the fuzz file " + path);
   ::close(fd);
 }
 

@@ -31,11 +31,15 @@ inline std::uint64_t Seed(FuzzInput& input) {
 }
 
 // `size` random bytes over `bytes` from `first` on (to its end at most).
+// The words go out 4 KB at a time: a checked copy per word took half of a
+// scenario target's case.
 inline void FillRandom(s9::Bytes& bytes, std::size_t first, std::size_t size, SplitMix& random) {
   const std::size_t end = first + size < bytes.size() ? first + size : bytes.size();
-  for (std::size_t at = first; at < end; at += 8) {
-    const std::uint64_t word = random.Next();
-    std::memcpy(bytes.data() + at, &word, end - at < 8 ? end - at : 8);
+  std::uint64_t words[512];
+  for (std::size_t at = first; at < end; at += sizeof words) {
+    const std::size_t n = end - at < sizeof words ? end - at : sizeof words;
+    for (std::size_t w = 0; w * 8 < n; ++w) words[w] = random.Next();
+    std::memcpy(bytes.data() + at, words, n);
   }
 }
 

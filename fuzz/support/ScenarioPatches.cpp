@@ -65,13 +65,21 @@ std::size_t PickReadOffset(FuzzInput& input) {
   return first + input.Below(static_cast<std::uint32_t>(size));
 }
 
-void PatchScenario(s9::Bytes& file, FuzzInput& input) {
+void PatchScenario(s9::Bytes& file, FuzzInput& input, std::vector<std::size_t>& touched) {
   while (!input.Empty()) {
     std::size_t at = PickReadOffset(input);
     const int count = 1 + input.Below(8);
     // A patch may run on past its block; it stops at the end of the file.
-    for (int i = 0; i < count && at < file.size(); ++i, ++at) file[at] = input.Byte();
+    for (int i = 0; i < count && at < file.size(); ++i, ++at) {
+      file[at] = input.Byte();
+      touched.push_back(at);
+    }
   }
+}
+
+void PatchScenario(s9::Bytes& file, FuzzInput& input) {
+  std::vector<std::size_t> touched;
+  PatchScenario(file, input, touched);
 }
 
 }  // namespace fuzz

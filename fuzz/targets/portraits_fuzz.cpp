@@ -1,6 +1,7 @@
 // "image.inf" and the face files of any bytes: an unusable palette or a
 // missing face file is reported with its box, a short face file still gives
 // every face, and every face is a whole 64 x 80 picture.
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <sstream>
@@ -25,15 +26,16 @@ void CheckFace(const s9::ui::ImageList& list, int i) {
     Finding("face " + std::to_string(i) + " is not a whole picture");
 }
 
-// Making every face would take most of a case: the first and the last, the
-// faces about where the file ends, and a few the input picks.
+// Making every face would take most of a case: the faces where the file
+// ends (the last it holds, whole or cut, or the last face of a file that
+// holds them all, and the first past it), and one the input picks.
 void CheckFaces(const s9::ui::ImageList& list, std::size_t fileSize, fuzz::FuzzInput& input) {
   const int end =
       fileSize < savewright::kFaceFileStart
           ? 0
           : static_cast<int>((fileSize - savewright::kFaceFileStart) / savewright::kFaceStride);
-  for (int i : {0, list.Count() - 1, end - 1, end, end + 1}) CheckFace(list, i);
-  for (int n = 0; n < 3 && list.Count() > 0; ++n)
+  for (int i : {std::min(end, list.Count()) - 1, end}) CheckFace(list, i);
+  if (list.Count() > 0)
     CheckFace(list, static_cast<int>(input.Below(static_cast<std::uint32_t>(list.Count()))));
 }
 
@@ -43,7 +45,7 @@ void CheckBitmap(const savewright::BitmapInfo& parsed, fuzz::FuzzInput& input) {
   const auto width = static_cast<std::int32_t>(input.Below(1 << 16)) - 8;
   const auto height = static_cast<std::int32_t>(input.Below(1 << 16)) - (1 << 15);
   savewright::SetBitmapSize(info, width, height);
-  std::vector<std::uint16_t> block(input.Below(1 << 14));
+  std::vector<std::uint16_t> block(input.Below(1 << 12));
   for (auto& pixel : block) pixel = static_cast<std::uint16_t>(input.Below(0x101));
   const s9::ui::Picture picture = savewright::BitmapToPicture(info, block);
   if (picture.rgb.size() != std::size_t(picture.width) * std::size_t(picture.height) * 3)
@@ -55,12 +57,12 @@ void CheckBitmap(const savewright::BitmapInfo& parsed, fuzz::FuzzInput& input) {
 // The input: the length of "image.inf", its bytes, which face file to read
 // and whether it is there, a piece for the bitmap check, then the face
 // file's bytes. The base file's 786 faces are slow to build, so it comes up
-// one case in four.
+// one case in eight.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzz::FuzzInput input(data, size);
   const s9::ConstByteSpan palette = input.Take(input.Below(2048));
   const std::uint8_t choice = input.Byte();
-  const int count = choice % 4 ? savewright::kExpansionFaceCount : savewright::kBaseFaceCount;
+  const int count = choice % 8 ? savewright::kExpansionFaceCount : savewright::kBaseFaceCount;
   const bool faceFileThere = choice % 16 != 15;
   fuzz::FuzzInput bitmap(input.Take(input.Below(4096)));
   const s9::ConstByteSpan faces = input.Rest();

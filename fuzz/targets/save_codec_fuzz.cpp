@@ -44,24 +44,30 @@ bool SameDocument(const SaveDocument& a, const SaveDocument& b) {
   return true;
 }
 
-// The document starts each case as Previous(); it is kept across cases so
-// its storage is reused.
+// Two documents kept from case to case: the one a refused file meets,
+// always as Previous(), and the one that takes what loads. The second needs
+// no reset: what it held before is no part of what a load writes back.
 void CheckFile(s9::ConstByteSpan file) {
-  static SaveDocument document;
+  static SaveDocument pristine = Previous();
+  static SaveDocument document = Previous();
+  static s9::Bytes written;
+  const bool refused = savewright::SaveFileFault(file).has_value();
   const bool rightSize =
       file.size() == savewright::kBaseFileSize || file.size() == savewright::kExtendedFileSize;
-  document = Previous();
-  if (!document.LoadFromBytes(file, "fuzz")) {
-    if (!SameDocument(document, Previous())) Finding("a refused file changed the document");
+  if (refused) {
+    if (pristine.LoadFromBytes(file, "fuzz")) Finding("a file with a fault loaded");
+    if (!SameDocument(pristine, Previous())) Finding("a refused file changed the document");
     return;
   }
+  if (!document.LoadFromBytes(file, "fuzz")) Finding("a file without a fault was refused");
   if (!rightSize) Finding("a file of neither size loaded");
   const SaveVariant expected =
       file.size() == savewright::kBaseFileSize ? SaveVariant::Base : SaveVariant::Extended;
-  if (document.Variant() != expected) Finding("the variant does not follow the size");
+  if (document.Variant() != expected || document.Path() != "fuzz")
+    Finding("the variant does not follow the size, or the path was not taken");
 
   // Written back byte for byte, so it also loads back to the same bytes.
-  const s9::Bytes written = document.SaveToBytes();
+  document.SaveToBytes(written);
   if (written.size() != file.size() || !std::equal(written.begin(), written.end(), file.begin()))
     Finding("a loaded file does not write back byte for byte");
 }
@@ -69,15 +75,18 @@ void CheckFile(s9::ConstByteSpan file) {
 // A file of exactly `size` bytes: the input, then zeros (in a buffer kept
 // from case to case).
 void Fit(s9::ConstByteSpan input, std::size_t size, s9::Bytes& file) {
-  file.assign(size, 0);
-  std::memcpy(file.data(), input.data(), std::min(size, input.size()));
+  file.resize(size);
+  const std::size_t kept = std::min(size, input.size());
+  std::memcpy(file.data(), input.data(), kept);
+  std::memset(file.data() + kept, 0, size - kept);
 }
 
 void CheckThroughFiles(s9::ConstByteSpan file) {
+  static SaveDocument fromFile, fromBytes;
   const std::string path = fuzz::FuzzPath("D_Sav01.S9");
   fuzz::WriteFuzzFile(path, file);
-  SaveDocument fromFile = Previous();
-  SaveDocument fromBytes = Previous();
+  fromFile = Previous();
+  fromBytes = Previous();
   const bool loaded = fromFile.Load(path);
   if (loaded != fromBytes.LoadFromBytes(file, path)) Finding("Load and LoadFromBytes disagree");
   if (!loaded) return;
@@ -102,10 +111,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (pick % 3 == 2) fuzz::BalanceSections(fitted);
     CheckFile(fitted);
   }
-  // The path through the file system (a safe write, two loads), for one
-  // case in sixty-four.
-  if (size > 1 && data[0] % 64 == 0) {
-    const bool base = data[1] % 2 == 0;
+  // The path through the file system (a safe write, two loads), one case
+  // in sixty-four, by count: the bytes of a corpus of saves hardly change
+  // from case to case, so any choice by them would take that path in every
+  // case or in none. The first case takes it, so a finding there replays
+  // from its one input.
+  static unsigned cases = 0;
+  if (size > 1 && cases++ % 64 == 0) {
+    const bool base = data[size / 2] % 2 == 0;
     static s9::Bytes fitted;
     Fit(input, base ? savewright::kBaseFileSize : savewright::kExtendedFileSize, fitted);
     CheckThroughFiles(fitted);

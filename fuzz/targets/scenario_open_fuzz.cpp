@@ -1,21 +1,29 @@
-// Scenario files of any bytes, opened through the main window as a person
-// opens them: a file of the wrong size is refused with its message, any
-// file of the right size fills every page without touching the document,
-// and reload and save keep every byte no command changes.
+// Scenario files of any bytes, read and written as the editor's file
+// commands do: the reader gives any file up to a scenario's size whole (a
+// longer one reads as empty, for its size to refuse), a reload takes the
+// file as it changed behind the editor, and a save (over the file however
+// it changed) writes exactly the document, which differs from what was
+// read only in the header's owner table. How the pages fill from such bytes is the person fuzzer's
+// (scenwright_ui): a case here stays at the files, so thousands run a
+// second. The window's own answers to the wrong sizes are pinned by the
+// window's scripts.
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdint>
 #include <cstring>
-#include <memory>
-#include <sstream>
+#include <vector>
 
-#include "common/FileIo.h"
-#include "common/ui/ScriptedServices.h"
 #include "fuzz/support/FuzzFiles.h"
 #include "fuzz/support/FuzzInput.h"
 #include "fuzz/support/RandomBytes.h"
 #include "fuzz/support/ScenarioPatches.h"
+#include "scenario/document/ScenarioDocument.h"
 #include "scenario/document/ScenarioFields.h"
 #include "scenario/document/ScenarioLayout.h"
-#include "scenario/pages/MainForm.h"
+#include "scenario/document/TableFills.h"
 #include "tools/fixtures/ScenarioFileBuilder.h"
 #include "tools/fixtures/ScenarioSample.h"
 
@@ -23,6 +31,8 @@ namespace {
 
 using fuzz::Finding;
 using scenwright::kScenarioFileSize;
+using scenwright::ScenarioDocument;
+using LoadStatus = ScenarioDocument::LoadStatus;
 
 const s9::Bytes& Sample() {
   static const s9::Bytes sample = scenwright::fixtures::SampleScenario().Bytes();
@@ -41,92 +51,197 @@ bool SameOutsideOwners(const s9::Bytes& a, const s9::Bytes& b) {
          std::memcmp(a.data() + end, b.data() + end, a.size() - end) == 0;
 }
 
-// The main window, built once and kept while it stays open: a refused
-// file closes it, and the next case builds it again.
-struct Window {
-  std::ostringstream log;
-  s9::ui::ScriptedServices services{log};
-  std::unique_ptr<scenwright::TForm1> form;
+// Whether the file at `path` holds exactly `bytes`, compared in place: a
+// read into a fresh buffer would cost more than the rest of the case.
+bool FileHolds(const std::string& path, const s9::Bytes& bytes) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st {};
+  bool same = ::fstat(fd, &st) == 0 && static_cast<std::size_t>(st.st_size) == bytes.size();
+  if (same && !bytes.empty()) {
+    void* map = ::mmap(nullptr, bytes.size(), PROT_READ, MAP_PRIVATE, fd, 0);
+    same = map != MAP_FAILED && std::memcmp(map, bytes.data(), bytes.size()) == 0;
+    if (map != MAP_FAILED) ::munmap(map, bytes.size());
+  }
+  ::close(fd);
+  return same;
+}
+
+// What the reader must give of `file`: the whole of it, or nothing when it
+// is longer than a scenario.
+bool ReadAsExpected(const s9::Bytes& read, const s9::Bytes& file) {
+  return file.size() > kScenarioFileSize ? read.empty() : read == file;
+}
+
+// The document and the tables the editor keeps, and buffers of a whole
+// file's size, all kept from case to case: a fresh buffer of that size
+// costs more than the rest of a case.
+struct Editor {
+  ScenarioDocument document;
+  scenwright::ScenarioTables tables;
+  s9::Bytes reread;  // where a read goes before it becomes the document
+  s9::Bytes spare;   // the document's old buffer while a load replaces it
+  s9::Bytes changed;
+  Editor() { scenwright::LoadCatalogueNames(tables); }
+  // The tables the save's owner table is made from, as the pages fill them.
+  void Fill() {
+    scenwright::FillForceIndex(document, tables);
+    scenwright::FillCityIndex(document, tables);
+  }
+  s9::Bytes& Reread() {
+    if (reread.capacity() < spare.capacity()) reread.swap(spare);
+    return reread;
+  }
 };
 
-scenwright::TForm1& LiveForm(Window& window) {
-  if (!window.form || window.form->Closed()) {
-    window.form.reset();
-    window.form = std::make_unique<scenwright::TForm1>(window.services);
+// A save: the owner table from the tables, then exactly the document on disk.
+void SaveAndCheck(Editor& editor, const std::string& path, const s9::Bytes& read) {
+  ScenarioDocument& document = editor.document;
+  editor.Fill();
+  scenwright::SyncCityOwners(document, editor.tables);
+  if (const auto failure = document.WriteScenarioFile()) Finding("save failed: " + failure->reason);
+  if (!SameOutsideOwners(document.Buffer(), read)) Finding("save changed bytes it does not own");
+  if (!FileHolds(path, document.Buffer())) Finding("the saved file is not the document");
+  if (document.ChangedOnDisk()) Finding("the file just saved counts as changed behind the editor");
+}
+
+// Opens `file` as the editor's Open does. A file of a scenario's size is
+// read as a reload reads it (into a buffer kept from case to case, the
+// same read with the same outcome), any other through the load itself.
+void Open(Editor& editor, const std::string& path, const s9::Bytes& file) {
+  ScenarioDocument& document = editor.document;
+  document.SetOpenedPath(path);
+  if (file.size() != kScenarioFileSize) {
+    if (document.Buffer().capacity() > editor.spare.capacity())
+      editor.spare.swap(document.MutableBuffer());
+    if (document.LoadScenarioFile().status != LoadStatus::Loaded)
+      Finding("a file that is there did not load");
+  } else {
+    s9::FileIdentity identity;
+    s9::Bytes& into = editor.Reread();
+    if (document.ReadScenarioFile(into, &identity).status != LoadStatus::Loaded)
+      Finding("a file that is there did not load");
+    document.MutableBuffer().swap(into);
+    document.NoteRead(identity);
   }
-  window.log.str("");
-  return *window.form;
+  if (!ReadAsExpected(document.Buffer(), file))
+    Finding("the reader gave other bytes than the file of " + std::to_string(file.size()));
 }
 
 void OpenAndUse(const s9::Bytes& file, fuzz::FuzzInput& input) {
-  static Window window;
+  static Editor editor;
+  static const s9::Bytes none;
+  ScenarioDocument& document = editor.document;
   const std::string path = fuzz::FuzzPath("D_Sce001.s9");
   fuzz::WriteFuzzFile(path, file);
-  scenwright::TForm1& form = LiveForm(window);
-  std::ostringstream& log = window.log;
-  window.services.QueueOpen(path);
-  form.Open1Click();
+  Open(editor, path, file);
+  if (!document.Usable()) return;
+  if (document.ChangedOnDisk()) Finding("the file just read counts as changed behind the editor");
 
-  if (file.size() != kScenarioFileSize) {
-    if (!form.Closed() || log.str() != "box 错误 | 错误：剧本文件无效或已损坏。\n")
-      Finding("a file of " + std::to_string(file.size()) + " bytes was not refused: " + log.str());
-    return;
-  }
-  if (form.Closed() || !form.Document().Usable()) Finding("a full-size file did not open");
-  if (form.Document().Buffer() != file) Finding("filling the pages changed the document");
-
-  // The file changes behind the editor's back, then Reload and Save (or
-  // Save alone, one case in four).
+  // The file changes behind the editor's back (cut or grown, patched, or
+  // removed, or stays), then Reload, or Save over it.
   const std::uint8_t change = input.Byte();
-  s9::Bytes changed = file;
-  if (change % 4 == 1) changed.resize(input.Below(kScenarioFileSize + 2));
-  if (change % 4 == 2) fuzz::PatchScenario(changed, input);
-  if (change % 4 == 3) {
+  const bool removed = change % 4 == 3;
+  const s9::Bytes* now = &file;
+  if (change % 4 == 1) {
+    // Cut or grown by truncation, which fills with zeros as the resize does.
+    editor.changed = file;
+    editor.changed.resize(input.Below(kScenarioFileSize + 2));
+    if (::truncate(path.c_str(), static_cast<off_t>(editor.changed.size())) != 0)
+      Finding("cannot cut the fuzz file");
+    now = &editor.changed;
+  } else if (change % 4 == 2) {
+    editor.changed = file;
+    fuzz::PatchScenario(editor.changed, input);
+    fuzz::WriteFuzzFile(path, editor.changed);
+    now = &editor.changed;
+  } else if (removed) {
     std::remove(path.c_str());
-  } else {
-    fuzz::WriteFuzzFile(path, changed);
+    now = &none;
   }
-  const bool reloads = change % 4 != 3 && changed.size() == kScenarioFileSize;
-  // The file changed behind the editor: its question is answered Yes, so
-  // the save writes and its bytes can be checked.
-  window.services.QueueMessageAnswer(s9::ui::kIdYes);
-  if (change % 4 == 0 && change & 0x10) {
-    form.Save1Click();
-    window.services.ClearAnswers();
-    const auto saved = s9::ReadWholeFile(path);
-    if (!saved || !SameOutsideOwners(*saved, file)) Finding("save changed bytes it does not own");
+  // A change of size or a removal always shows; a rewrite of the same size
+  // may fall within the file system's clock tick.
+  if ((removed || now->size() != file.size()) && !document.ChangedOnDisk())
+    Finding("a file changed behind the editor does not count as changed");
+  // A save writes a new file and fills the tables: three times a reload's
+  // cost, so one case in four.
+  if ((change & 0x30) == 0x30) {
+    SaveAndCheck(editor, path, file);
     return;
   }
-  form.Reload1Click();
-  const s9::Bytes& expected = reloads ? changed : file;
-  if (form.Document().Buffer() != expected)
-    Finding(reloads ? "reload did not read the file" : "a refused reload changed the document");
 
-  form.Save1Click();
-  window.services.ClearAnswers();
-  const auto saved = s9::ReadWholeFile(path);
-  if (!saved || !SameOutsideOwners(*saved, expected)) Finding("save changed bytes it does not own");
-  if (*saved != form.Document().Buffer()) Finding("the saved file is not the document");
+  // A reload of the file as it was read is the open again.
+  if (change % 4 == 0) return;
+  // A reload reads first and takes only a whole scenario.
+  s9::FileIdentity identity;
+  s9::Bytes& reread = editor.Reread();
+  const LoadStatus status = document.ReadScenarioFile(reread, &identity).status;
+  if (status != (removed ? LoadStatus::Missing : LoadStatus::Loaded))
+    Finding("a reload read a file that is there as missing, or the reverse");
+  if (!ReadAsExpected(reread, *now)) Finding("a reload read other bytes than the file");
+  if (reread.size() == kScenarioFileSize) {
+    document.MutableBuffer().swap(reread);
+    document.NoteRead(identity);
+    if (document.ChangedOnDisk()) Finding("the file just reloaded counts as changed");
+  }
 }
+
+// The scenario a case starts from, kept from case to case: the same base
+// as the last case's only has its patched bytes put back.
+class CaseFile {
+ public:
+  const s9::Bytes& Raw(s9::ConstByteSpan bytes) {
+    file_.assign(bytes.begin(), bytes.end());
+    base_ = nullptr;
+    return file_;
+  }
+  const s9::Bytes& Random(fuzz::FuzzInput& input) {
+    file_.resize(kScenarioFileSize);
+    fuzz::SplitMix random(fuzz::Seed(input));
+    fuzz::FillRandom(file_, 0, kScenarioFileSize, random);
+    base_ = nullptr;
+    return file_;
+  }
+  const s9::Bytes& Over(const s9::Bytes& base) {
+    if (base_ == &base) {
+      for (std::size_t at : touched_) file_[at] = base[at];
+    } else {
+      file_ = base;
+      base_ = &base;
+    }
+    touched_.clear();
+    return file_;
+  }
+  const s9::Bytes& Patch(fuzz::FuzzInput& patches) {
+    fuzz::PatchScenario(file_, patches, touched_);
+    return file_;
+  }
+
+ private:
+  s9::Bytes file_;
+  const s9::Bytes* base_ = nullptr;  // what file_ holds under its patches
+  std::vector<std::size_t> touched_;
+};
 
 }  // namespace
 
-// The first byte picks the case: the rest as the whole file (any size), or
-// patches over the sample, the neutral scenario or wholly random bytes.
+// The first byte picks the case: the rest as the whole file (any size, one
+// case in four), or patches over the sample, the neutral scenario or wholly
+// random bytes.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static CaseFile file;
   fuzz::FuzzInput input(data, size);
   const std::uint8_t mode = input.Byte();
-  if (mode % 8 == 0) {
+  if (mode % 4 == 0) {
     fuzz::FuzzInput none(nullptr, 0);
-    const s9::ConstByteSpan rest = input.Rest();
-    OpenAndUse(s9::Bytes(rest.begin(), rest.end()), none);
+    OpenAndUse(file.Raw(input.Rest()), none);
     return 0;
   }
-  s9::Bytes file = mode % 4 == 3 ? fuzz::RandomBytes(kScenarioFileSize, input)
-                   : mode % 2    ? Sample()
-                                 : Neutral();
+  if (mode % 4 == 3)
+    file.Random(input);
+  else
+    file.Over(mode % 2 ? Sample() : Neutral());
   fuzz::FuzzInput patches(input.Take(input.Below(512)));
-  fuzz::PatchScenario(file, patches);
-  OpenAndUse(file, input);
+  OpenAndUse(file.Patch(patches), input);
   return 0;
 }

@@ -47,9 +47,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!read || read->size() != kept || !std::equal(read->begin(), read->end(), data))
     Finding("the file read is not its first 2,524 bytes");
 
-  // Kept from case to case, so its storage is reused.
-  static SaveDocument document;
-  document = Before();
+  // Kept from case to case: each case ends with the document as Before()
+  // again (the checks below see every other area unchanged).
+  static SaveDocument document = Before();
   const int imported = savewright::ImportNewTreasures(document, *read);
   const int whole = kept < kSignature
                         ? 0
@@ -95,6 +95,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Finding("record " + std::to_string(r) + " byte " + std::to_string(i) +
                 " does not export as imported");
     }
+  }
+  for (SaveArea area : {SaveArea::Treasures, SaveArea::NewTreasures}) {
+    const auto was = Before().Area(area);
+    std::copy(was.begin(), was.end(), document.Area(area).begin());
   }
   return 0;
 }

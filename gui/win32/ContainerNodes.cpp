@@ -85,6 +85,29 @@ void FitTabs(HWND tabs) {
   TabCtrl_SetItemSize(tabs, (client.right - 4) / count, first.bottom - first.top);
 }
 
+// The themed pane is white where the system draws it (Wine, Windows 10), yet
+// the pages on it are dialog-coloured: what no page covers is filled in the
+// dialog colour after the control has painted, as the pages' own background.
+LRESULT CALLBACK PanePaint(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                           DWORD_PTR) {
+  const LRESULT result = DefSubclassProc(hwnd, message, wParam, lParam);
+  if (message == WM_PAINT) {
+    RECT pane{};
+    GetClientRect(hwnd, &pane);
+    TabCtrl_AdjustRect(hwnd, FALSE, &pane);
+    // Up to the pane's frame (its light left edge kept), which lies two or
+    // three pixels out from the display area.
+    pane.left -= 2;
+    pane.right += 2;
+    pane.bottom += 3;
+    if (HDC dc = GetDCEx(hwnd, nullptr, DCX_CACHE | DCX_CLIPCHILDREN | DCX_CLIPSIBLINGS)) {
+      FillRect(dc, &pane, GetSysColorBrush(COLOR_BTNFACE));
+      ReleaseDC(hwnd, dc);
+    }
+  }
+  return result;
+}
+
 // Both tab kinds are the system's tab control, which hosts the controls on it.
 class TabStripNode : public Node {
  public:
@@ -93,6 +116,7 @@ class TabStripNode : public Node {
     Make(WC_TABCONTROLW, kChild | WS_TABSTOP | TCS_TABS | TCS_SINGLELINE, host,
          WS_EX_CONTROLPARENT);
     RouteChildNotifications(hwnd_);
+    SetWindowSubclass(hwnd_, PanePaint, 4, 0);
   }
   HWND Host() override { return hwnd_; }
 };

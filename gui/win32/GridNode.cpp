@@ -10,6 +10,7 @@
 #include "common/win32/WideText.h"
 #include "gui/win32/Nodes.h"
 #include "gui/win32/Renderer.h"
+#include "gui/win32/ReportRows.h"
 
 namespace s9::win32gui {
 namespace {
@@ -20,8 +21,9 @@ class GridNode : public Node {
  public:
   using Node::Node;
   void Create(HWND host) override {
-    Make(WC_LISTVIEWW, kChild | WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS, host,
-         WS_EX_CLIENTEDGE);
+    Make(WC_LISTVIEWW,
+         kChild | WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_OWNERDRAWFIXED,
+         host, WS_EX_CLIENTEDGE);
     ListView_SetExtendedListViewStyle(
         hwnd_, LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER);
     RouteChildNotifications(hwnd_);
@@ -57,6 +59,15 @@ class GridNode : public Node {
     handled = false;
     return 0;
   }
+  bool DrawItem(DRAWITEMSTRUCT* item) override {
+    const int line = static_cast<int>(item->itemID);
+    static const std::vector<std::string> none;
+    const ui::Color color = Control().GetFont().color;
+    DrawReportRow(hwnd_, *item,
+                  line >= 0 && line < static_cast<int>(shown_.size()) ? shown_[line] : none, true,
+                  RGB((color >> 16) & 0xFF, (color >> 8) & 0xFF, color & 0xFF), true);
+    return true;
+  }
   void ChildCommand(HWND child, int code) override {
     if (child != editor_ || code != EN_CHANGE || editorRefreshing_) return;
     auto* grid = static_cast<ui::StringGrid*>(&Control());
@@ -91,6 +102,10 @@ class GridNode : public Node {
  protected:
   void Update() override {
     auto& grid = static_cast<ui::StringGrid&>(Control());
+    if (grid.DefaultRowHeight() != rowHeight_) {
+      rowHeight_ = grid.DefaultRowHeight();
+      SetReportRowHeight(hwnd_, rowHeight_);
+    }
     const int cols = grid.ColCount(), fixed = grid.FixedRows();
     if (cols != shownCols_) {
       while (Header_GetItemCount(ListView_GetHeader(hwnd_)) > 0) ListView_DeleteColumn(hwnd_, 0);
@@ -196,6 +211,7 @@ class GridNode : public Node {
   std::vector<std::vector<std::string>> shown_;
   HWND editor_ = nullptr;
   int editCol_ = -1, editRow_ = -1;
+  int rowHeight_ = 0;
   bool editorRefreshing_ = false;
 };
 

@@ -12,8 +12,10 @@
 #include "common/ui/ListBox.h"
 #include "common/ui/ListView.h"
 #include "common/win32/WideText.h"
+#include "gui/win32/LineMetrics.h"
 #include "gui/win32/Nodes.h"
 #include "gui/win32/Renderer.h"
+#include "gui/win32/ReportRows.h"
 
 namespace s9::win32gui {
 namespace {
@@ -21,11 +23,8 @@ namespace {
 constexpr DWORD kChild = WS_CHILD | WS_CLIPSIBLINGS;
 constexpr UINT kReadSelection = WM_APP + 7;
 
-int LineStep(HWND hwnd) {
-  HFONT font = reinterpret_cast<HFONT>(SendMessageW(hwnd, WM_GETFONT, 0, 0));
-  LOGFONTW description{};
-  if (!font || !GetObjectW(font, sizeof description, &description)) return 16;
-  return std::abs(description.lfHeight) + 4;
+const LineMetrics& ListLines(HWND hwnd) {
+  return FontLines(reinterpret_cast<HFONT>(SendMessageW(hwnd, WM_GETFONT, 0, 0)));
 }
 
 class ListBoxNode : public Node {
@@ -33,10 +32,44 @@ class ListBoxNode : public Node {
   using Node::Node;
   void Create(HWND host) override {
     auto& box = static_cast<ui::ListBox&>(Control());
+    // Drawn by the node, so its lines are spaced and their text placed as
+    // the described programs show them, whatever the font's cell.
     Make(L"LISTBOX",
          kChild | WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | LBS_USETABSTOPS |
-             (box.MultiSelect() ? LBS_EXTENDEDSEL : 0),
+             LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | (box.MultiSelect() ? LBS_EXTENDEDSEL : 0),
          host, WS_EX_CLIENTEDGE);
+  }
+  bool DrawItem(DRAWITEMSTRUCT* item) override {
+    HDC dc = item->hDC;
+    const RECT& line = item->rcItem;
+    if (item->itemAction == ODA_FOCUS) {
+      DrawFocusRect(dc, &line);
+      return true;
+    }
+    const int row = static_cast<int>(item->itemID);
+    const bool selected = (item->itemState & ODS_SELECTED) != 0;
+    const bool enabled = Control().Enabled();
+    FillRect(dc, &line, GetSysColorBrush(selected && enabled ? COLOR_HIGHLIGHT : COLOR_WINDOW));
+    if (row >= 0 && row < static_cast<int>(shown_.size())) {
+      HFONT font = reinterpret_cast<HFONT>(SendMessageW(hwnd_, WM_GETFONT, 0, 0));
+      HGDIOBJ old = font ? SelectObject(dc, font) : nullptr;
+      const ui::Color color = Control().GetFont().color;
+      SetTextColor(dc, !enabled   ? GetSysColor(COLOR_GRAYTEXT)
+                       : selected ? GetSysColor(COLOR_HIGHLIGHTTEXT)
+                                  : RGB((color >> 16) & 0xFF, (color >> 8) & 0xFF, color & 0xFF));
+      SetBkMode(dc, TRANSPARENT);
+      const LineMetrics& m = FontLines(font);
+      const std::wstring text = win32::Wide(shown_[row]);
+      const int saved = SaveDC(dc);
+      IntersectClipRect(dc, line.left, line.top, line.right, line.bottom);
+      // Tabs stop every eight average characters, as the list box's own do.
+      TabbedTextOutW(dc, line.left + 1, line.top + m.baseline - m.ascent, text.c_str(),
+                     static_cast<int>(text.size()), 0, nullptr, line.left);
+      RestoreDC(dc, saved);
+      if (old) SelectObject(dc, old);
+    }
+    if (item->itemState & ODS_FOCUS) DrawFocusRect(dc, &line);
+    return true;
   }
   void Command(int code) override {
     auto* box = static_cast<ui::ListBox*>(&Control());
@@ -53,9 +86,7 @@ class ListBoxNode : public Node {
  protected:
   void Update() override {
     auto& box = static_cast<ui::ListBox&>(Control());
-    // Lines two pixels apart more than the font's size, as the described
-    // programs space them.
-    const int line = LineStep(hwnd_);
+    const int line = ListLines(hwnd_).step;
     if (SendMessageW(hwnd_, LB_GETITEMHEIGHT, 0, 0) != line)
       SendMessageW(hwnd_, LB_SETITEMHEIGHT, 0, line);
     if (box.Items() != shown_) {
@@ -171,7 +202,7 @@ class ListViewNode : public Node {
   void Create(HWND host) override {
     auto& view = static_cast<ui::ListView&>(Control());
     Make(WC_LISTVIEWW,
-         kChild | WS_TABSTOP | LVS_REPORT | LVS_SHOWSELALWAYS |
+         kChild | WS_TABSTOP | LVS_REPORT | LVS_SHOWSELALWAYS | LVS_OWNERDRAWFIXED |
              (view.SingleSelection() ? LVS_SINGLESEL : 0),
          host, WS_EX_CLIENTEDGE);
     ListView_SetExtendedListViewStyle(
@@ -214,6 +245,18 @@ class ListViewNode : public Node {
     return 0;
   }
 
+  // Rows with grid lines, as the programs' report lists show them.
+  bool DrawItem(DRAWITEMSTRUCT* item) override {
+    auto& view = static_cast<ui::ListView&>(Control());
+    const int row = static_cast<int>(item->itemID);
+    static const std::vector<std::string> none;
+    const ui::Color color = view.GetFont().color;
+    DrawReportRow(
+        hwnd_, *item, row >= 0 && row < static_cast<int>(shown_.size()) ? shown_[row] : none,
+        view.FullRowSelect(), RGB((color >> 16) & 0xFF, (color >> 8) & 0xFF, color & 0xFF), true);
+    return true;
+  }
+
   void PersonMovedWithKeys() {
     if (!Alive()) return;
     auto* view = static_cast<ui::ListView*>(&Control());
@@ -227,6 +270,12 @@ class ListViewNode : public Node {
  protected:
   void Update() override {
     auto& view = static_cast<ui::ListView&>(Control());
+    // Rows two pixels taller than the lines of a list box.
+    const int rowHeight = ListLines(hwnd_).step + 2;
+    if (rowHeight != rowHeight_) {
+      rowHeight_ = rowHeight;
+      SetReportRowHeight(hwnd_, rowHeight);
+    }
     const auto& columns = view.Columns();
     if (columns.size() != shownColumns_) {
       while (Header_GetItemCount(ListView_GetHeader(hwnd_)) > 0) ListView_DeleteColumn(hwnd_, 0);
@@ -290,6 +339,7 @@ class ListViewNode : public Node {
 
   std::size_t shownColumns_ = 0;
   std::vector<std::vector<std::string>> shown_;
+  int rowHeight_ = 0;
 };
 
 }  // namespace

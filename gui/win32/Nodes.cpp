@@ -23,6 +23,14 @@ void RouteChildNotifications(HWND container) {
   SetWindowSubclass(container, ContainerProc, 1, 0);
 }
 
+HICON ProgramIcon(bool small, int resource) {
+  const int size = GetSystemMetrics(small ? SM_CXSMICON : SM_CXICON);
+  auto icon = static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(resource),
+                                            IMAGE_ICON, size, size, LR_SHARED));
+  if (!icon && resource != 1) return ProgramIcon(small, 1);
+  return icon ? icon : LoadIconW(nullptr, IDI_APPLICATION);
+}
+
 void RegisterNodeClasses() {
   RegisterFormClasses();
   RegisterPictureClasses();

@@ -24,6 +24,10 @@ std::unique_ptr<Node> MakeMenuNode(Renderer& renderer, ui::Control& control);
 void RegisterPictureClasses();
 void RegisterFormClasses();
 
+// The program's icon (resource `resource` of the .exe, else the system's
+// application icon) at the size the system shows large or small icons.
+HICON ProgramIcon(bool small, int resource = 1);
+
 // A native container: its children's notifications are routed like a host's.
 void RouteChildNotifications(HWND container);
 

@@ -10,6 +10,7 @@
 #include "common/ui/Menu.h"
 #include "gui/win32/Node.h"
 #include "gui/win32/Nodes.h"
+#include "gui/win32/ReportRows.h"
 
 namespace s9::win32gui {
 namespace {
@@ -45,8 +46,6 @@ void Register(const wchar_t* name, WNDPROC proc, HBRUSH background) {
   wc.hInstance = GetModuleHandleW(nullptr);
   wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   wc.hbrBackground = background;
-  wc.hIcon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1));
-  if (!wc.hIcon) wc.hIcon = LoadIconW(nullptr, IDI_APPLICATION);
   wc.lpszClassName = name;
   RegisterClassExW(&wc);
 }
@@ -91,7 +90,19 @@ HWND Renderer::Window(ui::Form& form) {
   return node->Hwnd();
 }
 
+void Renderer::WindowLater(ui::Form& form) {
+  laterWindows_.push_back(&form);
+  SetTimer(messageWindow_, kDeferredTimer, 0, nullptr);
+}
+
+void Renderer::BuildLaterWindows() {
+  std::vector<ui::Form*> forms;
+  forms.swap(laterWindows_);
+  for (ui::Form* form : forms) Window(*form);
+}
+
 void Renderer::BuildDeferred() {
+  BuildLaterWindows();
   std::vector<Node*> waiting;
   waiting.swap(deferred_);
   for (Node* node : waiting)
@@ -208,6 +219,8 @@ int Renderer::CommandFor(ui::MenuItem& item) {
 }
 
 void Renderer::MenuCommand(int command) {
+  // A command may show a window that waited.
+  BuildLaterWindows();
   auto it = commands_.find(command);
   if (it == commands_.end()) {
     if (OtherCommand) OtherCommand(command);
@@ -237,7 +250,7 @@ bool Renderer::TranslateAccelerators(MSG& message) {
   return false;
 }
 
-bool Renderer::Route(HWND, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+bool Renderer::Route(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
   switch (message) {
     case WM_COMMAND: {
       if (lParam == 0) {
@@ -267,6 +280,12 @@ bool Renderer::Route(HWND, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& 
     case WM_VSCROLL:
       if (Node* node = NodeOf(reinterpret_cast<HWND>(lParam))) {
         if (!node->Refreshing() && node->Alive()) node->Scroll(LOWORD(wParam));
+        return true;
+      }
+      return false;
+    case WM_MEASUREITEM:
+      if (MeasureReportRow(hwnd, reinterpret_cast<MEASUREITEMSTRUCT*>(lParam))) {
+        result = TRUE;
         return true;
       }
       return false;

@@ -30,6 +30,10 @@ class Renderer {
 
   // The window that shows `form`, built on first use.
   HWND Window(ui::Form& form);
+  // The same, built once the windows already made have been painted (a
+  // window not shown at start, such as an about box), or sooner when a menu
+  // command arrives first.
+  void WindowLater(ui::Form& form);
   Node* NodeFor(const ui::Control& control) const;
 
   void Flush();
@@ -54,6 +58,7 @@ class Renderer {
   void BuildChildren(Node& node);
   void Reconcile(Node& node);
   void Drop(Node& node, bool ended);
+  void BuildLaterWindows();
 
   std::unordered_map<const ui::Control*, Node*> nodes_;
   std::vector<Node*> pending_;
@@ -72,6 +77,7 @@ class Renderer {
   bool flushing_ = false;
   // Hidden controls whose children wait until their window has been painted.
   std::vector<Node*> deferred_;
+  std::vector<ui::Form*> laterWindows_;
   bool deferHidden_ = false;
 
  public:

@@ -9,6 +9,7 @@
 
 #include "common/ui/Form.h"
 #include "common/win32/WideText.h"
+#include "gui/win32/FirstPaint.h"
 #include "gui/win32/Renderer.h"
 
 // The interface's own name, not the system's macro for MessageBoxW.
@@ -45,10 +46,13 @@ void RunMessagesUntil(Renderer& renderer, const std::function<bool()>& done) {
     }
     if (got < 0) return;
     if (renderer.TranslateAccelerators(message)) continue;
+    const bool paint = message.message == WM_PAINT;
     HWND root = GetAncestor(message.hwnd, GA_ROOT);
-    if (root && IsDialogMessageW(root, &message)) continue;
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
+    if (!root || !IsDialogMessageW(root, &message)) {
+      TranslateMessage(&message);
+      DispatchMessageW(&message);
+    }
+    NoteFirstPaint(paint);
   }
 }
 

@@ -13,6 +13,7 @@
 #include "common/ui/Label.h"
 #include "common/ui/SpinEdit.h"
 #include "common/win32/WideText.h"
+#include "gui/win32/LineMetrics.h"
 #include "gui/win32/Nodes.h"
 #include "gui/win32/Renderer.h"
 
@@ -68,7 +69,7 @@ class LabelNode : public Node {
                          ? RGB((color >> 16) & 0xFF, (color >> 8) & 0xFF, color & 0xFF)
                          : GetSysColor(COLOR_GRAYTEXT));
     SetBkMode(dc, TRANSPARENT);
-    const Metrics m = Measure(dc);
+    const LineMetrics& m = FontLines(font);
     const int width = item->rcItem.right - item->rcItem.left;
     int top = 0;
     for (const std::wstring& line : Lines(dc, win32::Wide(Control().Text()), width)) {
@@ -83,9 +84,9 @@ class LabelNode : public Node {
   void Update() override {
     const auto& label = static_cast<ui::Label&>(Control());
     if (label.IconResource()) {
-      // The only icon the programs have is their own.
-      HICON icon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1));
-      if (!icon) icon = LoadIconW(nullptr, IDI_APPLICATION);
+      // The program's own icon, under the number the layout gives.
+      HICON icon = ProgramIcon(false, label.IconResource());
+      if (reinterpret_cast<HICON>(SendMessageW(hwnd_, STM_GETICON, 0, 0)) == icon) return;
       SendMessageW(hwnd_, STM_SETICON, reinterpret_cast<WPARAM>(icon), 0);
       return;
     }
@@ -95,7 +96,7 @@ class LabelNode : public Node {
     HDC dc = GetDC(hwnd_);
     HFONT font = reinterpret_cast<HFONT>(SendMessageW(hwnd_, WM_GETFONT, 0, 0));
     HGDIOBJ old = font ? SelectObject(dc, font) : nullptr;
-    const int step = Measure(dc).step;
+    const int step = FontLines(font).step;
     SIZE extent{};
     GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
     if (old) SelectObject(dc, old);
@@ -108,23 +109,6 @@ class LabelNode : public Node {
   }
 
  private:
-  struct Metrics {
-    int step, ascent, baseline;
-  };
-  static Metrics Measure(HDC dc) {
-    TEXTMETRICW tm{};
-    GetTextMetricsW(dc, &tm);
-    const int pixels = tm.tmHeight - tm.tmInternalLeading;
-    const int spacing = tm.tmHeight + tm.tmExternalLeading;
-    Metrics m{std::min(spacing, pixels + 2), tm.tmAscent, tm.tmAscent};
-    if (spacing > m.step) {
-      GLYPHMETRICS glyph{};
-      const MAT2 identity{{0, 1}, {0, 0}, {0, 0}, {0, 1}};
-      if (GetGlyphOutlineW(dc, L'国', GGO_METRICS, &glyph, 0, nullptr, &identity) != GDI_ERROR)
-        m.baseline = 1 + glyph.gmptGlyphOrigin.y;
-    }
-    return m;
-  }
   // Paragraphs at "\n", each wrapped where the next character would pass `width`.
   static std::vector<std::wstring> Lines(HDC dc, const std::wstring& text, int width) {
     std::vector<std::wstring> lines;
@@ -159,6 +143,8 @@ class EditNode : public Node {
     if (edit.Multiline()) style |= ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL;
     if (edit.DigitsOnly()) style |= ES_NUMBER;
     Make(L"EDIT", style, host, WS_EX_CLIENTEDGE);
+    if (!edit.Multiline())
+      SetWindowSubclass(hwnd_, ThinFrame, 5, reinterpret_cast<DWORD_PTR>(this));
     if (edit.GetKind() == ui::Kind::SpinEdit) {
       // The arrows sit inside the edit's right edge, as VCL draws them.
       arrows_ = CreateWindowExW(0, UPDOWN_CLASSW, L"", WS_CHILD | WS_VISIBLE, 0, 0, 16, 10, hwnd_,
@@ -212,6 +198,7 @@ class EditNode : public Node {
  protected:
   void Update() override {
     auto& edit = static_cast<ui::Edit&>(Control());
+    if (!edit.Multiline()) FitFrame();
     const std::wstring text = ToEditLines(win32::Wide(edit.Text()));
     if (text != WindowText(hwnd_)) SetWindowTextW(hwnd_, text.c_str());
     SendMessageW(hwnd_, EM_SETREADONLY, edit.ReadOnly(), 0);
@@ -226,7 +213,67 @@ class EditNode : public Node {
   }
 
  private:
+  // A single-line edit draws its line from the top of its client area; where
+  // the font's cell (a CJK font's is tall) is higher than what the sunken
+  // frame leaves, the frame is one pixel thinner at the top and bottom, so
+  // the characters are not cut at their foot.
+  void FitFrame() {
+    HFONT font = reinterpret_cast<HFONT>(SendMessageW(hwnd_, WM_GETFONT, 0, 0));
+    if (font != measuredFont_) {
+      measuredFont_ = font;
+      HDC dc = GetDC(hwnd_);
+      HGDIOBJ old = font ? SelectObject(dc, font) : nullptr;
+      TEXTMETRICW tm{};
+      GetTextMetricsW(dc, &tm);
+      if (old) SelectObject(dc, old);
+      ReleaseDC(hwnd_, dc);
+      cell_ = tm.tmHeight;
+    }
+    const bool thin = cell_ > Control().Bounds().height - 4;
+    if (thin == thin_) return;
+    thin_ = thin;
+    SetWindowPos(hwnd_, nullptr, 0, 0, 0, 0,
+                 SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  static LRESULT CALLBACK ThinFrame(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                    DWORD_PTR self) {
+    if (!reinterpret_cast<EditNode*>(self)->thin_)
+      return DefSubclassProc(hwnd, message, wParam, lParam);
+    if (message == WM_NCCALCSIZE) {
+      RECT& r = wParam ? reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam)->rgrc[0]
+                       : *reinterpret_cast<RECT*>(lParam);
+      r.left += 2;
+      r.right -= 2;
+      r.top += 1;
+      r.bottom -= 1;
+      return 0;
+    }
+    if (message == WM_NCPAINT) {
+      RECT w{};
+      GetWindowRect(hwnd, &w);
+      const int width = w.right - w.left, height = w.bottom - w.top;
+      HDC dc = GetWindowDC(hwnd);
+      auto line = [dc](int left, int top, int right, int bottom, int colour) {
+        RECT r{left, top, right, bottom};
+        FillRect(dc, &r, GetSysColorBrush(colour));
+      };
+      // The sunken frame's colours: shadow above and left, light below and right.
+      line(0, 0, width, 1, COLOR_BTNSHADOW);
+      line(0, 1, 1, height, COLOR_BTNSHADOW);
+      line(1, 1, 2, height - 1, COLOR_3DDKSHADOW);
+      line(width - 2, 1, width - 1, height - 1, COLOR_3DLIGHT);
+      line(width - 1, 0, width, height, COLOR_BTNHIGHLIGHT);
+      line(1, height - 1, width, height, COLOR_BTNHIGHLIGHT);
+      ReleaseDC(hwnd, dc);
+      return 0;
+    }
+    return DefSubclassProc(hwnd, message, wParam, lParam);
+  }
+
   HWND arrows_ = nullptr;
+  bool thin_ = false;
+  HFONT measuredFont_ = nullptr;
+  int cell_ = 0;
 };
 
 }  // namespace

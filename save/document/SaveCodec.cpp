@@ -146,15 +146,14 @@ void DecodeBase(s9::ConstByteSpan file, s9::ByteSpan document) {
   if (in.Position() != kBaseFileSize) throw std::logic_error("base layout does not cover the file");
 }
 
-s9::Bytes EncodeBase(s9::ConstByteSpan document) {
-  s9::Bytes out;
+void EncodeBase(s9::ConstByteSpan document, s9::Bytes& out) {
+  out.clear();
   out.reserve(kBaseFileSize);
   WalkBaseFile(
       document, [&](s9::ConstByteSpan from) { Append(out, from); },
       [&](s9::ConstByteSpan full, std::size_t size, std::size_t kept) {
         Pack(full, out, size, kept);
       });
-  return out;
 }
 
 // Where the stream's bytes lie in the document: runs contiguous in both, in
@@ -302,12 +301,17 @@ bool DecodeExtended(s9::ConstByteSpan file, s9::ByteSpan document) {
   return true;
 }
 
-s9::Bytes EncodeExtended(s9::ConstByteSpan document) {
+void EncodeExtended(s9::ConstByteSpan document, s9::Bytes& out) {
   Sections sections;
-  if (!sections.ReadDocument(document)) return {};
+  if (!sections.ReadDocument(document)) {
+    out.clear();
+    return;
+  }
 
   const auto header = Member(document, SaveArea::Header);
-  s9::Bytes out(kExtendedFileSize);
+  // Every byte is written below: the heads and the header here, the stream
+  // pieces after.
+  out.resize(kExtendedFileSize);
   Put(out, 0, header);
   for (int s = 0; s < kSectionCount; ++s) Put(out, sections.HeadInFile(s), HeadOf(document, s));
 
@@ -319,7 +323,6 @@ s9::Bytes EncodeExtended(s9::ConstByteSpan document) {
                        else
                          std::copy_n(document.data() + in, n, out.data() + at);
                      });
-  return out;
 }
 
 }  // namespace
@@ -345,8 +348,17 @@ std::optional<std::string> SaveFileFault(s9::ConstByteSpan file) {
 }
 
 s9::Bytes EncodeSaveFile(s9::ConstByteSpan document, SaveVariant variant) {
+  s9::Bytes out;
+  EncodeSaveFile(document, variant, out);
+  return out;
+}
+
+void EncodeSaveFile(s9::ConstByteSpan document, SaveVariant variant, s9::Bytes& out) {
   s9::CheckRange(document.size(), 0, kDocumentSize);
-  return variant == SaveVariant::Base ? EncodeBase(document) : EncodeExtended(document);
+  if (variant == SaveVariant::Base)
+    EncodeBase(document, out);
+  else
+    EncodeExtended(document, out);
 }
 
 }  // namespace savewright

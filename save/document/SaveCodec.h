@@ -27,5 +27,8 @@ std::optional<std::string> SaveFileFault(s9::ConstByteSpan file);
 // section lengths do not add up to the stream (an extended file cannot hold
 // them). `document` is only read.
 s9::Bytes EncodeSaveFile(s9::ConstByteSpan document, SaveVariant variant);
+// The same into `out`, whose storage is reused (a caller encoding many
+// documents saves an allocation each).
+void EncodeSaveFile(s9::ConstByteSpan document, SaveVariant variant, s9::Bytes& out);
 
 }  // namespace savewright

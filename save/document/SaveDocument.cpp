@@ -38,6 +38,14 @@ s9::Bytes SaveDocument::SaveToBytes() const {
   return EncodeSaveFile(data_, variant_);
 }
 
+void SaveDocument::SaveToBytes(s9::Bytes& out) const {
+  if (!loaded_) {
+    out.clear();
+    return;
+  }
+  EncodeSaveFile(data_, variant_, out);
+}
+
 std::optional<s9::FileError> SaveDocument::Save(const std::string& path) const {
   if (!loaded_) return s9::FileError{"no save is loaded"};
   const s9::Bytes file = SaveToBytes();

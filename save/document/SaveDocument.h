@@ -46,6 +46,8 @@ class SaveDocument {
   bool ChangedOnDisk(const std::string& path) const;
   // The file's bytes as Save would write them; empty when nothing is loaded.
   s9::Bytes SaveToBytes() const;
+  // The same into `out`, reusing its storage.
+  void SaveToBytes(s9::Bytes& out) const;
 
   bool IsLoaded() const { return loaded_; }
   SaveVariant Variant() const { return variant_; }

@@ -1,6 +1,7 @@
 #include "save/shell/Portraits.h"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -95,6 +96,10 @@ void LoadFaceFile(s9::ui::ImageList& list, PortraitFolders folders,
   const auto black = std::find(palette->begin(), palette->end(), s9::ui::Color{0});
   const auto blackIndex =
       static_cast<std::uint8_t>(black == palette->end() ? 0 : black - palette->begin());
+  // For the faces past the end of the file, whatever the table holds.
+  auto allBlack = std::make_shared<s9::ui::Palette>();
+  allBlack->fill(0);
+  list.Reserve(list.Count() + count);
   for (int j = 0; j < count; ++j) {
     const std::size_t face = kFaceFileStart + kFaceStride * static_cast<std::size_t>(j);
     const std::uintmax_t held = file->Size() > face ? file->Size() - face : 0;
@@ -106,6 +111,12 @@ void LoadFaceFile(s9::ui::ImageList& list, PortraitFolders folders,
             std::fill(indices + got, indices + kFaceBytes, blackIndex);
           },
           palette);
+      continue;
+    }
+    if (held == 0) {
+      // None of it is in the file: black, made only if it is ever shown.
+      list.AddIndexedLater([](std::uint8_t* indices) { std::memset(indices, 0, kFaceBytes); },
+                           allBlack);
       continue;
     }
     std::vector<std::uint8_t> indices(static_cast<std::size_t>(held));

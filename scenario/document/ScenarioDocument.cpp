@@ -44,11 +44,8 @@ ScenarioDocument::LoadResult ScenarioDocument::ReadScenarioFile(s9::Bytes& into,
   // scenario is read: a huge file picked by mistake reads as empty and is
   // refused by its size like any other.
   s9::FileError error;
-  std::optional<s9::Bytes> bytes = s9::ReadFileBounded(file, kScenarioFileSize, &error, identity);
-  if (bytes) {
-    into = std::move(*bytes);
+  if (s9::ReadFileBoundedInto(file, kScenarioFileSize, into, &error, identity))
     return {LoadStatus::Loaded, {}};
-  }
   switch (error.problem) {
     case s9::FileProblem::Missing:
       into.clear();

@@ -66,7 +66,8 @@ class ScenarioDocument {
   // On CannotOpen the buffer is emptied; on ReadFailed it is left as it was.
   LoadResult LoadScenarioFile();
   // Reads the file without touching the buffer (for a reload that checks
-  // first); `identity` receives what the file was as it was read.
+  // first) into `into`, reusing its storage; after a failure what `into`
+  // holds is unspecified. `identity` receives what the file was as it was read.
   LoadResult ReadScenarioFile(s9::Bytes& into, s9::FileIdentity* identity = nullptr) const;
   // Writes the whole buffer to FilePath() safely; the failure, if any.
   std::optional<s9::FileError> WriteScenarioFile();

@@ -59,9 +59,10 @@ gone "$dialog" || fail "the Open dialog did not close"
 sleep 1.5
 xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
 sleep 0.5
-# Positions are the window's own: the force list's second line (刘备), the
-# money edit (军团金钱), the confirm button (确认修改).
-xdotool mousemove --window "$main" 75 85 click 1
+# Positions are the window's own: the force list's second line (刘备, its
+# lines 14 pixels apart from y 55), the money edit (军团金钱), the confirm
+# button (确认修改).
+xdotool mousemove --window "$main" 75 76 click 1
 sleep 0.5
 xdotool mousemove --window "$main" 247 158 click 1
 sleep 0.3

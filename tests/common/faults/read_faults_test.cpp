@@ -78,6 +78,14 @@ TEST(ReadFaults, OnlyARegularFileWithinTheCapIsRead) {
       EXPECT_EQ(error.problem, c.problem);
       EXPECT_FALSE(error.reason.empty());
     }
+    // The same into a buffer that holds more than the file.
+    Bytes into(16, 0xEE);
+    FileError intoError;
+    EXPECT_EQ(ReadFileBoundedInto(f.File(c.name), c.cap, into, &intoError), bytes.has_value());
+    if (bytes)
+      EXPECT_EQ(into, *bytes);
+    else
+      EXPECT_EQ(intoError.problem, c.problem);
   }
   EXPECT_EQ(ReadOnlyFile::Open(f.File(device)), nullptr);
 #ifndef _WIN32

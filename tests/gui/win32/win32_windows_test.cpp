@@ -17,6 +17,7 @@
 #include "gui/win32/Services.h"
 #include "save/pages/SavePages.h"
 #include "scenario/pages/MainForm.h"
+#include "scenario/pages/about/AboutBox.h"
 #include "scenario/pages/tactics/TacticsPage.h"
 #include "tests/gui/win32/Win32Testing.h"
 
@@ -133,6 +134,33 @@ TEST_F(Win32Windows, SavewrightShowsEveryPageOfTheOpenedSave) {
     EXPECT_EQ(program->Host().Tabs().CurSel(), page);
     EXPECT_GT(Screenshot(window, "savewright-" + std::to_string(page)), 30) << page;
   }
+  renderer.reset();
+}
+
+// The about box's window waits for the main window's first paint; a menu
+// command arriving sooner builds it first, so About... shows it all the same.
+TEST_F(Win32Windows, AboutBoxBuiltLaterStillOpensFromTheMenu) {
+  auto form = std::make_unique<scenwright::TForm1>(services);
+  HWND window = renderer->Window(*form);
+  renderer->WindowLater(form->AboutBox());
+  form->Show();
+  EXPECT_EQ(renderer->NodeFor(form->AboutBox()), nullptr);
+  SendMessageW(window, WM_COMMAND, MAKEWPARAM(MenuCommand(window, L"&About..."), 0), 0);
+  Node* about = renderer->NodeFor(form->AboutBox());
+  ASSERT_NE(about, nullptr);
+  EXPECT_TRUE(form->AboutBox().Visible());
+  EXPECT_TRUE(IsWindowVisible(about->Hwnd()));
+  form->AboutBox().Close();
+  Settle();
+  EXPECT_FALSE(IsWindowVisible(about->Hwnd()));
+
+  // Left alone, it is built once the windows have painted.
+  auto second = std::make_unique<scenwright::TForm1>(services);
+  renderer->Window(*second);
+  renderer->WindowLater(second->AboutBox());
+  second->Show();
+  Settle();
+  EXPECT_NE(renderer->NodeFor(second->AboutBox()), nullptr);
   renderer.reset();
 }
 

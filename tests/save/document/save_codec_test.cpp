@@ -126,6 +126,9 @@ TEST_F(SaveCodec, RandomFilesComeBackByteForByte) {
       {SaveVariant::Base, 152},     {SaveVariant::Base, 151},     {SaveVariant::Extended, 152},
       {SaveVariant::Extended, 151}, {SaveVariant::Extended, 152}, {SaveVariant::Extended, 0},
   };
+  // One buffer for every case, holding the last case's bytes (or, at
+  // first, more than any file): the encode into it must replace them all.
+  s9::Bytes reused(kExtendedFileSize + 7, 0xEE);
   for (auto [variant, revision] : cases) {
     SCOPED_TRACE(static_cast<int>(revision));
     const s9::Bytes file = RandomSaveFile(variant, revision, random);
@@ -133,6 +136,8 @@ TEST_F(SaveCodec, RandomFilesComeBackByteForByte) {
     ASSERT_TRUE(document.LoadFromBytes(file, "x"));
     EXPECT_EQ(document.Variant(), variant);
     EXPECT_EQ(document.SaveToBytes(), file);
+    document.SaveToBytes(reused);
+    EXPECT_EQ(reused, file);
   }
   // And once through the disk, into a file that already exists.
   const s9::Bytes file = RandomSaveFile(SaveVariant::Extended, 151, random);
@@ -282,6 +287,9 @@ TEST_F(SaveCodec, SavingLeavesTheDocumentAndReportsFailures) {
   // Heads edited so that their lengths no longer fill the stream cannot be saved.
   document.Head(12).SetLength(document.Head(12).Length() + 1);
   EXPECT_TRUE(document.SaveToBytes().empty());
+  s9::Bytes reused(kExtendedFileSize, 1);
+  document.SaveToBytes(reused);
+  EXPECT_TRUE(reused.empty());
   EXPECT_TRUE(document.Save((dir_ / "bad.S9").string()).has_value());
   EXPECT_FALSE(fs::exists(dir_ / "bad.S9"));
 

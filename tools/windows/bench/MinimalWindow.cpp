@@ -2,6 +2,8 @@
 // program does to show a window (one class, one window, its first paint).
 #include <windows.h>
 
+#include "gui/win32/FirstPaint.h"
+
 LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_DESTROY) PostQuitMessage(0);
   if (message == WM_PAINT) {
@@ -28,6 +30,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {
     TranslateMessage(&message);
     DispatchMessageW(&message);
+    s9::win32gui::NoteFirstPaint(message.message == WM_PAINT);
   }
   return 0;
 }
