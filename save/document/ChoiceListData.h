@@ -14,5 +14,16 @@ extern const std::array<s9::ValueName, 2> kUnitKindRows;
 extern const std::array<s9::ValueName, 10> kUnitStatusRows;
 // The units page's target type and object type lists: the same codes for both.
 extern const std::array<s9::ValueName, 7> kUnitTargetTypeRows;
+// The cities page's merchant list.
+extern const std::array<s9::ValueName, 3> kCityMerchantRows;
+// The forces page's control, delegation policy and target type lists; a
+// policy's entry index is its value.
+extern const std::array<s9::ValueName, 2> kForceControlRows;
+extern const std::array<s9::ValueName, 4> kForceDelegationRows;
+extern const std::array<s9::ValueName, 4> kForceTargetTypeRows;
+// The officers page's sex words, by the sex bit.
+extern const std::array<s9::ValueName, 2> kOfficerSexRows;
+// The treasures page's unearthed list.
+extern const std::array<s9::ValueName, 3> kTreasureUnearthedRows;
 
 }  // namespace savewright::data

@@ -27,15 +27,8 @@ std::span<const ValueName> FromTable() {
 }
 
 constexpr ValueName kPlaceStates[] = {{1, "正常"}, {2, "交战"}, {3, "陷住"}, {6, "混乱"}};
-constexpr ValueName kMerchants[] = {{0, "不在"}, {1, "常驻"}, {2, "驻在"}};
-constexpr ValueName kForceTargetTypes[] = {{0, "无关"}, {1, "势力"}, {4, "地域"}, {5, "城市"}};
-constexpr ValueName kControls[] = {{0, "电脑操作"}, {1, "玩家操作"}};
 constexpr ValueName kAllianceStates[] = {
     {0, "无关"}, {1, "普通盟友"}, {3, "联盟盟主"}, {4, "联盟目标"}};
-constexpr ValueName kDelegations[] = {
-    {0, "一般"}, {1, "重视内政"}, {2, "打倒敌势力"}, {3, "攻击目标"}};
-constexpr ValueName kUnearthed[] = {{0, "未知"}, {1, "未出土"}, {2, "出土"}};
-constexpr ValueName kSexes[] = {{0, "男"}, {1, "女"}};
 
 // Entries first..last of a name table name their own numbers; `none` names 255.
 std::vector<ValueName> TableRun(const NameTable& table, std::size_t first, std::size_t last,
@@ -209,25 +202,25 @@ std::span<const ValueName> PlaceStateValues() {
   return kPlaceStates;
 }
 std::span<const ValueName> MerchantValues() {
-  return kMerchants;
+  return data::kCityMerchantRows;
 }
 std::span<const ValueName> ForceTargetTypeValues() {
-  return kForceTargetTypes;
+  return data::kForceTargetTypeRows;
 }
 std::span<const ValueName> ControlValues() {
-  return kControls;
+  return data::kForceControlRows;
 }
 std::span<const ValueName> AllianceStateValues() {
   return kAllianceStates;
 }
 std::span<const ValueName> DelegationValues() {
-  return kDelegations;
+  return data::kForceDelegationRows;
 }
 std::span<const ValueName> UnearthedValues() {
-  return kUnearthed;
+  return data::kTreasureUnearthedRows;
 }
 std::span<const ValueName> SexValues() {
-  return kSexes;
+  return data::kOfficerSexRows;
 }
 std::span<const ValueName> UnitKindValues() {
   return data::kUnitKindRows;

@@ -56,7 +56,6 @@ constexpr ListColumn kColumns[] = {
     {"州域", 40}, {"城市名称", 60}, {"所属军团", 60}, {"民心", 40}, {"人口", 60}, {"士兵", 60},
 };
 
-constexpr ComboEntry kMerchant[] = {{"不在", 0}, {"常驻", 1}, {"驻在", 2}};
 constexpr ComboEntry kState[] = {{"正常", 1}, {"交战", 2}, {"混乱", 6}, {"陷住", 3}};
 constexpr ComboEntry kFeature[] = {{"无", 0}, {"落石", 1}, {"射台", 2}};
 constexpr ComboEntry kTactic[] = {{"无", 0},   {"齐射", 1}, {"连射", 2}, {"连弩", 3}, {"混乱", 4},
@@ -82,9 +81,6 @@ std::span<const ListColumn> CityColumns() {
 }
 bool CityColumnIsNumeric(int column) {
   return column >= 3 && column <= 5;
-}
-std::span<const ComboEntry> CityMerchantEntries() {
-  return kMerchant;
 }
 std::span<const ComboEntry> CityStateEntries() {
   return kState;

@@ -38,7 +38,6 @@ std::span<const ListColumn> CityColumns();
 // Columns 3-5 (民心, 人口, 士兵) sort as numbers.
 bool CityColumnIsNumeric(int column);
 
-std::span<const ComboEntry> CityMerchantEntries();
 std::span<const ComboEntry> CityStateEntries();
 std::span<const ComboEntry> CityFeatureEntries();
 // "无" = 0, then the eight city tactics = 1-8.

@@ -1,5 +1,6 @@
 #include "save/pages/cities/CitiesPage.h"
 
+#include <array>
 #include <cstdint>
 #include <utility>
 
@@ -8,11 +9,14 @@
 #include "common/ui/ComboBox.h"
 #include "save/document/NameTables.h"
 #include "save/document/SaveDocument.h"
+#include "save/document/SaveFields.h"
 #include "save/pages/cities/CitiesLayout.h"
 #include "save/pages/cities/PlaceState.h"
 #include "save/shell/ActiveForceList.h"
 #include "save/shell/ControlUtilities.h"
 #include "save/shell/DialogUnits.h"
+#include "save/shell/FieldChoices.h"
+#include "save/shell/FieldEdits.h"
 #include "save/shell/ForceEntries.h"
 
 namespace savewright {
@@ -54,6 +58,23 @@ void StoreTactic(const SaveCity& city, std::int64_t value) {
     city.SetTacticSetBit(bits[i], value == static_cast<std::int64_t>(i) + 1);
 }
 
+// Each number edit with the field it shows and writes back.
+std::array<FieldEdit, 12> FieldEdits(const CitiesControls& c) {
+  namespace f = fields::city;
+  return {{{c.support, f::kSupport},
+           {c.income, f::kIncome},
+           {c.harvest, f::kHarvest},
+           {c.maxIncome, f::kMaxIncome},
+           {c.maxHarvest, f::kMaxHarvest},
+           {c.durability, f::kDurability},
+           {c.maxDurability, f::kMaxDurability},
+           {c.population, f::kPopulation},
+           {c.conscripts, f::kConscripts},
+           {c.troops, f::kTroops},
+           {c.wounded, f::kWounded},
+           {c.morale, f::kMorale}}};
+}
+
 }  // namespace
 
 CitiesPage::CitiesPage(PageContext& context)
@@ -86,7 +107,7 @@ void CitiesPage::Fill() {
   c.maxIncome.SetEnabled(full);
   c.maxHarvest.SetEnabled(full);
 
-  AddComboEntries(c.merchant, CityMerchantEntries());
+  AddValueRows(c.merchant, fields::city::kMerchant);
   AddComboEntries(c.state, CityStateEntries());
   AddComboEntries(c.feature, CityFeatureEntries());
   AddComboEntries(c.tactic, CityTacticEntries());
@@ -122,18 +143,7 @@ void CitiesPage::LoadFields() {
 
   const CitiesControls& c = controls_;
 
-  SetNumberText(c.support, record.PublicSupport());
-  SetNumberText(c.income, record.Income());
-  SetNumberText(c.harvest, record.Harvest());
-  SetNumberText(c.maxIncome, record.MaxIncome());
-  SetNumberText(c.maxHarvest, record.MaxHarvest());
-  SetNumberText(c.durability, record.Durability());
-  SetNumberText(c.maxDurability, record.MaxDurability());
-  SetNumberText(c.population, record.Population());
-  SetNumberText(c.conscripts, record.Conscripts());
-  SetNumberText(c.troops, record.Troops());
-  SetNumberText(c.wounded, record.Wounded());
-  SetNumberText(c.morale, record.Morale());
+  ShowFieldEdits(FieldEdits(c), record);
 
   ComboSelectData(c.merchant, ShownMerchant(record.Merchant()));
   if (const auto state = ShownState(record, context_.document.Variant()))
@@ -169,18 +179,7 @@ void CitiesPage::Confirm() {
   if (c.tactic.Enabled()) StoreTactic(record, ComboSelectedData(c.tactic));
   if (c.owner.Enabled()) record.SetOwner(static_cast<std::uint32_t>(ComboSelectedData(c.owner)));
 
-  if (c.support.Enabled()) record.SetPublicSupport(GetControlBits(c.support));
-  if (c.income.Enabled()) record.SetIncome(GetControlBits(c.income));
-  if (c.harvest.Enabled()) record.SetHarvest(GetControlBits(c.harvest));
-  if (c.maxIncome.Enabled()) record.SetMaxIncome(GetControlBits(c.maxIncome));
-  if (c.maxHarvest.Enabled()) record.SetMaxHarvest(GetControlBits(c.maxHarvest));
-  if (c.durability.Enabled()) record.SetDurability(GetControlBits(c.durability));
-  if (c.maxDurability.Enabled()) record.SetMaxDurability(GetControlBits(c.maxDurability));
-  if (c.population.Enabled()) record.SetPopulation(GetControlBits(c.population));
-  if (c.conscripts.Enabled()) record.SetConscripts(GetControlBits(c.conscripts));
-  if (c.troops.Enabled()) record.SetTroops(GetControlBits(c.troops));
-  if (c.wounded.Enabled()) record.SetWounded(GetControlBits(c.wounded));
-  if (c.morale.Enabled()) record.SetMorale(GetControlBits(c.morale));
+  WriteFieldEdits(FieldEdits(c), record);
 
   WriteRow(row, city);
   c.confirm.SetEnabled(false);

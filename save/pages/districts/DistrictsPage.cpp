@@ -15,6 +15,7 @@
 #include "save/shell/ActiveForceList.h"
 #include "save/shell/ControlUtilities.h"
 #include "save/shell/DialogUnits.h"
+#include "save/shell/FieldEdits.h"
 #include "save/shell/ForceEntries.h"
 
 namespace savewright {
@@ -41,13 +42,7 @@ GoverningTexts ListedGoverningCity(int city) {
           std::string(CityNameTable().Name(city))};
 }
 
-// Each number edit with the field it shows and writes back: the fill and
-// the confirm both walk this one list, so they cannot pair them differently.
-struct FieldEdit {
-  s9::ui::Edit& edit;
-  const s9::Field& field;
-};
-
+// Each number edit with the field it shows and writes back.
 std::array<FieldEdit, 6> FieldEdits(const DistrictsControls& c) {
   namespace f = fields::district;
   return {{{c.x, f::kX},
@@ -129,7 +124,7 @@ void DistrictsPage::LoadFields() {
 
   const DistrictsControls& c = controls_;
 
-  for (const FieldEdit& e : FieldEdits(c)) SetNumberText(e.edit, record.Get(e.field));
+  ShowFieldEdits(FieldEdits(c), record);
 
   if (const auto state = ShownState(record, context_.document.Variant()))
     ComboSelectData(c.state, *state);
@@ -170,8 +165,7 @@ void DistrictsPage::Confirm() {
   if (c.owner.Enabled()) record.SetOwner(static_cast<std::uint32_t>(combo(c.owner)));
   if (c.facility.Enabled()) record.SetFacility(static_cast<std::uint32_t>(combo(c.facility)));
 
-  for (const FieldEdit& e : FieldEdits(c))
-    if (e.edit.Enabled()) record.Set(e.field, GetControlBits(e.edit));
+  WriteFieldEdits(FieldEdits(c), record);
 
   WriteRow(row, district);
   c.confirm.SetEnabled(false);

@@ -26,9 +26,7 @@ void ForcesPage::ConfirmClick() {
   if (c.allianceTerm.Enabled()) document.World().SetAllianceTerm(GetControlBits(c.allianceTerm));
 
   if (auto v = ComboChosenData(c.parent); v && c.parent.Enabled()) record.SetParentForce(*v);
-  if (c.money.Enabled()) record.SetMoney(GetControlBits(c.money));
-  if (c.food.Enabled()) record.SetFood(GetControlBits(c.food));
-  if (c.reputation.Enabled()) record.SetReputation(GetControlBits(c.reputation));
+  WriteFieldEdits(c.forceEdits, record);
   if (auto v = ComboChosenData(c.control); v && c.control.Enabled())
     record.SetPlayerControlled(*v != 0);
   if (auto v = ComboChosenData(c.rulerRank); v && c.rulerRank.Enabled()) record.SetRulerRank(*v);

@@ -1,5 +1,6 @@
 #include "save/pages/forces/ForcesControls.h"
 
+#include "save/document/SaveFields.h"
 #include "save/pages/forces/ForcesLayout.h"
 
 namespace savewright {
@@ -44,6 +45,9 @@ ForcesControls::ForcesControls(const DialogItems& items)
       confirm(items.Get<s9::ui::Button>(kForceConfirmButton)),
       tactics(items, ForceTacticBoxes()),
       combos(items, kCombos),
-      edits(items, kEdits) {}
+      edits(items, kEdits),
+      forceEdits{{{money, fields::force::kMoney},
+                  {food, fields::force::kFood},
+                  {reputation, fields::force::kReputation}}} {}
 
 }  // namespace savewright

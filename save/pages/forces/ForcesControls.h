@@ -1,6 +1,8 @@
 #pragma once
 // The forces page's controls (dialog 128) as typed handles, resolved from
 // its dialog items when the page is built.
+#include <array>
+
 #include "common/ui/Button.h"
 #include "common/ui/CheckBox.h"
 #include "common/ui/ComboBox.h"
@@ -11,6 +13,7 @@
 #include "common/ui/RadioButton.h"
 #include "save/shell/ControlGroup.h"
 #include "save/shell/DialogTemplate.h"
+#include "save/shell/FieldEdits.h"
 
 namespace savewright {
 
@@ -57,6 +60,9 @@ struct ForcesControls {
   ControlGroup<s9::ui::CheckBox> tactics;
   ControlGroup<s9::ui::ComboBox> combos;
   ControlGroup<s9::ui::Edit> edits;
+  // The money, food and reputation edits with the force fields they show
+  // and write back.
+  std::array<FieldEdit, 3> forceEdits;
 };
 
 }  // namespace savewright

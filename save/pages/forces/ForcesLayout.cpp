@@ -81,12 +81,6 @@ DialogItem TacticBox(int k) {
           TacticNameTable().Names()[k].c_str()};
 }
 
-constexpr ComboEntry kControlEntries[] = {{"电脑操作", 0}, {"玩家操作", 1}};
-constexpr ComboEntry kPolicyEntries[] = {
-    {"一般", 0}, {"重视内政", 1}, {"打倒敌势力", 2}, {"攻击目标", 3}};
-constexpr ComboEntry kTargetTypeEntries[] = {
-    {"无关", 0}, {"势力", kTargetForce}, {"地域", kTargetDistrict}, {"城市", kTargetCity}};
-
 }  // namespace
 
 std::span<const int, kTacticFlagCount> ForceTacticBoxes() {
@@ -100,16 +94,6 @@ std::span<const DialogItem> ForcesItems() {
     return all;
   }();
   return items;
-}
-
-std::span<const ComboEntry> ControlEntries() {
-  return kControlEntries;
-}
-std::span<const ComboEntry> PolicyEntries() {
-  return kPolicyEntries;
-}
-std::span<const ComboEntry> TargetTypeEntries() {
-  return kTargetTypeEntries;
 }
 
 }  // namespace savewright

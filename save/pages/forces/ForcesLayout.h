@@ -53,11 +53,6 @@ std::span<const int, kTacticFlagCount> ForceTacticBoxes();
 
 std::span<const DialogItem> ForcesItems();
 
-// Fixed entries, each carrying the value it stores.
-std::span<const ComboEntry> ControlEntries();     // 1016
-std::span<const ComboEntry> PolicyEntries();      // 1013, entry index = policy
-std::span<const ComboEntry> TargetTypeEntries();  // 1014
-
 // Delegation policies whose attack target the page offers.
 inline constexpr int kPolicyDefeatForce = 2;
 inline constexpr int kPolicyAttackTarget = 3;

@@ -10,6 +10,7 @@
 #include "common/ui/RadioButton.h"
 #include "save/document/NameTables.h"
 #include "save/document/SaveDocument.h"
+#include "save/document/SaveFields.h"
 #include "save/pages/forces/AttitudeText.h"
 #include "save/pages/forces/ForcesLayout.h"
 #include "save/pages/forces/ForcesTexts.h"
@@ -17,6 +18,7 @@
 #include "save/shell/ActiveForceList.h"
 #include "save/shell/ControlUtilities.h"
 #include "save/shell/DialogUnits.h"
+#include "save/shell/FieldChoices.h"
 #include "save/shell/PageFrame.h"
 #include "save/shell/TrackBars.h"
 
@@ -104,7 +106,7 @@ void ForcesPage::Fill() {
 void ForcesPage::AddFixedEntries() {
   s9::ui::ComboBox& requesting = controls_.requesting;
   ComboAddEntry(requesting, requesting.Count(), kNoForce, kForceNoneText);
-  AddComboEntries(controls_.control, ControlEntries());
+  AddValueRows(controls_.control, fields::force::kPlayer);
   s9::ui::ComboBox& ranks = controls_.rulerRank;
   for (std::size_t i = 0; i < RulerRankNameTable().Count(); ++i)
     ComboAddEntry(ranks, ranks.Count(), static_cast<int>(i), RulerRankNameTable().Names()[i]);
@@ -112,8 +114,8 @@ void ForcesPage::AddFixedEntries() {
   for (std::size_t i = 0; i < CountryNameTable().Count(); ++i)
     ComboAddEntry(countries, countries.Count(), static_cast<int>(i), CountryNameTable().Names()[i]);
   ComboAddEntry(countries, countries.Count(), kNoForce, kForceNoneText);
-  AddComboEntries(controls_.policy, PolicyEntries());
-  AddComboEntries(controls_.targetType, TargetTypeEntries());
+  AddValueRows(controls_.policy, fields::force::kDelegation);
+  AddValueRows(controls_.targetType, fields::force::kTargetType);
   s9::ui::ComboBox& places = controls_.requestTarget;
   for (int i = 0; i < kRequestCityEntries; ++i)
     ComboAddEntry(places, places.Count(), i, std::string(CityNameTable().Name(i)));
@@ -148,9 +150,7 @@ void ForcesPage::Show() {
   SetControlText(controls_.corps, record.ParentForce() == force ? kMainCorpsText : kSubCorpsText);
 
   controls_.portrait.SetImageIndex(context_.document.Officer(record.Ruler()).Portrait());
-  SetNumberText(controls_.money, record.Money());
-  SetNumberText(controls_.food, record.Food());
-  SetNumberText(controls_.reputation, record.Reputation());
+  ShowFieldEdits(controls_.forceEdits, record);
   for (int k = 0; k < kTacticFlagCount; ++k) controls_.tactics[k].SetChecked(record.Tactic(k));
 
   s9::ui::ListBox& diplomacy = controls_.diplomacy;

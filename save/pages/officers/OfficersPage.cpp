@@ -10,6 +10,7 @@
 #include "save/document/NameTables.h"
 #include "save/document/OfficerDisplayName.h"
 #include "save/document/SaveDocument.h"
+#include "save/document/SaveFields.h"
 #include "save/pages/officers/OfficerPlace.h"
 #include "save/pages/officers/OfficerRow.h"
 #include "save/pages/officers/OfficersLayout.h"
@@ -180,7 +181,7 @@ void OfficersPage::ShowRecord() {
   const ConstSaveOfficer record = document.Officer(officer_);
   DrawPortrait(record.Portrait());
   SetControlText(controls_.name, GetFirstCellText(controls_.officers, shownRow_));
-  SetControlText(controls_.sex, record.Female() ? kFemaleWord : kMaleWord);
+  SetControlText(controls_.sex, *s9::NameOfValue(fields::officer::kSex, record.Female() ? 1 : 0));
   SetControlText(controls_.wound, WoundText(record.Wound()));
 
   SetNumberText(controls_.portraitNumber, record.Portrait());

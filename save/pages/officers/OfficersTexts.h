@@ -9,8 +9,6 @@ inline constexpr const char* kNoneText = "无";
 inline constexpr const char* kClanHeadText = "族长";
 inline constexpr const char* kChooseOfficerText = "选择武将";
 inline constexpr const char* kNoOfficerChosenText = "未选择";
-inline constexpr const char* kMaleWord = "男";
-inline constexpr const char* kFemaleWord = "女";
 inline constexpr const char* kGeneralWord = "大将";
 inline constexpr const char* kLifespanHint = "最大为7";
 

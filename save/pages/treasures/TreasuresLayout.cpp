@@ -49,8 +49,6 @@ constexpr DialogItem kItems[] = {
 
 constexpr ListColumn kColumns[] = {{"宝物名称", 80}, {"属性", 80}, {"能力值", 60}, {"所属", 60}};
 
-constexpr ComboEntry kUnearthed[] = {{"未知", 0}, {"未出土", 1}, {"出土", 2}};
-
 }  // namespace
 
 std::span<const DialogItem> TreasuresItems() {
@@ -61,9 +59,6 @@ std::span<const ListColumn> TreasureColumns() {
 }
 bool TreasureColumnIsNumeric(int column) {
   return column == 2;
-}
-std::span<const ComboEntry> TreasureUnearthedEntries() {
-  return kUnearthed;
 }
 
 }  // namespace savewright

@@ -33,6 +33,4 @@ std::span<const ListColumn> TreasureColumns();
 // Column 2 (能力值) sorts as numbers.
 bool TreasureColumnIsNumeric(int column);
 
-std::span<const ComboEntry> TreasureUnearthedEntries();
-
 }  // namespace savewright

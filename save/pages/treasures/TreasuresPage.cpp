@@ -1,5 +1,6 @@
 #include "save/pages/treasures/TreasuresPage.h"
 
+#include <array>
 #include <cstdint>
 #include <utility>
 
@@ -9,11 +10,14 @@
 #include "save/document/NameTables.h"
 #include "save/document/OfficerDisplayName.h"
 #include "save/document/SaveDocument.h"
+#include "save/document/SaveFields.h"
 #include "save/document/TextConversion.h"
 #include "save/pages/treasures/TreasuresLayout.h"
 #include "save/pages/units/OfficerChoices.h"
 #include "save/shell/ControlUtilities.h"
 #include "save/shell/DialogUnits.h"
+#include "save/shell/FieldChoices.h"
+#include "save/shell/FieldEdits.h"
 
 namespace savewright {
 namespace {
@@ -35,6 +39,12 @@ constexpr std::size_t kDescriptionLimit = 86;
 std::string KindText(int kind) {
   const NameTable& kinds = TreasureKindNameTable();
   return kinds.Contains(static_cast<std::size_t>(kind)) ? std::string(kinds.Name(kind)) : "未知";
+}
+
+// Each number edit with the field it shows and writes back.
+std::array<FieldEdit, 2> FieldEdits(const TreasuresControls& c) {
+  namespace f = fields::treasure;
+  return {{{c.ability, f::kAbility}, {c.loyalty, f::kLoyalty}}};
 }
 
 }  // namespace
@@ -90,7 +100,7 @@ void TreasuresPage::FillCombos() {
     add(kind, static_cast<std::int64_t>(k), std::string(TreasureKindNameTable().Name(k)));
   add(kind, kUnknownKind, "未知");
 
-  AddComboEntries(c.unearthed, TreasureUnearthedEntries());
+  AddValueRows(c.unearthed, fields::treasure::kUnearthed);
 
   s9::ui::ComboBox& tactic = c.tactic;
   for (int t = 0; t < kOfferedTactics; ++t) add(tactic, t, std::string(TacticNameTable().Name(t)));
@@ -148,8 +158,7 @@ void TreasuresPage::LoadFields() {
 
   c.newName.SetEnabled(isNew);
   c.newDescription.SetEnabled(isNew);
-  SetNumberText(c.ability, record.Ability());
-  SetNumberText(c.loyalty, record.AddedLoyalty());
+  ShowFieldEdits(FieldEdits(c), record);
 
   const int owner = record.Owner();
   ComboSelectData(c.owner, owner >= context_.document.OfficerCount() ? kNoOwner : owner);
@@ -185,9 +194,10 @@ void TreasuresPage::Confirm() {
 
   if (c.owner.Enabled()) record.SetOwner(combo(c.owner));
   if (c.kind.Enabled()) record.SetKind(combo(c.kind));
-  if (c.ability.Enabled()) record.SetAbility(GetControlBits(c.ability));
+  // The ability shares its byte with the kind, written first; the loyalty's
+  // byte is its own, so writing it before the unearthed state changes nothing.
+  WriteFieldEdits(FieldEdits(c), record);
   if (c.unearthed.Enabled()) record.SetUnearthed(combo(c.unearthed));
-  if (c.loyalty.Enabled()) record.SetAddedLoyalty(GetControlBits(c.loyalty));
   if (c.tactic.Enabled()) record.SetAddedTactic(combo(c.tactic));
   if (c.place.Enabled()) record.SetPlace(combo(c.place));
   if (c.picture.Enabled()) record.SetPicture(combo(c.picture));

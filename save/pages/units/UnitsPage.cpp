@@ -1,5 +1,6 @@
 #include "save/pages/units/UnitsPage.h"
 
+#include <array>
 #include <cstdint>
 #include <utility>
 
@@ -15,6 +16,8 @@
 #include "save/shell/ActiveForceList.h"
 #include "save/shell/ControlUtilities.h"
 #include "save/shell/DialogUnits.h"
+#include "save/shell/FieldChoices.h"
+#include "save/shell/FieldEdits.h"
 #include "save/shell/ForceEntries.h"
 
 namespace savewright {
@@ -35,10 +38,14 @@ std::string KindText(const ConstSaveUnit& unit) {
   return std::string(*s9::NameOfValue(fields::unit::kSingle, unit.SingleOfficer() ? 1 : 0));
 }
 
-// A list whose rows are a field's value names, each row holding its value.
-void AddValueRows(s9::ui::ComboBox& combo, const s9::Field& field) {
-  for (const s9::ValueName& row : field.values())
-    ComboAddEntry(combo, combo.Count(), row.value, std::string(row.name));
+// Each number edit with the field it shows and writes back, in the order the
+// confirm writes them.
+std::array<FieldEdit, 4> FieldEdits(const UnitsControls& c) {
+  namespace f = fields::unit;
+  return {{{c.arrival, f::kArrival},
+           {c.morale, f::kMorale},
+           {c.troops, f::kTroops},
+           {c.wounded, f::kWounded}}};
 }
 
 }  // namespace
@@ -144,10 +151,7 @@ void UnitsPage::LoadFields() {
   const ConstSaveUnit record = std::as_const(context_.document).Unit(unit);
   const UnitsControls& c = controls_;
 
-  SetNumberText(c.arrival, record.Arrival());
-  SetNumberText(c.troops, record.Troops());
-  SetNumberText(c.wounded, record.Wounded());
-  SetNumberText(c.morale, record.Morale());
+  ShowFieldEdits(FieldEdits(c), record);
 
   ComboSelect(c.kind, record.SingleOfficer() ? 1 : 0);
   // Codes 9-254 select nothing.
@@ -209,10 +213,7 @@ void UnitsPage::Confirm() {
     if (c.extraOrders[bit].Checked()) extraOrders |= 1u << bit;
   record.SetExtraOrders(extraOrders);
 
-  if (c.arrival.Enabled()) record.SetArrival(GetControlBits(c.arrival));
-  if (c.morale.Enabled()) record.SetMorale(GetControlBits(c.morale));
-  if (c.troops.Enabled()) record.SetTroops(GetControlBits(c.troops));
-  if (c.wounded.Enabled()) record.SetWounded(GetControlBits(c.wounded));
+  WriteFieldEdits(FieldEdits(c), record);
 
   WriteRow(row, unit);
   c.confirm.SetEnabled(false);
