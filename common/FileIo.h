@@ -77,16 +77,22 @@ class ReadOnlyFile {
   FileIdentity identity_;
 };
 
-// Reads a whole regular file of at most `cap` bytes. A file that is not
-// regular or is longer than `cap` is refused without reading it. `identity`,
-// when given, receives what the file was as it was read.
-std::optional<Bytes> ReadFileBounded(const std::string& path, std::size_t cap,
-                                     FileError* error = nullptr, FileIdentity* identity = nullptr);
-// The same into `into`, whose storage is reused (a reader of the same file
-// again and again saves an allocation each time); false on failure, when
-// what `into` holds is unspecified.
+// Reads a whole regular file of at most `cap` bytes into `into`, whose
+// storage is reused (a reader of the same file again and again saves an
+// allocation each time). A file that is not regular or is longer than `cap`
+// is refused without reading it; false on failure, when what `into` holds is
+// unspecified. `identity`, when given, receives what the file was as it was
+// read.
 bool ReadFileBoundedInto(const std::string& path, std::size_t cap, Bytes& into,
                          FileError* error = nullptr, FileIdentity* identity = nullptr);
+// The same into a new buffer.
+inline std::optional<Bytes> ReadFileBounded(const std::string& path, std::size_t cap,
+                                            FileError* error = nullptr,
+                                            FileIdentity* identity = nullptr) {
+  Bytes bytes;
+  if (!ReadFileBoundedInto(path, cap, bytes, error, identity)) return std::nullopt;
+  return bytes;
+}
 
 // For tools and tests: the same with a cap no file of this program reaches.
 inline constexpr std::size_t kToolReadCap = std::size_t{256} << 20;

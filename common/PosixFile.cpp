@@ -273,13 +273,6 @@ std::optional<std::size_t> ReadOnlyFile::ReadAt(std::uint64_t offset, std::size_
   return static_cast<std::size_t>(got);
 }
 
-std::optional<Bytes> ReadFileBounded(const std::string& path, std::size_t cap, FileError* error,
-                                     FileIdentity* identity) {
-  Bytes bytes;
-  if (!ReadFileBoundedInto(path, cap, bytes, error, identity)) return std::nullopt;
-  return bytes;
-}
-
 bool ReadFileBoundedInto(const std::string& path, std::size_t cap, Bytes& bytes, FileError* error,
                          FileIdentity* identity) {
   struct stat st {};
