@@ -21,6 +21,17 @@ class CaseChain {
 
   // The cases of a chain file, or nothing when `data` is one case.
   static std::vector<s9::ConstByteSpan> Split(s9::ConstByteSpan data);
+  // Runs `data` as one case, or as the chain it holds: `run(bytes, mustOpen)`
+  // for each case, the first of a chain being the one that opened its document.
+  template <typename Run>
+  static void RunInput(s9::ConstByteSpan data, Run&& run) {
+    const std::vector<s9::ConstByteSpan> chain = Split(data);
+    if (chain.empty()) {
+      run(data, false);
+      return;
+    }
+    for (std::size_t i = 0; i < chain.size(); ++i) run(chain[i], i == 0);
+  }
 
   // A case that opens a document starts a new chain; one that carries on
   // joins it. Either writes the chain.

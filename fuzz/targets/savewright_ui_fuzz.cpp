@@ -420,12 +420,6 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 // One case, or a chain of them (see CaseChain) from its opening case on.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const s9::ConstByteSpan bytes(data, size);
-  const std::vector<s9::ConstByteSpan> chain = fuzz::CaseChain::Split(bytes);
-  if (chain.empty()) {
-    RunCase(bytes, false);
-    return 0;
-  }
-  for (std::size_t i = 0; i < chain.size(); ++i) RunCase(chain[i], i == 0);
+  fuzz::CaseChain::RunInput(s9::ConstByteSpan(data, size), RunCase);
   return 0;
 }
