@@ -11,6 +11,7 @@
 #include "gui/win32/Nodes.h"
 #include "gui/win32/Renderer.h"
 #include "gui/win32/ReportRows.h"
+#include "gui/win32/TypedChange.h"
 
 namespace s9::win32gui {
 namespace {
@@ -74,20 +75,11 @@ class GridNode : public Node {
     std::wstring shown(static_cast<std::size_t>(GetWindowTextLengthW(editor_)) + 1, L'\0');
     shown.resize(static_cast<std::size_t>(
         GetWindowTextW(editor_, shown.data(), static_cast<int>(shown.size()))));
-    const std::wstring model = win32::Wide(grid->Cell(grid->Col(), grid->Row()));
-    std::size_t start = 0;
-    while (start < shown.size() && start < model.size() && shown[start] == model[start]) ++start;
-    std::size_t end = 0;
-    while (end < shown.size() - start && end < model.size() - start &&
-           shown[shown.size() - 1 - end] == model[model.size() - 1 - end])
-      ++end;
-    const std::size_t from = win32::Narrow(model.substr(0, start)).size();
-    const std::size_t length =
-        win32::Narrow(model.substr(start, model.size() - start - end)).size();
-    const std::string typed = win32::Narrow(shown.substr(start, shown.size() - start - end));
+    const TypedChange change =
+        ChangeBetween(shown, win32::Wide(grid->Cell(grid->Col(), grid->Row())));
     std::size_t caret = 0;
-    Person([grid, from, length, &typed, &caret] {
-      caret = grid->UserTypeInCell(from, length, typed);
+    Person([grid, &change, &caret] {
+      caret = grid->UserTypeInCell(change.from, change.length, change.typed);
     });
     if (!Alive() || !editor_) return;
     const std::string& now = grid->Cell(grid->Col(), grid->Row());

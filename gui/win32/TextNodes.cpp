@@ -16,6 +16,7 @@
 #include "gui/win32/LineMetrics.h"
 #include "gui/win32/Nodes.h"
 #include "gui/win32/Renderer.h"
+#include "gui/win32/TypedChange.h"
 
 namespace s9::win32gui {
 namespace {
@@ -162,20 +163,11 @@ class EditNode : public Node {
     if (code != EN_CHANGE) return;
     auto* edit = static_cast<ui::Edit*>(&Control());
     const std::wstring shown = FromEditLines(WindowText(hwnd_));
-    const std::wstring model = win32::Wide(edit->Text());
-    // The one change the edit made: what differs between the common start and end.
-    std::size_t start = 0;
-    while (start < shown.size() && start < model.size() && shown[start] == model[start]) ++start;
-    std::size_t end = 0;
-    while (end < shown.size() - start && end < model.size() - start &&
-           shown[shown.size() - 1 - end] == model[model.size() - 1 - end])
-      ++end;
-    const std::size_t from = win32::Narrow(model.substr(0, start)).size();
-    const std::size_t length =
-        win32::Narrow(model.substr(start, model.size() - start - end)).size();
-    const std::string typed = win32::Narrow(shown.substr(start, shown.size() - start - end));
+    const TypedChange change = ChangeBetween(shown, win32::Wide(edit->Text()));
     std::size_t caret = 0;
-    Person([edit, from, length, &typed, &caret] { caret = edit->UserTypeAt(from, length, typed); });
+    Person([edit, &change, &caret] {
+      caret = edit->UserTypeAt(change.from, change.length, change.typed);
+    });
     if (!Alive()) return;
     // The caret where the headless edit put it.
     const std::wstring before =
