@@ -85,7 +85,8 @@ HWND Renderer::Window(ui::Form& form) {
     node = Build(form, nullptr);
     deferHidden_ = false;
     // A timer's message comes after the windows' paint messages.
-    if (!deferred_.empty()) SetTimer(messageWindow_, kDeferredTimer, 0, nullptr);
+    if (!deferred_.empty() || !waiting_.empty())
+      SetTimer(messageWindow_, kDeferredTimer, 0, nullptr);
   }
   Flush();
   return node->Hwnd();
@@ -102,7 +103,16 @@ void Renderer::BuildLaterWindows() {
   for (ui::Form* form : forms) Window(*form);
 }
 
+void Renderer::MakeWaiting() {
+  std::vector<Node*> waiting;
+  waiting.swap(waiting_);
+  for (Node* node : waiting)
+    if (node->Alive()) node->Made();
+  if (!waiting.empty()) DropComboModels();
+}
+
 void Renderer::BuildDeferred() {
+  MakeWaiting();
   BuildLaterWindows();
   std::vector<Node*> waiting;
   waiting.swap(deferred_);
@@ -121,7 +131,12 @@ Node* Renderer::Build(ui::Control& control, Node* parent) {
   Node* node = made.release();
   nodes_[&control] = node;
   node->Attach(parent);
-  node->Create(parent ? parent->Host() : nullptr);
+  if (deferHidden_ && parent && parent->Host() && node->CanWait()) {
+    node->Wait(parent->Host());
+    waiting_.push_back(node);
+  } else {
+    node->Create(parent ? parent->Host() : nullptr);
+  }
   node->Refresh();
   BuildChildren(*node);
   return node;
@@ -199,6 +214,7 @@ void Renderer::Drop(Node& node, bool ended) {
   if (node.Alive()) nodes_.erase(&node.Control());
   std::erase(pending_, &node);
   std::erase(deferred_, &node);
+  std::erase(waiting_, &node);
   for (auto it = commands_.begin(); it != commands_.end();) {
     if (node.Alive() && it->second == &node.Control()) {
       commandOf_.erase(it->second);
@@ -220,7 +236,8 @@ int Renderer::CommandFor(ui::MenuItem& item) {
 }
 
 void Renderer::MenuCommand(int command) {
-  // A command may show a window that waited.
+  // A command may show a window that waited, or reach a control that did.
+  MakeWaiting();
   BuildLaterWindows();
   auto it = commands_.find(command);
   if (it == commands_.end()) {
