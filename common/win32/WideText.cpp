@@ -34,6 +34,13 @@ std::wstring ApiPath(std::wstring path) {
   return full.size() >= kLongPathFrom ? LongPathForm(full) : path;
 }
 
+std::wstring ShownPath(std::string_view utf8) {
+  std::wstring path = Wide(utf8);
+  for (wchar_t& c : path)
+    if (c == L'/') c = L'\\';
+  return path;
+}
+
 std::wstring WidePath(std::string_view utf8) {
   return ApiPath(Wide(utf8));
 }

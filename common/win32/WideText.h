@@ -23,6 +23,10 @@ inline std::string Narrow(std::wstring_view wide) {
 // Windows' limit (MAX_PATH) goes in its long form (ApiPath).
 std::wstring WidePath(std::string_view utf8);
 
+// A path as a person sees it on Windows ('/' as '\'), for the common dialogs,
+// which take no long form.
+std::wstring ShownPath(std::string_view utf8);
+
 // Full paths from this many characters on go to the APIs in their long form:
 // MAX_PATH less the 12 a folder's name must leave for its files' 8.3 names.
 inline constexpr std::size_t kLongPathFrom = 248;
