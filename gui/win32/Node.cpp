@@ -58,13 +58,15 @@ void Node::Made() {
   Create(host);
   if (!hwnd_) return;
   // Among its siblings where it would have been made: below the window made
-  // before it (group boxes, at the bottom, aside), so the tab order holds.
+  // before it (group boxes and pictures, put at the bottom, aside), so the
+  // tab order holds.
   HWND after = HWND_TOP;
   if (parent_) {
     for (Node* sibling : parent_->children_) {
       if (sibling == this) break;
       const ui::Kind kind = sibling->Control().GetKind();
-      if (sibling->hwnd_ && kind != ui::Kind::GroupBox && kind != ui::Kind::RadioGroup)
+      if (sibling->hwnd_ && kind != ui::Kind::GroupBox && kind != ui::Kind::RadioGroup &&
+          kind != ui::Kind::Image)
         after = sibling->hwnd_;
     }
   }
