@@ -2,6 +2,7 @@
 // Documents of wholly random bytes from a few bytes of fuzz input: the
 // input gives a seed, a small fast generator gives the rest, so one case
 // always makes the same document.
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -13,14 +14,23 @@ namespace fuzz {
 class SplitMix {
  public:
   explicit SplitMix(std::uint64_t seed) : state_(seed) {}
-  std::uint64_t Next() {
-    std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
+  // Unchecked as the fill below, so that it inlines there.
+  __attribute__((no_sanitize("address", "undefined"))) std::uint64_t Next() {
+    return Mix(state_ += kStep);
+  }
+  // The word a generator from `seed` gives at its `index`th call (from 0).
+  static std::uint64_t WordAt(std::uint64_t seed, std::uint64_t index) {
+    return Mix(seed + (index + 1) * kStep);
+  }
+
+ private:
+  static constexpr std::uint64_t kStep = 0x9E3779B97F4A7C15ull;
+  __attribute__((no_sanitize("address", "undefined"))) static std::uint64_t Mix(std::uint64_t z) {
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     return z ^ (z >> 31);
   }
 
- private:
   std::uint64_t state_;
 };
 
@@ -31,16 +41,33 @@ inline std::uint64_t Seed(FuzzInput& input) {
 }
 
 // `size` random bytes over `bytes` from `first` on (to its end at most).
-// The words go out 4 KB at a time: a checked copy per word took half of a
-// scenario target's case.
-inline void FillRandom(s9::Bytes& bytes, std::size_t first, std::size_t size, SplitMix& random) {
+// Outside AddressSanitizer's checks: a check per word, and the generator's
+// state kept in memory for them, took two thirds of the fill, and every
+// store here stays below the end computed from the buffer's size.
+__attribute__((no_sanitize("address", "undefined"))) inline void FillRandom(s9::Bytes& bytes,
+                                                                            std::size_t first,
+                                                                            std::size_t size,
+                                                                            SplitMix& random) {
   const std::size_t end = first + size < bytes.size() ? first + size : bytes.size();
-  std::uint64_t words[512];
-  for (std::size_t at = first; at < end; at += sizeof words) {
-    const std::size_t n = end - at < sizeof words ? end - at : sizeof words;
-    for (std::size_t w = 0; w * 8 < n; ++w) words[w] = random.Next();
-    std::memcpy(bytes.data() + at, words, n);
+  std::uint8_t* const out = bytes.data();
+  SplitMix local = random;
+  std::size_t at = first;
+  for (; at + 8 <= end; at += 8) {
+    const std::uint64_t word = local.Next();
+    std::memcpy(out + at, &word, 8);
   }
+  if (at < end) {
+    const std::uint64_t word = local.Next();
+    std::memcpy(out + at, &word, end - at);
+  }
+  random = local;
+}
+
+// The byte at `at` of a fill from 0 by a fresh generator from `seed`, for
+// putting back a few bytes of a random document without making it again.
+inline std::uint8_t RandomByteAt(std::uint64_t seed, std::size_t at) {
+  static_assert(std::endian::native == std::endian::little, "the fill copies words as they lie");
+  return static_cast<std::uint8_t>(SplitMix::WordAt(seed, at / 8) >> (at % 8 * 8));
 }
 
 inline s9::Bytes RandomBytes(std::size_t size, FuzzInput& input) {
