@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -30,6 +31,7 @@ constexpr std::size_t kCompareFrom = 64 << 10;
 // write of its path compares with what it holds in place.
 struct KeptFile {
   std::string path;
+  std::string aside;  // where RemoveFuzzFile moved it, or empty
   int fd = -1;
   dev_t device = 0;
   ino_t inode = 0;
@@ -54,10 +56,14 @@ struct KeptFile {
     map = nullptr;
     mapped = 0;
   }
+  // Whether `st` describes this file.
+  bool Is(const struct stat& st) const { return device == st.st_dev && inode == st.st_ino; }
   void Close() {
     Unmap();
     if (fd >= 0) ::close(fd);
     fd = -1;
+    if (!aside.empty()) ::unlink(aside.c_str());
+    aside.clear();
   }
 };
 
@@ -73,7 +79,14 @@ KeptFile& Kept(const std::string& path) {
   KeptFile* slot = nullptr;
   for (KeptFile& file : kept) {
     if (file.fd < 0 || file.path != path) continue;
-    if (there && file.device == st.st_dev && file.inode == st.st_ino) return file;
+    if (there && file.Is(st)) return file;
+    // Moved aside by RemoveFuzzFile, and nothing made at the path since.
+    struct stat moved {};
+    if (!there && !file.aside.empty() && ::stat(file.aside.c_str(), &moved) == 0 &&
+        file.Is(moved) && ::rename(file.aside.c_str(), path.c_str()) == 0) {
+      file.aside.clear();
+      return file;
+    }
     slot = &file;
   }
   if (!slot) {
@@ -183,6 +196,22 @@ void WriteFuzzFile(const std::string& path, s9::ConstByteSpan bytes) {
   }
   // A write of the same bytes still marks the file as written.
   if (!wrote && ::futimens(file.fd, nullptr) != 0) Finding("cannot write the fuzz file " + path);
+}
+
+void RemoveFuzzFile(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) == 0) {
+    for (KeptFile& file : kept) {
+      if (file.fd < 0 || file.path != path || !file.Is(st)) continue;
+      file.aside = path + ".removed";
+      if (::rename(path.c_str(), file.aside.c_str()) != 0)
+        Finding("cannot remove the fuzz file " + path);
+      return;
+    }
+  }
+  Forget(path);
+  if (::unlink(path.c_str()) != 0 && errno != ENOENT)
+    Finding("cannot remove the fuzz file " + path);
 }
 
 void WriteFuzzFile(const std::string& path, const std::string& text) {

@@ -13,8 +13,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "fuzz/support/FuzzFiles.h"
@@ -144,11 +146,11 @@ void Open(Editor& editor, const std::string& path, const s9::Bytes& file) {
     Finding("the reader gave other bytes than the file of " + std::to_string(file.size()));
 }
 
-void OpenAndUse(const s9::Bytes& file, fuzz::FuzzInput& input) {
+// `path`: where the file is written and opened.
+void OpenAndUse(const std::string& path, const s9::Bytes& file, fuzz::FuzzInput& input) {
   static Editor editor;
   static const s9::Bytes none;
   ScenarioDocument& document = editor.document;
-  const std::string path = fuzz::FuzzPath("D_Sce001.s9");
   fuzz::WriteFuzzFile(path, file);
   Open(editor, path, file);
   if (!document.Usable()) return;
@@ -170,7 +172,7 @@ void OpenAndUse(const s9::Bytes& file, fuzz::FuzzInput& input) {
     fuzz::WriteFuzzFile(path, editor.changed);
     now = FileBytes{&editor.changed, editor.changed.size()};
   } else if (removed) {
-    std::remove(path.c_str());
+    fuzz::RemoveFuzzFile(path);
     now = FileBytes{&none, 0};
   }
   // A change of size or a removal always shows; a rewrite of the same size
@@ -258,12 +260,28 @@ class CaseFile {
 // case in four), or patches over the sample, the neutral scenario or wholly
 // random bytes.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static CaseFile file;
+  // One per kind of case, so that a case of another kind than the last
+  // costs no copy of a whole file.
+  // Each has its own file on disk too, which a case of its kind mostly
+  // finds as the last one left it, so that only the pages that differ are
+  // written.
+  static CaseFile files[4];
+  static const std::array<std::string, 4> paths = [] {
+    std::array<std::string, 4> made;
+    for (std::size_t i = 0; i < made.size(); ++i) {
+      const std::string folder = fuzz::FuzzPath("kind-" + std::to_string(i));
+      if (::mkdir(folder.c_str(), 0755) != 0) Finding("cannot make " + folder);
+      made[i] = folder + "/D_Sce001.s9";
+    }
+    return made;
+  }();
   fuzz::FuzzInput input(data, size);
   const std::uint8_t mode = input.Byte();
+  CaseFile& file = files[mode % 4];
+  const std::string& path = paths[mode % 4];
   if (mode % 4 == 0) {
     fuzz::FuzzInput none(nullptr, 0);
-    OpenAndUse(file.Raw(input.Rest()), none);
+    OpenAndUse(path, file.Raw(input.Rest()), none);
     return 0;
   }
   if (mode % 4 == 3)
@@ -271,6 +289,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   else
     file.Over(mode % 2 ? Sample() : Neutral());
   fuzz::FuzzInput patches(input.Take(input.Below(512)));
-  OpenAndUse(file.Patch(patches), input);
+  OpenAndUse(path, file.Patch(patches), input);
   return 0;
 }
