@@ -260,11 +260,10 @@ class CaseFile {
 // case in four), or patches over the sample, the neutral scenario or wholly
 // random bytes.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  // One per kind of case, so that a case of another kind than the last
-  // costs no copy of a whole file.
-  // Each has its own file on disk too, which a case of its kind mostly
-  // finds as the last one left it, so that only the pages that differ are
-  // written.
+  // A document and a file on disk per kind of case: a case mostly finds
+  // both as the last case of its kind left them, so that it puts back and
+  // patches a few bytes of the one and writes only the pages that differ
+  // of the other.
   static CaseFile files[4];
   static const std::array<std::string, 4> paths = [] {
     std::array<std::string, 4> made;
