@@ -18,6 +18,7 @@
 #include "save/pages/SavePages.h"
 #include "scenario/pages/MainForm.h"
 #include "scenario/pages/about/AboutBox.h"
+#include "scenario/pages/rulerranks/RulerRanksPage.h"
 #include "scenario/pages/tactics/TacticsPage.h"
 #include "tests/gui/win32/Win32Testing.h"
 
@@ -134,6 +135,59 @@ TEST_F(Win32Windows, SavewrightShowsEveryPageOfTheOpenedSave) {
     EXPECT_EQ(program->Host().Tabs().CurSel(), page);
     EXPECT_GT(Screenshot(window, "savewright-" + std::to_string(page)), 30) << page;
   }
+  renderer.reset();
+}
+
+// A grid's fixed row shows each heading whole, 2 px in from the cell's left
+// and clipped at its edge, as TStringGrid draws it: the 官位 grid's first
+// column (45 px) holds "官位", which the system's header would cut to "官...".
+TEST_F(Win32Windows, AGridsHeadingsShowWholeTwoPixelsIn) {
+  auto form = std::make_unique<scenwright::TForm1>(services);
+  HWND window = renderer->Window(*form);
+  form->Show();
+  services.answer = Utf8(folder / "D_Sce001.s9");
+  SendMessageW(window, WM_COMMAND, MAKEWPARAM(MenuCommand(window, L"&Open"), 0), 0);
+  Settle();
+  ClickTab(TabsOf(form->PageControl1), 4);
+  HWND header = ListView_GetHeader(renderer->NodeFor(form->RulerRanks().StringGridG)->Hwnd());
+  ASSERT_NE(header, nullptr);
+  RedrawWindow(header, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  Settle();
+  RECT cell{};
+  ASSERT_TRUE(Header_GetItemRect(header, 0, &cell));
+  const int width = cell.right - cell.left, height = cell.bottom - cell.top;
+  ASSERT_EQ(width, 45);
+
+  // What the header shows, beside "官位" drawn 2 px in on the face colour.
+  HDC screen = GetDC(header);
+  HDC shown = CreateCompatibleDC(screen), drawn = CreateCompatibleDC(screen);
+  HBITMAP shownBits = CreateCompatibleBitmap(screen, width, height);
+  HBITMAP drawnBits = CreateCompatibleBitmap(screen, width, height);
+  HGDIOBJ oldShown = SelectObject(shown, shownBits), oldDrawn = SelectObject(drawn, drawnBits);
+  BitBlt(shown, 0, 0, width, height, screen, cell.left, cell.top, SRCCOPY);
+  RECT all{0, 0, width, height};
+  FillRect(drawn, &all, GetSysColorBrush(COLOR_BTNFACE));
+  SelectObject(drawn, reinterpret_cast<HFONT>(SendMessageW(header, WM_GETFONT, 0, 0)));
+  SetBkMode(drawn, TRANSPARENT);
+  SetTextColor(drawn, GetSysColor(COLOR_BTNTEXT));
+  RECT text{2, 0, width, height};
+  DrawTextW(drawn, L"官位", -1, &text, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  int differing = 0, ink = 0;
+  for (int y = 2; y < height - 2; ++y)
+    for (int x = 2; x < width - 2; ++x) {
+      const COLORREF want = GetPixel(drawn, x, y);
+      if (want != GetSysColor(COLOR_BTNFACE)) ++ink;
+      if (GetPixel(shown, x, y) != want) ++differing;
+    }
+  SelectObject(shown, oldShown);
+  SelectObject(drawn, oldDrawn);
+  DeleteObject(shownBits);
+  DeleteObject(drawnBits);
+  DeleteDC(shown);
+  DeleteDC(drawn);
+  ReleaseDC(header, screen);
+  EXPECT_GT(ink, 30);
+  EXPECT_EQ(differing, 0);
   renderer.reset();
 }
 
