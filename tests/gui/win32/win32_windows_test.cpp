@@ -12,12 +12,14 @@
 #include <memory>
 
 #include "common/FileIo.h"
+#include "common/ui/SpeedButton.h"
 #include "gui/win32/Node.h"
 #include "gui/win32/Renderer.h"
 #include "gui/win32/Services.h"
 #include "save/pages/SavePages.h"
 #include "scenario/pages/MainForm.h"
 #include "scenario/pages/about/AboutBox.h"
+#include "scenario/pages/map/MapPage.h"
 #include "scenario/pages/rulerranks/RulerRanksPage.h"
 #include "scenario/pages/tactics/TacticsPage.h"
 #include "tests/gui/win32/Win32Testing.h"
@@ -188,6 +190,38 @@ TEST_F(Win32Windows, AGridsHeadingsShowWholeTwoPixelsIn) {
   ReleaseDC(header, screen);
   EXPECT_GT(ink, 30);
   EXPECT_EQ(differing, 0);
+  renderer.reset();
+}
+
+// A city button on the map shows its mark in its owner's colour, as the
+// speed button's font asks; a native push button would draw it black.
+TEST_F(Win32Windows, AMapButtonsMarkIsDrawnInItsFontsColour) {
+  auto form = std::make_unique<scenwright::TForm1>(services);
+  HWND window = renderer->Window(*form);
+  form->Show();
+  services.answer = Utf8(folder / "D_Sce001.s9");
+  SendMessageW(window, WM_COMMAND, MAKEWPARAM(MenuCommand(window, L"&Open"), 0), 0);
+  Settle();
+  ClickTab(TabsOf(form->PageControl1), 9);
+  int checked = 0;
+  for (int city = 0; city < form->Map().CityButtonCount(); ++city) {
+    const ui::SpeedButton* button = form->Map().CityButton(city);
+    const ui::Color colour = button->GetFont().color;
+    if (colour == 0 || button->Text().empty()) continue;
+    HWND hwnd = renderer->NodeFor(*button)->Hwnd();
+    RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    RECT r{};
+    GetClientRect(hwnd, &r);
+    HDC dc = GetDC(hwnd);
+    int inked = 0;
+    const COLORREF want = RGB((colour >> 16) & 0xFF, (colour >> 8) & 0xFF, colour & 0xFF);
+    for (int y = 0; y < r.bottom; ++y)
+      for (int x = 0; x < r.right; ++x) inked += GetPixel(dc, x, y) == want;
+    ReleaseDC(hwnd, dc);
+    EXPECT_GT(inked, 3) << button->Name() << " " << button->Text();
+    ++checked;
+  }
+  EXPECT_GT(checked, 10);
   renderer.reset();
 }
 
