@@ -11,12 +11,17 @@
 
 namespace s9::win32gui {
 
-// Writes the moment now to the file the environment variable names.
-inline void WriteMark(const wchar_t* variable) {
+// Call after dispatching each message, with whether it was a WM_PAINT.
+inline void NoteFirstPaint(bool painted) {
+  static bool done = false;
+  if (done || !painted) return;
+  MSG pending;
+  if (PeekMessageW(&pending, nullptr, WM_PAINT, WM_PAINT, PM_NOREMOVE | PM_NOYIELD)) return;
+  done = true;
   FILETIME now{};
   GetSystemTimePreciseAsFileTime(&now);
   wchar_t path[MAX_PATH];
-  const DWORD length = GetEnvironmentVariableW(variable, path, MAX_PATH);
+  const DWORD length = GetEnvironmentVariableW(L"WRIGHT_FIRST_PAINT", path, MAX_PATH);
   if (length == 0 || length >= MAX_PATH) return;
   const unsigned long long ticks =
       (static_cast<unsigned long long>(now.dwHighDateTime) << 32) | now.dwLowDateTime;
@@ -26,29 +31,6 @@ inline void WriteMark(const wchar_t* variable) {
   if (!file) return;
   std::fprintf(file, "%llu\n", unixNs);
   std::fclose(file);
-}
-
-// Call after dispatching each message, with whether it was a WM_PAINT;
-// true once the first paint is done (then and after).
-inline bool NoteFirstPaint(bool painted) {
-  static bool done = false;
-  if (done) return true;
-  if (!painted) return false;
-  MSG pending;
-  if (PeekMessageW(&pending, nullptr, WM_PAINT, WM_PAINT, PM_NOREMOVE | PM_NOYIELD)) return false;
-  done = true;
-  WriteMark(L"WRIGHT_FIRST_PAINT");
-  return true;
-}
-
-// The moment every native control has been made (some wait for the first
-// paint, drawn by their hosts until then), written once to the file
-// WRIGHT_ALL_MADE names.
-inline void NoteAllMade() {
-  static bool done = false;
-  if (done) return;
-  done = true;
-  WriteMark(L"WRIGHT_ALL_MADE");
 }
 
 }  // namespace s9::win32gui

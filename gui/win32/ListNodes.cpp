@@ -9,7 +9,6 @@
 #include <cstdlib>
 
 #include "common/ui/ComboBox.h"
-#include "common/ui/Form.h"
 #include "common/ui/ListBox.h"
 #include "common/ui/ListView.h"
 #include "common/win32/WideText.h"
@@ -17,15 +16,12 @@
 #include "gui/win32/Nodes.h"
 #include "gui/win32/Renderer.h"
 #include "gui/win32/ReportRows.h"
-#include "gui/win32/UiFont.h"
 
 namespace s9::win32gui {
 namespace {
 
 constexpr DWORD kChild = WS_CHILD | WS_CLIPSIBLINGS;
 constexpr UINT kReadSelection = WM_APP + 7;
-// The models waiting combo boxes are drawn by, plain and owner-drawn.
-HWND comboModels[2] = {};
 
 const LineMetrics& ListLines(HWND hwnd) {
   return FontLines(reinterpret_cast<HFONT>(SendMessageW(hwnd, WM_GETFONT, 0, 0)));
@@ -128,48 +124,15 @@ class ComboBoxNode : public Node {
   using Node::Node;
   void Create(HWND host) override {
     auto& box = static_cast<ui::ComboBox&>(Control());
+    // The bounds give the closed height; the drop-down list opens below it.
     const ui::Rect& b = box.Bounds();
     placed_ = b;
-    hwnd_ = MakeCombo(box, host);
+    hwnd_ = CreateWindowExW(0, L"COMBOBOX", L"",
+                            kChild | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST |
+                                (box.OwnerDrawn() ? CBS_OWNERDRAWFIXED | CBS_HASSTRINGS : 0),
+                            b.left, b.top, b.width, b.height + 200, host, nullptr,
+                            GetModuleHandleW(nullptr), nullptr);
     Own(hwnd_);
-  }
-  // Each combo box's drop-down list is a top-level window, which under Wine
-  // costs as much as several other controls: one not focused waits for the
-  // first paint, drawn meanwhile by a model combo box printed in its place.
-  bool CanWait() const override { return !Control().Focused(); }
-  bool Windowless() const override { return Waits(); }
-  RECT Area() const override { return area_; }
-  void Paint(HDC dc) override {
-    auto& box = static_cast<ui::ComboBox&>(Control());
-    // The model takes this one's look: shape, the chosen item, enabling.
-    HWND model = ShapedModel();
-    if (!model) return;
-    SendMessageW(model, CB_RESETCONTENT, 0, 0);
-    const int index = box.ItemIndex();
-    const int count = static_cast<int>(box.Items().size());
-    // Its items up to the chosen one (an owner-drawn model asks for it by index).
-    for (int row = box.OwnerDrawn() ? 0 : index; row >= 0 && row <= index && row < count; ++row)
-      SendMessageW(model, CB_ADDSTRING, 0,
-                   reinterpret_cast<LPARAM>(win32::Wide(box.Items()[row]).c_str()));
-    const bool chosen = index >= 0 && index < count;
-    SendMessageW(model, CB_SETCURSEL,
-                 chosen ? (box.OwnerDrawn() ? index : 0) : static_cast<WPARAM>(-1), 0);
-    EnableWindow(model, box.Enabled());
-    // Its notices (colours, owner drawing) reach this node meanwhile.
-    Own(model);
-    // Printed at its own origin (the combo box clips its owner drawing in
-    // device units), over what the host has drawn there.
-    const int width = area_.right - area_.left, height = area_.bottom - area_.top;
-    HDC memory = CreateCompatibleDC(dc);
-    HBITMAP bitmap = CreateCompatibleBitmap(dc, width, height);
-    HGDIOBJ old = SelectObject(memory, bitmap);
-    BitBlt(memory, 0, 0, width, height, dc, area_.left, area_.top, SRCCOPY);
-    SendMessageW(model, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory), PRF_CLIENT);
-    BitBlt(dc, area_.left, area_.top, width, height, memory, 0, 0, SRCCOPY);
-    SelectObject(memory, old);
-    DeleteObject(bitmap);
-    DeleteDC(memory);
-    RemovePropW(model, L"WrightNode");
   }
   void Command(int code) override {
     auto* box = static_cast<ui::ComboBox*>(&Control());
@@ -213,17 +176,6 @@ class ComboBoxNode : public Node {
   void Update() override {
     auto& box = static_cast<ui::ComboBox&>(Control());
     const ui::Rect& b = box.Bounds();
-    if (Waits()) {
-      // Drawn anew wherever it is now.
-      Withdraw();
-      if (!box.Visible()) return;
-      host_ = Parent()->Host();
-      RECT closed{};
-      if (HWND model = ShapedModel()) GetWindowRect(model, &closed);
-      area_ = RECT{b.left, b.top, b.left + b.width, b.top + (closed.bottom - closed.top)};
-      InvalidateRect(host_, &area_, TRUE);
-      return;
-    }
     if (b.left != placed_.left || b.top != placed_.top || b.width != placed_.width ||
         b.height != placed_.height) {
       SetWindowPos(hwnd_, nullptr, b.left, b.top, b.width, b.height + 200,
@@ -243,46 +195,8 @@ class ComboBoxNode : public Node {
   }
 
  private:
-  void Withdraw() override {
-    if (host_ && IsWindow(host_) && !IsRectEmpty(&area_)) InvalidateRect(host_, &area_, TRUE);
-    area_ = {};
-  }
-
-  static HWND MakeCombo(const ui::ComboBox& box, HWND host, bool model = false) {
-    const ui::Rect& b = box.Bounds();
-    // A model draws its text only while visible: it is, far outside its host,
-    // out of the tab order.
-    const POINT at = model ? POINT{-32000, -32000} : POINT{b.left, b.top};
-    // The bounds give the closed height; the drop-down list opens below it.
-    return CreateWindowExW(
-        0, L"COMBOBOX", L"",
-        kChild | (model ? WS_VISIBLE : WS_TABSTOP) | WS_VSCROLL | CBS_DROPDOWNLIST |
-            (box.OwnerDrawn() ? CBS_OWNERDRAWFIXED | CBS_HASSTRINGS : 0),
-        at.x, at.y, b.width, b.height + 200, host, nullptr, GetModuleHandleW(nullptr), nullptr);
-  }
-  // The hidden model of a waiting combo box's kind, in this one's shape:
-  // its font and size (its height follows the font). Made on first use in
-  // the host of the first that waits.
-  HWND ShapedModel() {
-    auto& box = static_cast<ui::ComboBox&>(Control());
-    HWND& model = comboModels[box.OwnerDrawn() ? 1 : 0];
-    if (model && !IsWindow(model)) model = nullptr;
-    if (!model) model = MakeCombo(box, host_, true);
-    if (!model) return nullptr;
-    const ui::Form* form = box.OwnerForm();
-    HFONT font = UiFont(box.GetFont(), form ? form->GetFont() : ui::Font{});
-    if (reinterpret_cast<HFONT>(SendMessageW(model, WM_GETFONT, 0, 0)) != font)
-      SendMessageW(model, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    SetWindowPos(model, nullptr, 0, 0, box.Bounds().width, box.Bounds().height + 200,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    return model;
-  }
-
- private:
   std::vector<std::string> shown_;
   ui::Rect placed_;
-  HWND host_ = nullptr;
-  RECT area_{};
 };
 
 class ListViewNode : public Node {
@@ -432,13 +346,6 @@ class ListViewNode : public Node {
 };
 
 }  // namespace
-
-void DropComboModels() {
-  for (HWND& model : comboModels) {
-    if (model && IsWindow(model)) DestroyWindow(model);
-    model = nullptr;
-  }
-}
 
 std::unique_ptr<Node> MakeListNode(Renderer& renderer, ui::Control& control) {
   switch (control.GetKind()) {

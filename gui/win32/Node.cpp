@@ -49,31 +49,6 @@ HWND Node::Make(const wchar_t* windowClass, DWORD style, HWND host, DWORD exStyl
   return hwnd_;
 }
 
-void Node::Made() {
-  HWND host = waitingIn_;
-  waitingIn_ = nullptr;
-  if (!Alive() || !IsWindow(host)) return;
-  // Where the host drew it, the native control paints itself.
-  Withdraw();
-  Create(host);
-  if (!hwnd_) return;
-  // Among its siblings where it would have been made: below the window made
-  // before it (group boxes and pictures, put at the bottom, aside), so the
-  // tab order holds.
-  HWND after = HWND_TOP;
-  if (parent_) {
-    for (Node* sibling : parent_->children_) {
-      if (sibling == this) break;
-      const ui::Kind kind = sibling->Control().GetKind();
-      if (sibling->hwnd_ && kind != ui::Kind::GroupBox && kind != ui::Kind::RadioGroup &&
-          kind != ui::Kind::Image)
-        after = sibling->hwnd_;
-    }
-  }
-  SetWindowPos(hwnd_, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-  Refresh();
-}
-
 void Node::Own(HWND hwnd) {
   if (hwnd) SetPropW(hwnd, L"WrightNode", this);
 }

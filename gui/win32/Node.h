@@ -55,16 +55,6 @@ class Node {
   virtual void Paint(HDC /*dc*/) {}
   virtual void Click(bool /*doubled*/) {}
 
-  // A native control that costs much to make (a combo box: under Wine its
-  // drop-down list is a top-level window) may wait while its window is first
-  // built: until Made, it is windowless and its host draws it as it will look.
-  virtual bool CanWait() const { return false; }
-  void Wait(HWND host) { waitingIn_ = host; }
-  bool Waits() const { return waitingIn_ != nullptr; }
-  // Makes the native control that waited (the renderer puts it in its place
-  // among its siblings).
-  void Made();
-
   // Repaints the native control from the headless one, its notifications
   // ignored meanwhile.
   void Refresh();
@@ -107,7 +97,6 @@ class Node {
   int observer_ = 0;
   bool refreshing_ = false;
   std::string appliedFontKey_;
-  HWND waitingIn_ = nullptr;
 };
 
 // The native window's node, or null.

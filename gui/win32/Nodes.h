@@ -28,9 +28,6 @@ void RegisterFormClasses();
 // application icon) at the size the system shows large or small icons.
 HICON ProgramIcon(bool small, int resource = 1);
 
-// The hidden combo boxes waiting ones were drawn by, once none waits.
-void DropComboModels();
-
 // A native container: its children's notifications are routed like a host's
 // (and its windowless children drawn and clicked, as a host's are).
 void RouteChildNotifications(HWND container);

@@ -85,8 +85,7 @@ HWND Renderer::Window(ui::Form& form) {
     node = Build(form, nullptr);
     deferHidden_ = false;
     // A timer's message comes after the windows' paint messages.
-    if (!deferred_.empty() || !waiting_.empty())
-      SetTimer(messageWindow_, kDeferredTimer, 0, nullptr);
+    if (!deferred_.empty()) SetTimer(messageWindow_, kDeferredTimer, 0, nullptr);
   }
   Flush();
   return node->Hwnd();
@@ -103,16 +102,7 @@ void Renderer::BuildLaterWindows() {
   for (ui::Form* form : forms) Window(*form);
 }
 
-void Renderer::MakeWaiting() {
-  std::vector<Node*> waiting;
-  waiting.swap(waiting_);
-  for (Node* node : waiting)
-    if (node->Alive()) node->Made();
-  if (!waiting.empty()) DropComboModels();
-}
-
 void Renderer::BuildDeferred() {
-  MakeWaiting();
   BuildLaterWindows();
   std::vector<Node*> waiting;
   waiting.swap(deferred_);
@@ -131,12 +121,7 @@ Node* Renderer::Build(ui::Control& control, Node* parent) {
   Node* node = made.release();
   nodes_[&control] = node;
   node->Attach(parent);
-  if (deferHidden_ && parent && parent->Host() && node->CanWait()) {
-    node->Wait(parent->Host());
-    waiting_.push_back(node);
-  } else {
-    node->Create(parent ? parent->Host() : nullptr);
-  }
+  node->Create(parent ? parent->Host() : nullptr);
   node->Refresh();
   BuildChildren(*node);
   return node;
@@ -222,7 +207,6 @@ void Renderer::Drop(Node& node, bool ended) {
   if (node.Alive()) nodes_.erase(&node.Control());
   std::erase(pending_, &node);
   std::erase(deferred_, &node);
-  std::erase(waiting_, &node);
   for (auto it = commands_.begin(); it != commands_.end();) {
     if (node.Alive() && it->second == &node.Control()) {
       commandOf_.erase(it->second);
@@ -244,8 +228,7 @@ int Renderer::CommandFor(ui::MenuItem& item) {
 }
 
 void Renderer::MenuCommand(int command) {
-  // A command may show a window that waited, or reach a control that did.
-  MakeWaiting();
+  // A command may show a window that waited.
   BuildLaterWindows();
   auto it = commands_.find(command);
   if (it == commands_.end()) {

@@ -38,13 +38,6 @@ class Renderer {
 
   void Flush();
   void Schedule(Node& node);
-
-  // Native controls that waited while their window was first built (see
-  // Node::CanWait): made once the windows have first painted, and before any
-  // person's input is handled (the message loop asks), so input only ever
-  // reaches the real controls.
-  bool Waiting() const { return !waiting_.empty(); }
-  void MakeWaiting();
   void Ended(Node& node);
 
   // Menu commands: the number a native menu item carries for a headless item.
@@ -84,7 +77,6 @@ class Renderer {
   bool flushing_ = false;
   // Hidden controls whose children wait until their window has been painted.
   std::vector<Node*> deferred_;
-  std::vector<Node*> waiting_;
   std::vector<ui::Form*> laterWindows_;
   bool deferHidden_ = false;
 

@@ -33,30 +33,6 @@ std::wstring FilterPairs(const std::string& filter) {
   return pairs;
 }
 
-// Keys, buttons and wheels: what a person does to a control. The pointer
-// merely passing (a window shown under it moves it) acts on nothing here.
-bool PersonInput(UINT message) {
-  if (message == WM_MOUSEMOVE || message == WM_NCMOUSEMOVE) return false;
-  return (message >= WM_KEYFIRST && message <= WM_KEYLAST) ||
-         (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) ||
-         (message >= WM_NCMOUSEMOVE && message <= WM_NCXBUTTONDBLCLK);
-}
-
-// A mouse message in a client area, to the window now under its point (the
-// wheel's go to the focus, as they came).
-void ToWindowAtPoint(MSG& message) {
-  if (message.message < WM_MOUSEFIRST || message.message > WM_MOUSELAST ||
-      message.message == WM_MOUSEWHEEL || message.message == WM_MOUSEHWHEEL || GetCapture())
-    return;
-  HWND hit = WindowFromPoint(message.pt);
-  if (!hit || hit == message.hwnd || GetWindowThreadProcessId(hit, nullptr) != GetCurrentThreadId())
-    return;
-  POINT at = message.pt;
-  ScreenToClient(hit, &at);
-  message.hwnd = hit;
-  message.lParam = MAKELPARAM(at.x, at.y);
-}
-
 }  // namespace
 
 void RunMessagesUntil(Renderer& renderer, const std::function<bool()>& done) {
@@ -69,13 +45,6 @@ void RunMessagesUntil(Renderer& renderer, const std::function<bool()>& done) {
       return;
     }
     if (got < 0) return;
-    // A person's input only ever reaches real controls: those still waiting
-    // are made first (input comes before paint messages), and a mouse
-    // message goes to the window now at its point.
-    if (renderer.Waiting() && PersonInput(message.message)) {
-      renderer.MakeWaiting();
-      ToWindowAtPoint(message);
-    }
     if (renderer.TranslateAccelerators(message)) continue;
     const bool paint = message.message == WM_PAINT;
     HWND root = GetAncestor(message.hwnd, GA_ROOT);
@@ -83,15 +52,7 @@ void RunMessagesUntil(Renderer& renderer, const std::function<bool()>& done) {
       TranslateMessage(&message);
       DispatchMessageW(&message);
     }
-    // Once the windows have first painted, what waited is made, before the
-    // next message is even looked at.
-    if (NoteFirstPaint(paint) && paint) {
-      MSG pending;
-      if (renderer.Waiting() &&
-          !PeekMessageW(&pending, nullptr, WM_PAINT, WM_PAINT, PM_NOREMOVE | PM_NOYIELD))
-        renderer.MakeWaiting();
-      if (!renderer.Waiting()) NoteAllMade();
-    }
+    NoteFirstPaint(paint);
   }
 }
 

@@ -4,10 +4,8 @@
 # For each program, RUNS times: the time from starting it until it has first
 # painted its window (the mark it writes when WRIGHT_FIRST_PAINT names a
 # file, gui/win32/FirstPaint.h), against a minimal Win32 window started and
-# marked the same way in the same run; and until it has made every native
-# control (WRIGHT_ALL_MADE: some wait for the first paint, drawn by their
-# hosts until then). Prints the median of each, the ratios, the load and the
-# sizes of the .exe files.
+# marked the same way in the same run; prints the median of each, their
+# ratio, the load and the sizes of the .exe files.
 set -euo pipefail
 prefix=$1 build=$2 runs=${3:-9}
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -24,25 +22,17 @@ for exe in "$build/tools/windows/bench/minimal_window.exe" "$build/apps/windows/
   "$build/apps/windows/Savewright.exe" "$build/tools/uidrive/uidrive.exe"; do
   x86_64-w64-mingw32-strip -o "$work/$(basename "$exe")" "$exe"
 done
-painted_ms() {  # EXE [SECONDS]: "PAINTED MADE", milliseconds from starting it until it has
-  # first painted, and until its native controls are all made (as painted for
-  # a program that gives no such mark)
-  local start mark made pid
+painted_ms() {  # EXE [SECONDS]: milliseconds from starting it until it has first painted
+  local start mark pid
   local wait=$((${2:-20} * 100))
   mark="$work/first-paint.mark"
-  made="$work/all-made.mark"
-  rm -f "$mark" "$made"
+  rm -f "$mark"
   start=$(date +%s%N)
-  (cd "$work" && WRIGHT_FIRST_PAINT="Z:$mark" WRIGHT_ALL_MADE="Z:$made" \
-    exec "$here/wine-run.sh" "$prefix" "$1") >/dev/null 2>&1 &
+  (cd "$work" && WRIGHT_FIRST_PAINT="Z:$mark" exec "$here/wine-run.sh" "$prefix" "$1") \
+    >/dev/null 2>&1 &
   pid=$!
   for _ in $(seq "$wait"); do
     [ -s "$mark" ] && break
-    sleep 0.01
-  done
-  # The programs write the second mark in the same turn of their loop.
-  for _ in $(seq 100); do
-    [ -s "$made" ] && break
     sleep 0.01
   done
   kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null || true
@@ -52,8 +42,7 @@ painted_ms() {  # EXE [SECONDS]: "PAINTED MADE", milliseconds from starting it u
     echo "first-paint: $(basename "$1") gave no first-paint mark" >&2
     exit 1
   fi
-  [ -s "$made" ] || cp "$mark" "$made"
-  echo "$((($(cat "$mark") - start) / 1000000)) $((($(cat "$made") - start) / 1000000))"
+  echo $((($(cat "$mark") - start) / 1000000))
 }
 # Wine's own start (the server, the prefix's services; making the prefix on
 # first use) and its first look at each new .exe are paid once, before the
@@ -63,33 +52,21 @@ for exe in minimal_window Scenwright Savewright; do painted_ms "$work/$exe.exe" 
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR + 1) / 2)]}'; }
 
 load=$(cut -d" " -f1-3 /proc/loadavg)
-declare -A times made
+declare -A times
 for ((i = 0; i < runs; i++)); do
-  for program in minimal scenwright savewright; do
-    case $program in
-      minimal) exe=minimal_window ;;
-      scenwright) exe=Scenwright ;;
-      savewright) exe=Savewright ;;
-    esac
-    read -r t m < <(painted_ms "$work/$exe.exe")
-    times[$program]+="$t "
-    made[$program]+="$m "
-  done
+  times[minimal]+="$(painted_ms "$work/minimal_window.exe") "
+  times[scenwright]+="$(painted_ms "$work/Scenwright.exe") "
+  times[savewright]+="$(painted_ms "$work/Savewright.exe") "
 done
 minimal=$(echo ${times[minimal]} | tr ' ' '\n' | median)
-ratio() { awk -v a="$1" -v b="$minimal" 'BEGIN {printf "%.2f", a / b}'; }
 echo "start to first paint under Wine, median of $runs runs (load before: $load):"
 echo "  minimal Win32 window  ${minimal} ms"
 for program in scenwright savewright; do
   t=$(echo ${times[$program]} | tr ' ' '\n' | median)
-  m=$(echo ${made[$program]} | tr ' ' '\n' | median)
-  echo "  $program            ${t} ms  ($(ratio "$t")x the minimal window; target 1.5x);" \
-    "every native control made: ${m} ms ($(ratio "$m")x)"
+  echo "  $program            ${t} ms  ($(awk -v a="$t" -v b="$minimal" 'BEGIN {printf "%.2f", a / b}')x the minimal window; target 1.5x)"
 done
-echo "every run (ms, first paint):"
+echo "every run (ms):"
 for program in minimal scenwright savewright; do echo "  $program: ${times[$program]}"; done
-echo "every run (ms, all native controls made):"
-for program in scenwright savewright; do echo "  $program: ${made[$program]}"; done
 echo "load after: $(cut -d" " -f1-3 /proc/loadavg)"
 echo "sizes:"
 for exe in Scenwright.exe Savewright.exe uidrive.exe; do
