@@ -14,6 +14,10 @@ kept="$(cd "$(dirname "$0")" && pwd)/seeds"
 seeds="$build/fuzz-seeds"
 work="$build/fuzz-merge"
 export XDG_STATE_HOME="$build/fuzz-state"
+# Each input counts for what it reaches alone, as make fuzz-coverage replays
+# it (see fuzz/support/CaseChain.h), not for where the inputs before it left
+# the person fuzzers.
+export WRIGHT_FUZZ_REPLAY=1
 
 "$bin/fuzz_seeds" "$seeds" > /dev/null
 if [ -n "${FUZZ_TARGETS:-}" ]; then
@@ -35,7 +39,9 @@ for t in "${targets[@]}"; do
   baseline=$(ls "$work/$t/out")
   inputs=("$kept/$t")
   [ -d "$build/fuzz-corpus/$t" ] && inputs+=("$build/fuzz-corpus/$t")
-  (cd "$work/$t/run" && "$bin/$t" -merge=1 -timeout=60 -rss_limit_mb=4096 \
+  # A merge copies an input cut to -max_len: chains kept may be longer
+  # than the inputs the person fuzzers make.
+  (cd "$work/$t/run" && "$bin/$t" -merge=1 -timeout=60 -rss_limit_mb=4096 -max_len=$((1 << 20)) \
     "$work/$t/out" "${inputs[@]}") > "$work/$t/merge.log" 2>&1
   for f in $baseline; do rm -f "$work/$t/out/$f"; done
   merged "$kept/$t" | xargs -r rm -f

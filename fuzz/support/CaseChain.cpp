@@ -1,9 +1,12 @@
 #include "fuzz/support/CaseChain.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 namespace fuzz {
 namespace {
@@ -27,6 +30,30 @@ std::vector<s9::ConstByteSpan> CaseChain::Split(s9::ConstByteSpan data) {
     at += n;
   }
   return cases;
+}
+
+void CaseChain::ReadFlags(int argc, char** argv) {
+  if (const char* forced = std::getenv("WRIGHT_FUZZ_REPLAY")) {
+    replaying_ = std::string_view(forced) != "0";
+    return;
+  }
+  // libFuzzer only runs its inputs once with -runs=0, in a merge (and the
+  // processes a merge starts), or when every input named is a file.
+  // A flag given twice counts as its last.
+  bool files = false, folders = false, once = false, merge = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg.starts_with("-runs=")) once = arg == "-runs=0";
+    if (arg.starts_with("-merge=")) merge = arg == "-merge=1";
+    if (arg.starts_with("-merge_inner=")) merge = merge || arg == "-merge_inner=1";
+    if (arg.starts_with("-")) continue;
+    struct stat info;
+    if (::stat(argv[i], &info) == 0 && S_ISREG(info.st_mode))
+      files = true;
+    else
+      folders = true;
+  }
+  replaying_ = once || merge || (files && !folders);
 }
 
 void CaseChain::Start(s9::ConstByteSpan input) {

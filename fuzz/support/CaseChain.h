@@ -6,6 +6,11 @@
 // is every case since the last that opened a document, kept in a file in the
 // working folder as each case starts; run the target on that file to repeat
 // a finding from the opening case on.
+//
+// A replay (the inputs run once each: files named on the command line,
+// -runs=0, a merge, or WRIGHT_FUZZ_REPLAY=1) runs every input alone: the
+// program starts again and opens a document of its own first, so what an
+// input reaches does not depend on the inputs replayed before it.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -21,12 +26,23 @@ class CaseChain {
 
   // The cases of a chain file, or nothing when `data` is one case.
   static std::vector<s9::ConstByteSpan> Split(s9::ConstByteSpan data);
+
+  // Reads from the fuzzer's arguments whether it only replays its inputs.
+  static void ReadFlags(int argc, char** argv);
+  static bool Replaying() { return replaying_; }
+  static void SetReplaying(bool replaying) { replaying_ = replaying; }
+
   // Runs `data` as one case, or as the chain it holds: `run(bytes, mustOpen)`
-  // for each case, the first of a chain being the one that opened its document.
-  template <typename Run>
-  static void RunInput(s9::ConstByteSpan data, Run&& run) {
+  // for each case, the first of a chain being the one that opened its
+  // document. In a replay `restart()` ends the program first, and a lone
+  // case carries on from `opening`, a case that opens a document.
+  template <typename Run, typename Restart>
+  static void RunInput(s9::ConstByteSpan data, s9::ConstByteSpan opening, Run&& run,
+                       Restart&& restart) {
     const std::vector<s9::ConstByteSpan> chain = Split(data);
+    if (replaying_) restart();
     if (chain.empty()) {
+      if (replaying_) run(opening, true);
       run(data, false);
       return;
     }
@@ -44,6 +60,7 @@ class CaseChain {
   void Append(s9::ConstByteSpan input);
   void Write() const;
 
+  static inline bool replaying_ = false;
   std::string bytes_;
   int length_ = 0;
 };
