@@ -59,14 +59,16 @@ wait
 # to the build folder).
 pages='/(scenario/pages|save/pages|save/shell)/[^/]*(/[^/]*)?\.cpp$'
 "$llvmcov" report "${objects[@]:1}" -instr-profile="$out/merged.profdata" > "$out/summary.txt"
-# A function whose every count is zero was never entered.
+# How often each page function was entered, over all targets
+# (functions.txt); one whose every count is zero was never entered.
 "$llvmcov" export -format=lcov "${objects[@]:1}" -instr-profile="$out/merged.profdata" |
   awk -v pages="$pages" '
     /^SF:/ { file = substr($0, 4); keep = file ~ pages
              if (match(file, /(scenario|save)\/.*$/)) name = substr(file, RSTART); next }
     keep && /^FNDA:/ { split(substr($0, 6), f, ","); count[name "\t" f[2]] += f[1] }
-    END { for (k in count) if (count[k] == 0) print k }' |
-  sort -u | c++filt > "$out/unreached-raw.txt"
+    END { for (k in count) print k "\t" count[k] }' |
+  c++filt | sort -u > "$out/functions.txt"
+awk -F'\t' '$3 == 0 { print $1 "\t" $2 }' "$out/functions.txt" | sort -u > "$out/unreached-raw.txt"
 
 missing=0
 : > "$out/unreached.txt"

@@ -3,7 +3,7 @@
 #   fuzz/merge.sh BUILD
 # For every target built in BUILD, the inputs of fuzz/seeds/TARGET and
 # BUILD/fuzz-corpus/TARGET that reach coverage the seeds fuzz_seeds writes
-# do not are merged (libFuzzer -merge=1, smallest first) into
+# do not, each run alone, are merged (libFuzzer -merge=1, smallest first) into
 # fuzz/seeds/TARGET, replacing its merged inputs (the files named by their
 # SHA-1). Findings kept there under a name of their own stay as they are.
 # FUZZ_TARGETS  the targets to merge, separated by blanks (default: all)
@@ -39,6 +39,14 @@ for t in "${targets[@]}"; do
   baseline=$(ls "$work/$t/out")
   inputs=("$kept/$t")
   [ -d "$build/fuzz-corpus/$t" ] && inputs+=("$build/fuzz-corpus/$t")
+  # The person fuzzers grew their corpus carrying on from case to case: a
+  # replay as they ran it keeps each input's chain (see CaseChain.h), and
+  # the chains join the inputs merged.
+  mkdir -p "$work/$t/chains"
+  (cd "$work/$t/run" && WRIGHT_FUZZ_REPLAY=0 WRIGHT_FUZZ_KEEP_CHAINS="$work/$t/chains" \
+    "$bin/$t" -runs=0 -timeout=60 -rss_limit_mb=4096 "${inputs[@]}") > "$work/$t/chains.log" 2>&1 ||
+    echo "$t: the replay that keeps chains stopped (see $work/$t/chains.log)"
+  [ -n "$(ls "$work/$t/chains")" ] && inputs+=("$work/$t/chains")
   # A merge copies an input cut to -max_len: chains kept may be longer
   # than the inputs the person fuzzers make.
   (cd "$work/$t/run" && "$bin/$t" -merge=1 -timeout=60 -rss_limit_mb=4096 -max_len=$((1 << 20)) \

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <string_view>
 
 namespace fuzz {
@@ -72,13 +73,21 @@ void CaseChain::Append(s9::ConstByteSpan input) {
   for (int shift = 0; shift < 32; shift += 8) bytes_ += static_cast<char>(n >> shift & 0xFF);
   bytes_.append(reinterpret_cast<const char*>(input.data()), input.size());
   ++length_;
-  Write();
+  Write(kFile);
+  // Every chain of more than one case, each in a file of its own: a
+  // corpus made carrying on becomes inputs that reach alone what its inputs
+  // reached (fuzz/merge.sh).
+  static const char* keep = std::getenv("WRIGHT_FUZZ_KEEP_CHAINS");
+  static int kept = 0;
+  if (keep && *keep && length_ > 1)
+    Write(std::string(keep) + "/chain-" + std::to_string(::getpid()) + "-" +
+          std::to_string(++kept));
 }
 
-void CaseChain::Write() const {
+void CaseChain::Write(const std::string& path) const {
   // Plain writes: the file must be whole before the case runs, and a crash
   // leaves no chance to write it afterwards.
-  const int fd = ::open(kFile, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return;
   std::size_t done = 0;
   while (done < bytes_.size()) {

@@ -11,6 +11,10 @@
 // -runs=0, a merge, or WRIGHT_FUZZ_REPLAY=1) runs every input alone: the
 // program starts again and opens a document of its own first, so what an
 // input reaches does not depend on the inputs replayed before it.
+//
+// WRIGHT_FUZZ_KEEP_CHAINS=FOLDER also keeps every chain longer than one
+// case in FOLDER, one file each, as fuzz/merge.sh does to turn a corpus
+// grown carrying on into inputs that each reach alone what they reached.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -58,7 +62,7 @@ class CaseChain {
 
  private:
   void Append(s9::ConstByteSpan input);
-  void Write() const;
+  void Write(const std::string& path) const;
 
   static inline bool replaying_ = false;
   std::string bytes_;
