@@ -46,11 +46,19 @@ for t in "${targets[@]}"; do
   (cd "$work/$t/run" && WRIGHT_FUZZ_REPLAY=0 WRIGHT_FUZZ_KEEP_CHAINS="$work/$t/chains" \
     "$bin/$t" -runs=0 -timeout=60 -rss_limit_mb=4096 "${inputs[@]}") > "$work/$t/chains.log" 2>&1 ||
     echo "$t: the replay that keeps chains stopped (see $work/$t/chains.log)"
-  [ -n "$(ls "$work/$t/chains")" ] && inputs+=("$work/$t/chains")
+  # Those inputs are a person's actions, and nearly every one reaches its
+  # controls' code a different number of times: kept for their edges
+  # alone, they stay a few hundred, which still reach every function the
+  # rest reach.
+  features=()
+  if [ -n "$(ls "$work/$t/chains")" ]; then
+    inputs+=("$work/$t/chains")
+    features=(-use_counters=0)
+  fi
   # A merge copies an input cut to -max_len: chains kept may be longer
   # than the inputs the person fuzzers make.
   (cd "$work/$t/run" && "$bin/$t" -merge=1 -timeout=60 -rss_limit_mb=4096 -max_len=$((1 << 20)) \
-    "$work/$t/out" "${inputs[@]}") > "$work/$t/merge.log" 2>&1
+    "${features[@]}" "$work/$t/out" "${inputs[@]}") > "$work/$t/merge.log" 2>&1
   for f in $baseline; do rm -f "$work/$t/out/$f"; done
   merged "$kept/$t" | xargs -r rm -f
   cp "$work/$t/out"/* "$kept/$t/" 2>/dev/null || true

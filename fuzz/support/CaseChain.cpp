@@ -74,12 +74,12 @@ void CaseChain::Append(s9::ConstByteSpan input) {
   bytes_.append(reinterpret_cast<const char*>(input.data()), input.size());
   ++length_;
   Write(kFile);
-  // Every chain of more than one case, each in a file of its own: a
+  // The chain a lone case carrying on joined, in a file of its own: a
   // corpus made carrying on becomes inputs that reach alone what its inputs
-  // reached (fuzz/merge.sh).
+  // reached (fuzz/merge.sh). A chain input is one already.
   static const char* keep = std::getenv("WRIGHT_FUZZ_KEEP_CHAINS");
   static int kept = 0;
-  if (keep && *keep && length_ > 1)
+  if (keep && *keep && length_ > 1 && !inChainInput_)
     Write(std::string(keep) + "/chain-" + std::to_string(::getpid()) + "-" +
           std::to_string(++kept));
 }

@@ -12,8 +12,8 @@
 // program starts again and opens a document of its own first, so what an
 // input reaches does not depend on the inputs replayed before it.
 //
-// WRIGHT_FUZZ_KEEP_CHAINS=FOLDER also keeps every chain longer than one
-// case in FOLDER, one file each, as fuzz/merge.sh does to turn a corpus
+// WRIGHT_FUZZ_KEEP_CHAINS=FOLDER also keeps the chain each lone case
+// carrying on joined in FOLDER, one file each, as fuzz/merge.sh does to turn a corpus
 // grown carrying on into inputs that each reach alone what they reached.
 #include <cstdint>
 #include <string>
@@ -50,7 +50,9 @@ class CaseChain {
       run(data, false);
       return;
     }
+    inChainInput_ = true;
     for (std::size_t i = 0; i < chain.size(); ++i) run(chain[i], i == 0);
+    inChainInput_ = false;
   }
 
   // A case that opens a document starts a new chain; one that carries on
@@ -65,6 +67,8 @@ class CaseChain {
   void Write(const std::string& path) const;
 
   static inline bool replaying_ = false;
+  // Running the cases of a chain input, which is kept as it is.
+  static inline bool inChainInput_ = false;
   std::string bytes_;
   int length_ = 0;
 };
