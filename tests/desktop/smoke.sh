@@ -54,6 +54,17 @@ snapshot() {
   [ -f "$state" ] || fail "no state report"
   cat "$state"
 }
+# The window as it stays: a report once two in a row agree (a page just
+# chosen may still be laying out on a loaded machine), or the last after 10 s.
+stable_snapshot() {
+  local end=$((SECONDS + 10))
+  snapshot >"$work/stable"
+  while settle 0.2; snapshot >"$work/stable.next"; ! cmp -s "$work/stable" "$work/stable.next"; do
+    [ $SECONDS -ge $end ] && break
+    mv "$work/stable.next" "$work/stable"
+  done
+  cat "$work/stable.next"
+}
 # field NAME KEY: a value of one control in the last snapshot.
 field() { grep -m1 "^control $1 " "$state" | tr ' ' '\n' | sed -n "s/^$2=//p"; }
 alive() { kill -0 "$pid" 2>/dev/null || fail "the program ended after $1"; }
@@ -77,14 +88,14 @@ click_everything() {
   tabs=$(field "$1" tabs)
   for tab in $(echo "$tabs" | tr ',' ' '); do
     click "$tab"
-    snapshot >"$work/before"
+    stable_snapshot >"$work/before"
     local targets
     targets=$(grep -E '^control [^ ]+ (listbox|listview|stringgrid|button|speedbutton|checkbox|radiobutton|radiogroup) ' "$state" |
       grep ' shown=1 ' | grep ' reach=0 ' | tr ' ' '\n' | sed -n 's/^centre=//p')
     for at in $targets; do xdotool mousemove "${at%:*}" "${at#*:}" click 1; done
     settle
     alive "clicks on the controls out of reach ($2)"
-    snapshot >"$work/after"
+    stable_snapshot >"$work/after"
     diff "$work/before" "$work/after" >"$work/changed" ||
       fail "clicks on controls out of reach changed the window ($2): $(head -5 "$work/changed")"
   done
