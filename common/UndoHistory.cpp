@@ -121,7 +121,11 @@ UndoHistory::Step UndoHistory::Join(const Step& first, const Step& second) {
 }
 
 void UndoHistory::Rebase(ConstByteSpan document) {
-  scratch_.assign(document.begin(), document.end());
+  // A memcpy over the kept buffer rather than assign: this copy of the whole
+  // document starts every action, and assign comes down to memmove, which
+  // AddressSanitizer's builds copy with a plain loop.
+  scratch_.resize(document.size());
+  if (!document.empty()) std::memcpy(scratch_.data(), document.data(), document.size());
 }
 
 void UndoHistory::Absorb(ConstByteSpan document, std::size_t offset, std::size_t length) {

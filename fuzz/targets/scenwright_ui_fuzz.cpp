@@ -143,9 +143,16 @@ struct Loaded {
   const std::uint8_t* at = nullptr;
 };
 
+// A copy of a whole document into a kept buffer: a memcpy, as assign comes
+// down to memmove, which AddressSanitizer copies with a plain loop.
+void CopyInto(s9::Bytes& to, const s9::Bytes& from) {
+  to.resize(from.size());
+  if (!from.empty()) std::memcpy(to.data(), from.data(), from.size());
+}
+
 void Remember(const scenwright::TForm1& form, Loaded& loaded) {
   const s9::Bytes& buffer = const_cast<scenwright::TForm1&>(form).Document().Buffer();
-  loaded.bytes = buffer;
+  CopyInto(loaded.bytes, buffer);
   loaded.at = buffer.data();
 }
 
@@ -267,7 +274,7 @@ void RunCase(s9::ConstByteSpan bytes, bool mustOpen) {
       line = about ? maker.PersonLine(form.AboutBox(), AboutNameOf, true)
                    : maker.PersonLine(form, NameOf);
       outOfReach = maker.LastOutOfReach();
-      if (outOfReach) before = form.Document().Buffer();
+      if (outOfReach) CopyInto(before, form.Document().Buffer());
     } else {
       line = ProgramLine(maker, run, p, poked);
     }

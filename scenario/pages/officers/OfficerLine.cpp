@@ -20,15 +20,8 @@ const std::string* RulerName(const ScenarioTables& tables, int force) {
   return &tables.OfficerIndex[ruler].name;
 }
 
-std::string PlaceText(const ScenarioTables& tables, int location) {
-  if (location < kCityCount) return s9::CutToWidth(tables.CityIndex[location].name + "  ", 6);
-  if (location < kLocationCount)
-    return tables.DistrictIndex[location - kFirstDistrictLocation].name;
-  return "----";
-}
-
-// `value` as "%3d" writes it, after `gap` spaces. The list's 850 lines are
-// made again on every sort; a format string parsed each time was most of it.
+// `value` as "%3d" writes it, after `gap` spaces (a format string parsed
+// for each of the list's 850 lines was slow).
 void AppendNumber(std::string& line, int gap, int value) {
   char digits[16];
   const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, value);
@@ -39,16 +32,38 @@ void AppendNumber(std::string& line, int gap, int value) {
 
 }  // namespace
 
-std::string OfficerLineText(const ScenarioTables& tables, const OfficerRecord& row) {
-  std::string line = s9::CutToWidth(". " + row.name, 10) + " ";
+OfficerLines::OfficerLines() {
+  for (int s = 0; s < kStatusCount; ++s) statuses_[s] = StatusName(s);
+}
+
+std::string OfficerLines::Text(const ScenarioTables& tables, const OfficerRecord& row) {
+  // The column made of `text`, cut again only when the text is not the one it was cut from.
+  auto column = [](Cut& cut, const char* before, const std::string& text, const char* after,
+                   std::size_t width) -> const std::string& {
+    if (cut.column.empty() || cut.from != text) {
+      cut.from = text;
+      cut.column = s9::CutToWidth(before + text + after, width);
+    }
+    return cut.column;
+  };
+  if (row.number >= names_.size()) names_.resize(row.number + 1u);
+  std::string line;
+  line.reserve(64);
+  line += column(names_[row.number], ". ", row.name, "", 10);
+  line += " ";
   const std::string* ruler = nullptr;
   if (row.status <= kLastServingStatus)
     ruler = RulerName(tables, LocationOwner(tables, row.location));
   line += ruler ? *ruler : "----    ";
   line += " ";
-  line += row.status < kStatusCount ? StatusName(row.status) : "----  ";
+  line += row.status < kStatusCount ? statuses_[row.status] : "----  ";
   line += " ";
-  line += PlaceText(tables, row.location);
+  if (row.location < kCityCount)
+    line += column(cities_[row.location], "", tables.CityIndex[row.location].name, "  ", 6);
+  else if (row.location < kLocationCount)
+    line += tables.DistrictIndex[row.location - kFirstDistrictLocation].name;
+  else
+    line += "----";
   // " %3d %3d %3d %3d  %3d"
   AppendNumber(line, 1, row.leadership);
   AppendNumber(line, 1, row.war);
@@ -56,6 +71,11 @@ std::string OfficerLineText(const ScenarioTables& tables, const OfficerRecord& r
   AppendNumber(line, 1, row.politics);
   AppendNumber(line, 2, row.compatibility);
   return line;
+}
+
+std::string OfficerLineText(const ScenarioTables& tables, const OfficerRecord& row) {
+  OfficerLines lines;
+  return lines.Text(tables, row);
 }
 
 std::string LoyaltyLineText(const ScenarioTables& tables, const OfficerRecord& officer, int force) {
