@@ -1,7 +1,5 @@
 #include "scenario/pages/officers/OfficerLine.h"
 
-#include <charconv>
-
 #include "common/Format.h"
 #include "common/Gbk.h"
 #include "scenario/document/Catalogues.h"
@@ -20,14 +18,27 @@ const std::string* RulerName(const ScenarioTables& tables, int force) {
   return &tables.OfficerIndex[ruler].name;
 }
 
-// `value` as "%3d" writes it, after `gap` spaces (a format string parsed
-// for each of the list's 850 lines was slow).
-void AppendNumber(std::string& line, int gap, int value) {
-  char digits[16];
-  const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, value);
-  const auto length = static_cast<std::size_t>(end - digits);
-  line.append(static_cast<std::size_t>(gap) + (length < 3 ? 3 - length : 0), ' ');
-  line.append(digits, length);
+// " %3d %3d %3d %3d  %3d" of the abilities and the compatibility, made in
+// one buffer and appended once (formatting each number on its own was half
+// the time of the list's 850 lines). Every value is a byte: three digits at most.
+void AppendNumbers(std::string& line, const OfficerRecord& row) {
+  static_assert(sizeof row.leadership == 1 && sizeof row.war == 1 && sizeof row.intelligence == 1 &&
+                sizeof row.politics == 1 && sizeof row.compatibility == 1);
+  char text[24];
+  char* at = text;
+  auto put = [&at](int gap, unsigned value) {
+    for (int i = 0; i < gap; ++i) *at++ = ' ';
+    at[0] = value >= 100 ? static_cast<char>('0' + value / 100) : ' ';
+    at[1] = value >= 10 ? static_cast<char>('0' + value / 10 % 10) : ' ';
+    at[2] = static_cast<char>('0' + value % 10);
+    at += 3;
+  };
+  put(1, row.leadership);
+  put(1, row.war);
+  put(1, row.intelligence);
+  put(1, row.politics);
+  put(2, row.compatibility);
+  line.append(text, static_cast<std::size_t>(at - text));
 }
 
 }  // namespace
@@ -64,12 +75,7 @@ std::string OfficerLines::Text(const ScenarioTables& tables, const OfficerRecord
     line += tables.DistrictIndex[row.location - kFirstDistrictLocation].name;
   else
     line += "----";
-  // " %3d %3d %3d %3d  %3d"
-  AppendNumber(line, 1, row.leadership);
-  AppendNumber(line, 1, row.war);
-  AppendNumber(line, 1, row.intelligence);
-  AppendNumber(line, 1, row.politics);
-  AppendNumber(line, 2, row.compatibility);
+  AppendNumbers(line, row);
   return line;
 }
 
