@@ -234,11 +234,14 @@ void RunCase(s9::ConstByteSpan bytes, bool mustOpen) {
                     loaded.at == nullptr || session.chain.Length() >= kLongestChain;
   if (open) {
     session.chain.Start(bytes);
-    s9::Bytes file;
+    // Made in a buffer kept from case to case, as the others are.
+    static s9::Bytes file;
     if (mode % 3 == 0) {
-      file = fuzz::RandomBytes(kScenarioFileSize, input);
+      file.resize(kScenarioFileSize);
+      fuzz::SplitMix random(fuzz::Seed(input));
+      fuzz::FillRandom(file, 0, kScenarioFileSize, random);
     } else {
-      file = sample;
+      CopyInto(file, sample);
       if (mode % 3 == 2) fuzz::RandomiseBlock(file, input);
       fuzz::FuzzInput patches(input.Take(input.Below(64)));
       fuzz::PatchScenario(file, patches);
