@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QScreen>
 #include <QTabBar>
 #include <QTableWidget>
@@ -354,6 +355,38 @@ TEST_F(RendererTest, TheFocusRowOfAListViewStaysInSight) {
   Settle();
   EXPECT_TRUE(
       table->viewport()->rect().contains(table->visualRect(table->model()->index(10, 0)).center()));
+}
+
+// VCL draws a grid cell's text 2 px in from the cell's left and clips it at
+// the cell's edge; a map page value such as 1000/2000 just fits its column so.
+TEST_F(RendererTest, AGridCellsTextStartsTwoPixelsInAndIsClippedNotElided) {
+  gallery.Grid1.SetColWidth(3, 57);
+  gallery.Grid1.SetCell(3, 2, "1000/2000");
+  Settle();
+  auto* table = Widget<QTableWidget>(gallery.Grid1);
+  // The grid line takes the cell's last column and row of pixels.
+  const QRect cell = table->visualItemRect(table->item(2, 3)).adjusted(0, 0, -1, -1);
+  const QImage shown = table->viewport()->grab(cell).toImage();
+  QImage expected(shown.size(), QImage::Format_RGB32);
+  expected.setDevicePixelRatio(shown.devicePixelRatio());
+  expected.fill(Qt::white);
+  {
+    QPainter painter(&expected);
+    painter.setFont(table->font());
+    painter.setPen(Qt::black);
+    painter.drawText(QRect(QPoint(2, 0), cell.size() - QSize(2, 0)),
+                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, "1000/2000");
+  }
+  // Which pixel columns hold ink: where the text starts, where it is cut,
+  // and whether an ellipsis took the place of its end.
+  auto inked = [](const QImage& image) {
+    std::vector<bool> columns(static_cast<std::size_t>(image.width()));
+    for (int x = 0; x < image.width(); ++x)
+      for (int y = 0; y < image.height(); ++y)
+        if (qGray(image.pixel(x, y)) < 128) columns[static_cast<std::size_t>(x)] = true;
+    return columns;
+  };
+  EXPECT_EQ(inked(shown), inked(expected));
 }
 
 TEST_F(RendererTest, ThePointerOnAButtonReachesItsControlAsAHover) {
