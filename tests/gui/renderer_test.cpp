@@ -14,10 +14,13 @@
 #include <QTest>
 #include <QToolButton>
 #include <functional>
+#include <tuple>
+#include <vector>
 
 #include "gui/Binding.h"
 #include "gui/Fonts.h"
 #include "gui/Renderer.h"
+#include "gui/bindings/TabbedRows.h"
 #include "tests/gui/Gallery.h"
 #include "tests/gui/GuiTesting.h"
 
@@ -143,6 +146,31 @@ TEST_F(RendererTest, RowClicksAndKeysSelectThroughTheListBox) {
   EXPECT_EQ(list->count(), 2);
   EXPECT_EQ(list->currentRow(), 1);
   EXPECT_TRUE(gallery.log.empty());
+}
+
+// A tab in a row moves its text to the list's next stop, counted from the
+// text's left edge, as the Win32 lists draw it; not to Qt's own (80 pixels).
+TEST_F(RendererTest, AListsTabsStopWhereTheListAsks) {
+  auto* list = Widget<QListWidget>(gallery.ListBox1);
+  gallery.ListBox1.SetItems({"ab\tc", "abcdefghijk\tc"});
+  gallery.ListBox1.SetTabWidth(48);
+  renderer.Flush();
+  auto* rows = dynamic_cast<TabbedRowDelegate*>(list->itemDelegate());
+  ASSERT_NE(rows, nullptr);
+  EXPECT_EQ(rows->TabWidth(), 48);
+  for (const auto& [text, width, x] :
+       std::vector<std::tuple<QString, int, qreal>>{{"ab\tc", 48, 48}, {"ab\tc", 0, 80}}) {
+    QTextLayout layout(text, list->font());
+    LayOutTabbedRow(layout, width);
+    EXPECT_EQ(layout.lineAt(0).cursorToX(3), x) << width;
+  }
+  // A text past the first stop goes on to the next one after it.
+  const QString longer = "abcdefghijk\tc";
+  QTextLayout past(longer, list->font());
+  LayOutTabbedRow(past, 48);
+  const int after = static_cast<int>(past.lineAt(0).cursorToX(longer.size() - 1));
+  EXPECT_EQ(after % 48, 0);
+  EXPECT_GE(after, list->fontMetrics().horizontalAdvance("abcdefghijk"));
 }
 
 TEST_F(RendererTest, ComboPickRunsTheDropDownSequence) {
