@@ -12,6 +12,7 @@ namespace {
 constexpr std::size_t kJoinGap = 8;
 // Whole blocks are compared first, so an unchanged document costs a memcmp.
 constexpr std::size_t kBlock = 4096;
+constexpr std::size_t kLine = 64;
 
 }  // namespace
 
@@ -29,7 +30,11 @@ UndoHistory::Step UndoHistory::Diff(ConstByteSpan before, ConstByteSpan after) {
       i += block;
       continue;
     }
+    // In a block that changed, equal stretches are skipped a line at a
+    // time before the bytes are looked at one by one.
     const std::size_t end = i + block;
+    while (end - i >= kLine && std::memcmp(before.data() + i, after.data() + i, kLine) == 0)
+      i += kLine;
     while (i < end && before[i] == after[i]) ++i;
     if (i == end) continue;
     // A change starts at i; it runs until more than kJoinGap equal bytes in
@@ -121,7 +126,11 @@ UndoHistory::Step UndoHistory::Join(const Step& first, const Step& second) {
 }
 
 void UndoHistory::Rebase(ConstByteSpan document) {
-  scratch_.assign(document.begin(), document.end());
+  // A memcpy over the kept buffer rather than assign: this copy of the whole
+  // document starts every action, and assign comes down to memmove, which
+  // AddressSanitizer's builds copy with a plain loop.
+  scratch_.resize(document.size());
+  if (!document.empty()) std::memcpy(scratch_.data(), document.data(), document.size());
 }
 
 void UndoHistory::Absorb(ConstByteSpan document, std::size_t offset, std::size_t length) {

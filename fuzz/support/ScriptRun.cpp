@@ -17,8 +17,12 @@ void PersonFuzzerFlags(int* argc, char*** argv) {
   // A chain file kept as a seed would otherwise raise the longest input
   // libFuzzer makes to its size, and chains of many cases run slowly.
   static char longest[] = "-max_len=4096";
+  // A feature counts as rare until 32 inputs have had it rather than 255: a
+  // run of these targets has ten thousand features, each looked up in the
+  // rare list while it counts as rare, which took a sixth of their time.
+  static char rareBelow[] = "-entropic_feature_frequency_threshold=32";
   // A flag the person gives wins: libFuzzer takes the last of each.
-  args.insert(args.begin() + 1, {noLeakCheck, longest});
+  args.insert(args.begin() + 1, {noLeakCheck, longest, rareBelow});
   args.push_back(nullptr);
   *argc = static_cast<int>(args.size()) - 1;
   *argv = args.data();

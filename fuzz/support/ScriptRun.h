@@ -12,8 +12,8 @@ namespace fuzz {
 // The fuzzer's flags for a person fuzzer, from LLVMFuzzerInitialize: no leak
 // check after each new input (the program and its document outlive every
 // input by design, so each check scanned the whole of both; what is still
-// allocated at the end is checked when the process exits), and inputs of
-// 4096 bytes at most.
+// allocated at the end is checked when the process exits), inputs of 4096
+// bytes at most, and a lower count below which a feature is rare.
 void PersonFuzzerFlags(int* argc, char*** argv);
 
 class ScriptRun {

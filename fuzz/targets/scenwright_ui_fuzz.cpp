@@ -143,9 +143,23 @@ struct Loaded {
   const std::uint8_t* at = nullptr;
 };
 
+// A copy of a whole document into a kept buffer: a memcpy, as assign comes
+// down to memmove, which AddressSanitizer copies with a plain loop.
+void CopyInto(s9::Bytes& to, const s9::Bytes& from) {
+  to.resize(from.size());
+  if (!from.empty()) std::memcpy(to.data(), from.data(), from.size());
+}
+
+// Whether the file holds exactly `bytes`. It is read into a buffer kept from
+// check to check: a new one each time cost more than the read.
+bool FileHolds(const std::string& path, const s9::Bytes& bytes) {
+  static s9::Bytes onDisk;
+  return s9::ReadFileBoundedInto(path, s9::kToolReadCap, onDisk) && onDisk == bytes;
+}
+
 void Remember(const scenwright::TForm1& form, Loaded& loaded) {
   const s9::Bytes& buffer = const_cast<scenwright::TForm1&>(form).Document().Buffer();
-  loaded.bytes = buffer;
+  CopyInto(loaded.bytes, buffer);
   loaded.at = buffer.data();
 }
 
@@ -162,13 +176,13 @@ void CheckLine(scenwright::TForm1& form, const std::string& printed, bool outOfR
   }
   if (buffer.data() != loaded.at) {
     // Only a load replaces the buffer, and it holds the file's bytes.
-    if (form.Document().Usable() && s9::ReadWholeFile(form.Document().FilePath()) != buffer)
+    if (form.Document().Usable() && !FileHolds(form.Document().FilePath(), buffer))
       Finding("the document was replaced by what is not its file\n" + run.Script());
     Remember(form, loaded);
   }
   // The status line names the step a save happened in (the time of day is the step).
   if (form.StaBar.Text().ends_with(" saved at " + form.Services().TimeOfDay())) {
-    if (s9::ReadWholeFile(form.Document().FilePath()) != buffer)
+    if (!FileHolds(form.Document().FilePath(), buffer))
       Finding("a save without a failure did not write the document\n" + run.Script());
     if (!fuzz::SameUnownedScenarioBytes(buffer, loaded.bytes))
       Finding("a save wrote changed bytes no page owns\n" + run.Script());
@@ -227,11 +241,14 @@ void RunCase(s9::ConstByteSpan bytes, bool mustOpen) {
                     loaded.at == nullptr || session.chain.Length() >= kLongestChain;
   if (open) {
     session.chain.Start(bytes);
-    s9::Bytes file;
+    // Made in a buffer kept from case to case, as the others are.
+    static s9::Bytes file;
     if (mode % 3 == 0) {
-      file = fuzz::RandomBytes(kScenarioFileSize, input);
+      file.resize(kScenarioFileSize);
+      fuzz::SplitMix random(fuzz::Seed(input));
+      fuzz::FillRandom(file, 0, kScenarioFileSize, random);
     } else {
-      file = sample;
+      CopyInto(file, sample);
       if (mode % 3 == 2) fuzz::RandomiseBlock(file, input);
       fuzz::FuzzInput patches(input.Take(input.Below(64)));
       fuzz::PatchScenario(file, patches);
@@ -256,7 +273,8 @@ void RunCase(s9::ConstByteSpan bytes, bool mustOpen) {
     return (name.size() > 3 && (name.ends_with("Rel") || name.ends_with("rel"))) ||
            name.starts_with("SpdBtnWJ") || name == "AboutBox.OKButton";
   });
-  s9::Bytes before;
+  // Kept from case to case, as a new buffer each case cost more than the copy.
+  static s9::Bytes before;
   bool ended = false;
   bool undoNext = false;
   for (int step = 0; step < kSteps && !input.Empty() && !ended; ++step) {
@@ -274,7 +292,7 @@ void RunCase(s9::ConstByteSpan bytes, bool mustOpen) {
       line = about ? maker.PersonLine(form.AboutBox(), AboutNameOf, true)
                    : maker.PersonLine(form, NameOf);
       outOfReach = maker.LastOutOfReach();
-      if (outOfReach) before = form.Document().Buffer();
+      if (outOfReach) CopyInto(before, form.Document().Buffer());
     } else {
       line = ProgramLine(maker, run, p, poked);
     }

@@ -1,6 +1,7 @@
 #pragma once
 // One officer record. Named accessors over the entry's bytes, made of the fields in
 // ScenarioFields.h.
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -104,6 +105,15 @@ class BasicScenOfficer : public s9::Record<Byte> {
   }
   void SetLoyalty(int force, std::uint32_t v) const requires Base::kWritable {
     this->Set(fields::officer::kLoyalty, v, force);
+  }
+  // Every force's loyalty at once, as the fills read them: the bytes in a row.
+  std::array<std::uint8_t, fields::officer::kLoyalty.count> Loyalties() const {
+    static_assert(fields::officer::kLoyalty.width == 1 && fields::officer::kLoyalty.stride == 1 &&
+                  !fields::officer::kLoyalty.isSigned);
+    std::array<std::uint8_t, fields::officer::kLoyalty.count> all{};
+    const auto bytes = this->Bytes().subspan(fields::officer::kLoyalty.offset, all.size());
+    std::copy(bytes.begin(), bytes.end(), all.begin());
+    return all;
   }
   // The four tactic bytes as stored (bit 7 of the last is no tactic).
   std::array<std::uint8_t, 4> TacticBytes() const {

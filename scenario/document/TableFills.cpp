@@ -85,7 +85,7 @@ void FillOfficerIndex(const ScenarioDocument& doc, ScenarioTables& tables) {
     r.war = officer.War();
     r.intelligence = officer.Intelligence();
     r.politics = officer.Politics();
-    for (int f = 0; f < kForceCount; ++f) r.loyalty[f] = officer.Loyalty(f);
+    r.loyalty = officer.Loyalties();
     r.location = officer.Location();
     r.force = LocationOwner(tables, r.location);
     r.birth = officer.Birth();

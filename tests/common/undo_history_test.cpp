@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 namespace s9 {
 namespace {
 
@@ -154,6 +157,43 @@ TEST(UndoHistory, RangesHoldOnlyTheChangedBytes) {
   EXPECT_EQ(step.ranges[1].length, 1u);
   EXPECT_EQ(step.ranges[2].offset, 99999u);
   EXPECT_EQ(step.pool.size(), 2u * (5 + 1 + 1));
+}
+
+TEST(UndoHistory, RangesAreTheSameWhereverChangesFallInBlocksAndLines) {
+  // The ranges a byte-by-byte scan makes: a change runs on while no more
+  // than 8 equal bytes follow it.
+  auto scanned = [](const Bytes& before, const Bytes& after) {
+    std::vector<std::pair<std::size_t, std::size_t>> ranges;
+    for (std::size_t i = 0; i < before.size(); ++i) {
+      if (before[i] == after[i]) continue;
+      std::size_t last = i;
+      for (std::size_t j = i + 1; j < before.size() && j - last <= 8; ++j)
+        if (before[j] != after[j]) last = j;
+      ranges.emplace_back(i, last + 1 - i);
+      i = last;
+    }
+    return ranges;
+  };
+  // Changes at and around the edges of 64-byte lines and 4096-byte blocks,
+  // gaps of 8 and 9 across an edge, and a long run over several lines.
+  const std::vector<std::vector<std::size_t>> cases = {
+      {0},          {63},         {64},         {63, 64},         {4095},
+      {4096},       {4095, 4104}, {4095, 4105}, {60, 69},         {60, 70},
+      {8191, 8192}, {127, 4160},  {12287},      {100, 101, 4000}, {4090, 4091, 4092, 4200}};
+  for (const auto& changed : cases) {
+    Bytes before(12288, 5), after = before;
+    for (std::size_t i : changed) after[i] = 6;
+    const UndoHistory::Step step = UndoHistory::Diff(before, after);
+    std::vector<std::pair<std::size_t, std::size_t>> got;
+    for (const auto& r : step.ranges) got.emplace_back(r.offset, r.length);
+    EXPECT_EQ(got, scanned(before, after)) << changed.front();
+  }
+  Bytes before(12288, 0), after = before;
+  for (std::size_t i = 1000; i < 5000; i += 3) after[i] = 1;
+  const UndoHistory::Step run = UndoHistory::Diff(before, after);
+  ASSERT_EQ(run.ranges.size(), 1u);
+  EXPECT_EQ(run.ranges[0].offset, 1000u);
+  EXPECT_EQ(run.ranges[0].length, 4000u);
 }
 
 TEST(UndoHistory, TheOldestStepsGoFirstPastTheCaps) {

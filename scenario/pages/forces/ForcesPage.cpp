@@ -120,11 +120,7 @@ void ForcesPage::FillForces() {
   districtOwners.Add(kNoForceRow);
   cityOwners.Add(kNoForceRow);
 
-  std::vector<std::string> rulers;
-  for (int o = 0; o < kOfficerCount; ++o)
-    rulers.push_back(OfficerRowText(tables.OfficerIndex[o].name));
-  rulers.emplace_back(kNoForceRow);
-  ListBoxSLJZ.SetItems(std::move(rulers));
+  ListBoxSLJZ.SetItems(RulerRows(tables));
 
   std::vector<std::string> tactics;
   for (int k = 0; k < kTacticNameCount; ++k)
@@ -134,6 +130,22 @@ void ForcesPage::FillForces() {
   SpinEditSLJMQX.SetValue(form_.Document().Header().AllianceTerm());
   LabelSLLB.SetEnabled(true);
   ListBoxSL.SetEnabled(true);
+}
+
+const std::vector<std::string>& ForcesPage::RulerRows(const ScenarioTables& tables) {
+  bool same = rulerNames_.size() == kOfficerCount;
+  for (int o = 0; same && o < kOfficerCount; ++o)
+    same = rulerNames_[o] == tables.OfficerIndex[o].name;
+  if (!same) {
+    rulerNames_.clear();
+    rulerRows_.clear();
+    for (int o = 0; o < kOfficerCount; ++o) {
+      rulerNames_.push_back(tables.OfficerIndex[o].name);
+      rulerRows_.push_back(OfficerRowText(tables.OfficerIndex[o].name));
+    }
+    rulerRows_.emplace_back(kNoForceRow);
+  }
+  return rulerRows_;
 }
 
 void ForcesPage::ListBoxSLClick() {

@@ -5,10 +5,12 @@
 // loyalty of a force's officers and hands districts to their city's owner.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "common/ui/Controls.h"
 #include "scenario/document/ScenarioDocument.h"
+#include "scenario/document/ScenarioTables.h"
 #include "scenario/document/TacticBits.h"
 
 namespace scenwright {
@@ -110,8 +112,14 @@ class ForcesPage {
   // The cities and districts pages' owner combos take row f of the force list.
   void CopyForceRowToOwnerCombos(int force);
 
+  // The ruler list's rows and the officer names they were cut from: the
+  // names stay from one document to the next, so a fill cuts them once.
+  const std::vector<std::string>& RulerRows(const ScenarioTables& tables);
+
   int shown_ = -1;
   TacticFlags tacticFlags_{};
+  std::vector<std::string> rulerRows_;
+  std::vector<std::string> rulerNames_;
 };
 
 }  // namespace scenwright

@@ -1,7 +1,5 @@
 #include "scenario/pages/officers/OfficerLine.h"
 
-#include <charconv>
-
 #include "common/Format.h"
 #include "common/Gbk.h"
 #include "scenario/document/Catalogues.h"
@@ -20,42 +18,70 @@ const std::string* RulerName(const ScenarioTables& tables, int force) {
   return &tables.OfficerIndex[ruler].name;
 }
 
-std::string PlaceText(const ScenarioTables& tables, int location) {
-  if (location < kCityCount) return s9::CutToWidth(tables.CityIndex[location].name + "  ", 6);
-  if (location < kLocationCount)
-    return tables.DistrictIndex[location - kFirstDistrictLocation].name;
-  return "----";
-}
-
-// `value` as "%3d" writes it, after `gap` spaces. The list's 850 lines are
-// made again on every sort; a format string parsed each time was most of it.
-void AppendNumber(std::string& line, int gap, int value) {
-  char digits[16];
-  const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, value);
-  const auto length = static_cast<std::size_t>(end - digits);
-  line.append(static_cast<std::size_t>(gap) + (length < 3 ? 3 - length : 0), ' ');
-  line.append(digits, length);
+// " %3d %3d %3d %3d  %3d" of the abilities and the compatibility, made in
+// one buffer and appended once (formatting each number on its own was half
+// the time of the list's 850 lines). Every value is a byte: three digits at most.
+void AppendNumbers(std::string& line, const OfficerRecord& row) {
+  static_assert(sizeof row.leadership == 1 && sizeof row.war == 1 && sizeof row.intelligence == 1 &&
+                sizeof row.politics == 1 && sizeof row.compatibility == 1);
+  char text[24];
+  char* at = text;
+  auto put = [&at](int gap, unsigned value) {
+    for (int i = 0; i < gap; ++i) *at++ = ' ';
+    at[0] = value >= 100 ? static_cast<char>('0' + value / 100) : ' ';
+    at[1] = value >= 10 ? static_cast<char>('0' + value / 10 % 10) : ' ';
+    at[2] = static_cast<char>('0' + value % 10);
+    at += 3;
+  };
+  put(1, row.leadership);
+  put(1, row.war);
+  put(1, row.intelligence);
+  put(1, row.politics);
+  put(2, row.compatibility);
+  line.append(text, static_cast<std::size_t>(at - text));
 }
 
 }  // namespace
 
-std::string OfficerLineText(const ScenarioTables& tables, const OfficerRecord& row) {
-  std::string line = s9::CutToWidth(". " + row.name, 10) + " ";
+OfficerLines::OfficerLines() {
+  for (int s = 0; s < kStatusCount; ++s) statuses_[s] = StatusName(s);
+}
+
+std::string OfficerLines::Text(const ScenarioTables& tables, const OfficerRecord& row) {
+  // The column made of `text`, cut again only when the text is not the one it was cut from.
+  auto column = [](Cut& cut, const char* before, const std::string& text, const char* after,
+                   std::size_t width) -> const std::string& {
+    if (cut.column.empty() || cut.from != text) {
+      cut.from = text;
+      cut.column = s9::CutToWidth(before + text + after, width);
+    }
+    return cut.column;
+  };
+  if (row.number >= names_.size()) names_.resize(row.number + 1u);
+  std::string line;
+  line.reserve(64);
+  line += column(names_[row.number], ". ", row.name, "", 10);
+  line += " ";
   const std::string* ruler = nullptr;
   if (row.status <= kLastServingStatus)
     ruler = RulerName(tables, LocationOwner(tables, row.location));
   line += ruler ? *ruler : "----    ";
   line += " ";
-  line += row.status < kStatusCount ? StatusName(row.status) : "----  ";
+  line += row.status < kStatusCount ? statuses_[row.status] : "----  ";
   line += " ";
-  line += PlaceText(tables, row.location);
-  // " %3d %3d %3d %3d  %3d"
-  AppendNumber(line, 1, row.leadership);
-  AppendNumber(line, 1, row.war);
-  AppendNumber(line, 1, row.intelligence);
-  AppendNumber(line, 1, row.politics);
-  AppendNumber(line, 2, row.compatibility);
+  if (row.location < kCityCount)
+    line += column(cities_[row.location], "", tables.CityIndex[row.location].name, "  ", 6);
+  else if (row.location < kLocationCount)
+    line += tables.DistrictIndex[row.location - kFirstDistrictLocation].name;
+  else
+    line += "----";
+  AppendNumbers(line, row);
   return line;
+}
+
+std::string OfficerLineText(const ScenarioTables& tables, const OfficerRecord& row) {
+  OfficerLines lines;
+  return lines.Text(tables, row);
 }
 
 std::string LoyaltyLineText(const ScenarioTables& tables, const OfficerRecord& officer, int force) {

@@ -138,13 +138,13 @@ void OfficersPage::FillOfficers() {
 void OfficersPage::RebuildAllLines() {
   std::vector<std::string> lines;
   lines.reserve(rows_.size());
-  for (const OfficerRecord& row : rows_) lines.push_back(OfficerLineText(form_.Tables(), row));
+  for (const OfficerRecord& row : rows_) lines.push_back(lines_.Text(form_.Tables(), row));
   ListBoxWJ.SetItems(std::move(lines));
 }
 
 void OfficersPage::FormatOfficerLine(int row) {
   if (row < 0 || row >= static_cast<int>(rows_.size())) return;
-  std::string line = OfficerLineText(form_.Tables(), rows_[row]);
+  std::string line = lines_.Text(form_.Tables(), rows_[row]);
   if (row < ListBoxWJ.Count())
     ListBoxWJ.SetItem(row, std::move(line));
   else

@@ -10,6 +10,7 @@
 #include "scenario/document/ScenOfficer.h"
 #include "scenario/document/ScenarioTables.h"
 #include "scenario/document/TacticBits.h"
+#include "scenario/pages/officers/OfficerLine.h"
 #include "scenario/pages/officers/OfficerSort.h"
 
 namespace scenwright {
@@ -165,6 +166,7 @@ class OfficersPage {
   void ShowPlace(int pageIndex, const char* listName, int row);
 
   std::vector<OfficerRecord> rows_;
+  OfficerLines lines_;
   int shown_ = -1;
   TacticFlags tacticFlags_{};
   std::array<bool, kOfficerSortKeyCount> sortDescending_{};

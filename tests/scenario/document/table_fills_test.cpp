@@ -30,6 +30,7 @@ TEST(TableFills, CopyEachBlockFieldFromItsOffset) {
   b.Set("officer.location", 8, 187).Set("officer.birth", 5, 255);
   b.Set(kOfficerBlock.Entry(5) + fields::officer::kProficiency.offset + 16, 2, 9999);
   b.Set(kOfficerBlock.Entry(799) + fields::officer::kLoyalty.offset + 49, 1, 120);
+  b.Set(kOfficerBlock.Entry(799) + fields::officer::kLoyalty.offset, 1, 7);
   b.Set("treasure.holder", 99, 700).Set("treasure.location", 99, 186);
   const ScenarioDocument doc = DocumentOf(b);
   ScenarioTables t;
@@ -62,6 +63,7 @@ TEST(TableFills, CopyEachBlockFieldFromItsOffset) {
   EXPECT_EQ(t.OfficerIndex[5].proficiency[8], 9999);
   EXPECT_EQ(t.OfficerIndex[5].number, 5);
   EXPECT_EQ(t.OfficerIndex[799].loyalty[49], 120);
+  EXPECT_EQ(t.OfficerIndex[799].loyalty[0], 7);
   EXPECT_EQ(t.OfficerIndex[800].name, "无");
   EXPECT_EQ(t.OfficerIndex[800].status, 0);
   EXPECT_EQ(t.TreasureIndex[99].holder, 700);

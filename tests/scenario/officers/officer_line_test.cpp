@@ -72,6 +72,22 @@ TEST_F(OfficerLineTest, ForceColumnLooksTheOwnerUpNowNotTheStoredForce) {
   EXPECT_TRUE(OfficerLineText(tables, row).starts_with(". 刘备     ----     军团长"));
 }
 
+TEST_F(OfficerLineTest, KeptColumnsFollowNamesThatChange) {
+  // One maker for many lines, as the page keeps it: a column it cut before
+  // is made again when the name it came from is another.
+  OfficerLines lines;
+  const OfficerRecord row = Row(621, 3, 13);
+  EXPECT_EQ(lines.Text(tables, row), OfficerLineText(tables, row));
+  OfficerRecord renamed = row;
+  renamed.name = "刘备玄德";
+  tables.CityIndex[13].name = "洛阳";
+  EXPECT_EQ(lines.Text(tables, renamed), ". 刘备玄德 曹操     一般   洛阳    90   7 255 100  150");
+  EXPECT_EQ(lines.Text(tables, renamed), OfficerLineText(tables, renamed));
+  // Another officer in the same city, and the first again with his own name.
+  EXPECT_EQ(lines.Text(tables, Row(1, 3, 13)), OfficerLineText(tables, Row(1, 3, 13)));
+  EXPECT_TRUE(lines.Text(tables, row).starts_with(". 刘备     曹操"));
+}
+
 TEST_F(OfficerLineTest, LoyaltyLineNamesTheRulerOrShowsDashes) {
   OfficerRecord officer = Row(621, 3, 13);
   officer.loyalty[3] = 7;
