@@ -1,6 +1,6 @@
 #include "save/document/OfficerDisplayName.h"
 
-#include <cstdio>
+#include <string>
 
 #include "common/Gbk.h"
 #include "save/document/NameTables.h"
@@ -14,11 +14,20 @@ std::string OfficerDisplayName(const SaveDocument& document, int number) {
   if (number < kFirstSoldier) {
     const ConstSaveNewOfficer record = document.NewOfficer(number - kFirstNewOfficer);
     // Joined before the GBK decoding, as the game joins the converted bytes.
-    return s9::GbkToUtf8(Big5ToGbk(record.SurnameBig5()) + Big5ToGbk(record.GivenNameBig5()));
+    std::string gbk = Big5ToGbk(record.SurnameBig5());
+    gbk += Big5ToGbk(record.GivenNameBig5());
+    return s9::GbkToUtf8(gbk);
   }
-  char text[32];
-  std::snprintf(text, sizeof text, "[士兵%02d]", number);
-  return text;
+  // "[士兵%02d]": the numbers here are 800 and up, wider than the padding.
+  return "[士兵" + std::to_string(number) + "]";
+}
+
+std::vector<std::string> OfficerDisplayNames(const SaveDocument& document) {
+  std::vector<std::string> names;
+  names.reserve(document.OfficerCount());
+  for (int n = 0; n < document.OfficerCount(); ++n)
+    names.push_back(OfficerDisplayName(document, n));
+  return names;
 }
 
 }  // namespace savewright

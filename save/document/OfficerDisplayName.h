@@ -1,6 +1,7 @@
 #pragma once
 // The text every page shows for an officer number.
 #include <string>
+#include <vector>
 
 #include "save/document/SaveDocument.h"
 
@@ -15,5 +16,8 @@ inline constexpr int kFirstSoldier = 800;
 // for numbers at or above the document's officer count; a negative number
 // gives the empty text.
 std::string OfficerDisplayName(const SaveDocument& document, int number);
+
+// The display name of every officer of the document, by number.
+std::vector<std::string> OfficerDisplayNames(const SaveDocument& document);
 
 }  // namespace savewright

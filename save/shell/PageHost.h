@@ -76,6 +76,7 @@ class PageHost : public s9::ui::Control {
   s9::ui::TabControl tabs_;
   s9::ui::ImageList portraits_;
   ActiveForceList activeForces_;
+  std::vector<std::string> officerNames_;
   PageContext context_;
   std::vector<std::unique_ptr<SavePage>> pages_;
   std::function<void()> trainingViewer_;

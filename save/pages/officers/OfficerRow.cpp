@@ -1,6 +1,5 @@
 #include "save/pages/officers/OfficerRow.h"
 
-#include "common/Format.h"
 #include "save/document/NameTables.h"
 #include "save/document/OfficerDisplayName.h"
 #include "save/document/SaveDocument.h"
@@ -12,28 +11,32 @@ namespace savewright {
 namespace {
 
 std::string Number(int value) {
-  return s9::Format(kCellNumberFormat, value);
+  // kCellNumberFormat ("%2d") written directly: a line has eight numbers,
+  // and a fill 850 lines.
+  static_assert(kCellNumberFormat[0] == '%' && kCellNumberFormat[1] == '2' &&
+                kCellNumberFormat[2] == 'd' && kCellNumberFormat[3] == '\0');
+  std::string text = std::to_string(value);
+  if (text.size() < 2) text.insert(0, 2 - text.size(), ' ');
+  return text;
 }
 
 std::string NameOr(std::string_view name, const char* fallback) {
   return name.empty() ? std::string(fallback) : std::string(name);
 }
 
-}  // namespace
-
-std::string OfficerReferenceName(const SaveDocument& document, int officer) {
-  if (officer < 0 || officer >= document.OfficerCount()) return kNoneText;
-  return OfficerDisplayName(document, officer);
-}
-
-OfficerCells OfficerRowCells(const SaveDocument& document, const ActiveForceList& forces,
-                             int officer) {
+template <typename NameOf>
+OfficerCells RowCells(const SaveDocument& document, const ActiveForceList& forces, int officer,
+                      NameOf&& nameOf) {
+  const auto reference = [&](int number) {
+    return number < 0 || number >= document.OfficerCount() ? std::string(kNoneText)
+                                                           : nameOf(number);
+  };
   const ConstSaveOfficer record = document.Officer(officer);
   const OfficerPlace place = PlaceOf(document, record.Place());
   const std::string* forceName = place.owner >= 0 ? forces.NameOfForce(place.owner) : nullptr;
   const int sum = record.Leadership() + record.War() + record.Intelligence() + record.Politics();
   return {
-      OfficerDisplayName(document, officer),
+      nameOf(officer),
       PlaceName(place),
       forceName ? *forceName : std::string(kUnknownText),
       Number(record.Leadership()),
@@ -45,11 +48,29 @@ OfficerCells OfficerRowCells(const SaveDocument& document, const ActiveForceList
       NameOr(StatusNameTable().Name(record.Status()), kUnknownText),
       Number(record.BirthYear() + kYearBase),
       Number(record.ServiceYear() + kYearBase),
-      OfficerReferenceName(document, record.Parent()),
-      OfficerReferenceName(document, record.Family()),
+      reference(record.Parent()),
+      reference(record.Family()),
       Number(record.Compatibility()),
       NameOr(TitleNameTable().Name(record.Title()), kNoneText),
   };
+}
+
+}  // namespace
+
+std::string OfficerReferenceName(const SaveDocument& document, int officer) {
+  if (officer < 0 || officer >= document.OfficerCount()) return kNoneText;
+  return OfficerDisplayName(document, officer);
+}
+
+OfficerCells OfficerRowCells(const SaveDocument& document, const ActiveForceList& forces,
+                             int officer) {
+  return RowCells(document, forces, officer,
+                  [&](int number) { return OfficerDisplayName(document, number); });
+}
+
+OfficerCells OfficerRowCells(const SaveDocument& document, const ActiveForceList& forces,
+                             int officer, const std::vector<std::string>& names) {
+  return RowCells(document, forces, officer, [&](int number) { return names[number]; });
 }
 
 }  // namespace savewright

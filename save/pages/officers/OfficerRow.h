@@ -2,6 +2,7 @@
 // The fifteen cells of an officer's line in the officers list (1066).
 #include <array>
 #include <string>
+#include <vector>
 
 namespace savewright {
 
@@ -19,6 +20,10 @@ using OfficerCells = std::array<std::string, kOfficerColumnCount>;
 // service, 11 parent, 12 clan head, 13 compatibility, 14 title.
 OfficerCells OfficerRowCells(const SaveDocument& document, const ActiveForceList& forces,
                              int officer);
+// The same from every officer's display name, made once for a whole list
+// (OfficerDisplayNames): a fill names each officer up to three times.
+OfficerCells OfficerRowCells(const SaveDocument& document, const ActiveForceList& forces,
+                             int officer, const std::vector<std::string>& names);
 
 // An officer reference as the list shows it: "无" at or above the officer
 // count (0xFFFF among them), else the officer's display name.

@@ -1,5 +1,9 @@
 #include "save/pages/officers/OfficersPage.h"
 
+#include <iterator>
+#include <string>
+#include <vector>
+
 #include "common/Format.h"
 #include "common/ui/CheckBox.h"
 #include "common/ui/ComboBox.h"
@@ -101,6 +105,7 @@ void OfficersPage::Fill() {
   const SaveDocument& document = context_.document;
   s9::ui::ComboBox& parents = controls_.parent;
   s9::ui::ComboBox& families = controls_.family;
+  const std::vector<std::string>& names = context_.officerNames;
   int row = 0;
   for (int n = 0; n < document.OfficerCount(); ++n) {
     const bool empty = document.Officer(n).IsEmptySlot();
@@ -108,7 +113,14 @@ void OfficersPage::Fill() {
     // ends the list.
     if (n >= kFirstSoldier && empty) break;
     if (n >= kFirstNewOfficer && empty) continue;
-    SetRowCells(row, n, 0);
+    // A line goes in whole, as the first cell's insert and the others' sets
+    // would leave it.
+    OfficerCells cells = OfficerRowCells(document, context_.activeForces, n, names);
+    s9::ui::ListViewItem item;
+    item.cells.assign(std::make_move_iterator(cells.begin()), std::make_move_iterator(cells.end()));
+    item.image = row;
+    item.data = n;
+    list.InsertItem(std::move(item), row);
     const std::string& name = list.CellText(row, 0);
     ComboAddEntry(parents, parents.Count(), n, name);
     ComboAddEntry(families, families.Count(), n, name);
@@ -146,11 +158,10 @@ void OfficersPage::FillFixedEntries() {
   ComboAddEntry(places, places.Count(), kPlaceEntryUnknown, kUnknownText);
 }
 
-void OfficersPage::SetRowCells(int row, int officer, int firstColumn) {
+void OfficersPage::SetRowCells(int row, int officer) {
   s9::ui::ListView& list = controls_.officers;
   OfficerCells cells = OfficerRowCells(context_.document, context_.activeForces, officer);
-  if (firstColumn == 0) SetListCell(list, row, std::move(cells[0]), 0, officer);
-  for (int column = std::max(firstColumn, 1); column < kOfficerColumnCount; ++column)
+  for (int column = 1; column < kOfficerColumnCount; ++column)
     SetListCell(list, row, std::move(cells[column]), column);
 }
 
