@@ -1,5 +1,6 @@
 #include "save/document/OfficerDisplayName.h"
 
+#include <algorithm>
 #include <string>
 
 #include "common/Gbk.h"
@@ -20,6 +21,29 @@ std::string OfficerDisplayName(const SaveDocument& document, int number) {
   }
   // "[士兵%02d]": the numbers here are 800 and up, wider than the padding.
   return "[士兵" + std::to_string(number) + "]";
+}
+
+const std::vector<std::string>& OfficerNameList::Update(const SaveDocument& document) {
+  const int count = document.OfficerCount();
+  // The others' names come from their numbers alone.
+  const int kept = std::min(static_cast<int>(names_.size()), count);
+  names_.resize(count);
+  sources_.resize(kFirstSoldier - kFirstNewOfficer);
+  for (int n = 0; n < count; ++n) {
+    if (n < kFirstNewOfficer || n >= kFirstSoldier) {
+      if (n >= kept) names_[n] = OfficerDisplayName(document, n);
+      continue;
+    }
+    const ConstSaveNewOfficer record = document.NewOfficer(n - kFirstNewOfficer);
+    std::string source = record.SurnameBig5();
+    source += '\0';
+    source += record.GivenNameBig5();
+    std::string& known = sources_[n - kFirstNewOfficer];
+    if (n < kept && source == known) continue;
+    names_[n] = OfficerDisplayName(document, n);
+    known = std::move(source);
+  }
+  return names_;
 }
 
 std::vector<std::string> OfficerDisplayNames(const SaveDocument& document) {

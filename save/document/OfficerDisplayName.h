@@ -20,4 +20,19 @@ std::string OfficerDisplayName(const SaveDocument& document, int number);
 // The display name of every officer of the document, by number.
 std::vector<std::string> OfficerDisplayNames(const SaveDocument& document);
 
+// The same kept from one load to the next: a new officer's name (some 350
+// bytes of record to convert) is made again only when the bytes it comes
+// from changed, as a refill after an undo or a second open of one file
+// finds most of them.
+class OfficerNameList {
+ public:
+  const std::vector<std::string>& Update(const SaveDocument& document);
+  const std::vector<std::string>& Names() const { return names_; }
+
+ private:
+  std::vector<std::string> names_;
+  // Per new officer, the surname's and the given name's bytes its name was made from.
+  std::vector<std::string> sources_;
+};
+
 }  // namespace savewright
