@@ -33,7 +33,23 @@ int ListView::InsertItem(ListViewItem item, int row) {
 }
 
 void ListView::DeleteAllItems() {
+  items_.swap(spare_);
   items_.clear();
+  top_ = 0;
+  Changed();
+}
+
+void ListView::RewriteItems(int count,
+                            const std::function<void(int row, ListViewItem& item)>& write) {
+  if (items_.empty()) items_.swap(spare_);
+  items_.resize(count < 0 ? 0 : count);
+  for (int row = 0; row < Count(); ++row) {
+    ListViewItem& item = items_[row];
+    item.data = 0;
+    item.image = -1;
+    item.state = 0;
+    write(row, item);
+  }
   top_ = 0;
   Changed();
 }

@@ -106,25 +106,29 @@ void OfficersPage::Fill() {
   s9::ui::ComboBox& parents = controls_.parent;
   s9::ui::ComboBox& families = controls_.family;
   const std::vector<std::string>& names = context_.officerNames;
-  int row = 0;
+  std::vector<int> shown;
   for (int n = 0; n < document.OfficerCount(); ++n) {
     const bool empty = document.Officer(n).IsEmptySlot();
     // An empty new-officer slot is skipped; the first empty soldier slot
     // ends the list.
     if (n >= kFirstSoldier && empty) break;
     if (n >= kFirstNewOfficer && empty) continue;
-    // A line goes in whole, as the first cell's insert and the others' sets
-    // would leave it.
-    OfficerCells cells = OfficerRowCells(document, context_.activeForces, n, names);
-    s9::ui::ListViewItem item;
-    item.cells.assign(std::make_move_iterator(cells.begin()), std::make_move_iterator(cells.end()));
+    shown.push_back(n);
+  }
+  // Each line goes in whole, into the storage the last fill left.
+  list.RewriteItems(static_cast<int>(shown.size()), [&](int row, s9::ui::ListViewItem& item) {
+    OfficerCells cells = OfficerRowCells(document, context_.activeForces, shown[row], names);
+    item.cells.resize(kOfficerColumnCount);
+    for (int column = 0; column < kOfficerColumnCount; ++column)
+      item.cells[column] = std::move(cells[column]);
     item.image = row;
-    item.data = n;
-    list.InsertItem(std::move(item), row);
-    const std::string& name = list.CellText(row, 0);
-    ComboAddEntry(parents, parents.Count(), n, name);
-    ComboAddEntry(families, families.Count(), n, name);
-    ++row;
+    item.data = shown[row];
+  });
+  const int row = list.Count();
+  for (int r = 0; r < row; ++r) {
+    const std::string& name = list.CellText(r, 0);
+    ComboAddEntry(parents, parents.Count(), shown[r], name);
+    ComboAddEntry(families, families.Count(), shown[r], name);
   }
   ComboAddEntry(parents, parents.Count(), kNoOfficer, kNoneText);
   ComboAddEntry(families, families.Count(), kNoOfficer, kClanHeadText);
