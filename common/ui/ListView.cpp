@@ -63,7 +63,11 @@ const std::string& ListView::CellText(int row, int column) const {
 void ListView::SetCellText(int row, int column, std::string text) {
   if (row < 0 || row >= Count() || column < 0) return;
   auto& cells = items_[row].cells;
-  if (column >= static_cast<int>(cells.size())) cells.resize(column + 1);
+  if (column >= static_cast<int>(cells.size())) {
+    // A line is set cell by cell: room for all its columns at the first.
+    if (cells.capacity() < columns_.size()) cells.reserve(columns_.size());
+    cells.resize(column + 1);
+  }
   cells[column] = std::move(text);
   Changed();
 }

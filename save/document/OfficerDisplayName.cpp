@@ -5,9 +5,17 @@
 
 #include "common/Gbk.h"
 #include "save/document/NameTables.h"
+#include "save/document/SaveFields.h"
 #include "save/document/TextConversion.h"
 
 namespace savewright {
+namespace {
+
+constexpr std::size_t kNameBytes =
+    std::max(fields::new_officer::kSurname.offset + fields::new_officer::kSurname.width,
+             fields::new_officer::kGivenName.offset + fields::new_officer::kGivenName.width);
+
+}  // namespace
 
 std::string OfficerDisplayName(const SaveDocument& document, int number) {
   if (number < 0) return {};
@@ -34,14 +42,13 @@ const std::vector<std::string>& OfficerNameList::Update(const SaveDocument& docu
       if (n >= kept) names_[n] = OfficerDisplayName(document, n);
       continue;
     }
-    const ConstSaveNewOfficer record = document.NewOfficer(n - kFirstNewOfficer);
-    std::string source = record.SurnameBig5();
-    source += '\0';
-    source += record.GivenNameBig5();
-    std::string& known = sources_[n - kFirstNewOfficer];
-    if (n < kept && source == known) continue;
+    // The bytes both name fields lie in.
+    const s9::ConstByteSpan source =
+        document.Record(SaveArea::NewOfficers, n - kFirstNewOfficer).first(kNameBytes);
+    s9::Bytes& known = sources_[n - kFirstNewOfficer];
+    if (n < kept && std::equal(source.begin(), source.end(), known.begin(), known.end())) continue;
     names_[n] = OfficerDisplayName(document, n);
-    known = std::move(source);
+    known.assign(source.begin(), source.end());
   }
   return names_;
 }

@@ -31,8 +31,8 @@ class OfficerNameList {
 
  private:
   std::vector<std::string> names_;
-  // Per new officer, the surname's and the given name's bytes its name was made from.
-  std::vector<std::string> sources_;
+  // Per new officer, the record bytes its name was made from (both name fields).
+  std::vector<s9::Bytes> sources_;
 };
 
 }  // namespace savewright
