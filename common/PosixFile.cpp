@@ -278,11 +278,15 @@ bool ReadFileBoundedInto(const std::string& path, std::size_t cap, Bytes& bytes,
   struct stat st {};
   const int fd = OpenRegular(path, st, error);
   if (fd < 0) return false;
-  const FileError tooLarge{"the file is larger than " + std::to_string(cap) + " bytes",
-                           FileProblem::TooLarge};
+  // Made only when it happens: a reader called once a case would pay for
+  // the message every time.
+  const auto tooLarge = [cap] {
+    return FileError{"the file is larger than " + std::to_string(cap) + " bytes",
+                     FileProblem::TooLarge};
+  };
   if (static_cast<std::uint64_t>(st.st_size) > cap) {
     ::close(fd);
-    Report(error, tooLarge);
+    Report(error, tooLarge());
     return false;
   }
   // One byte more than the cap is asked for, to see a file that grew.
@@ -305,7 +309,7 @@ bool ReadFileBoundedInto(const std::string& path, std::size_t cap, Bytes& bytes,
   }
   if (got > cap) {
     ::close(fd);
-    Report(error, tooLarge);
+    Report(error, tooLarge());
     return false;
   }
   if (identity && ::fstat(fd, &st) == 0) *identity = IdentityOf(st);

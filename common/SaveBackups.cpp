@@ -64,23 +64,36 @@ SaveBackups::SaveBackups(std::string backupFolder) : backupFolder_(std::move(bac
 std::optional<FileError> SaveBackups::BeforeSave(const std::string& path) {
   if (saved_.count(Canonical(path))) return std::nullopt;
   // Only a file the save will replace has old contents to keep; for anything
-  // else (no file yet, a folder in the way) the save speaks for itself.
-  std::error_code error;
-  const fs::file_status status = fs::status(PathFromUtf8(path), error);
-  if (error || !fs::is_regular_file(status)) return std::nullopt;
+  // else (no file yet, a folder in the way) the save speaks for itself. The
+  // file layer tells, as it reads: it takes every path the save takes (on
+  // Windows those past MAX_PATH too, which std::filesystem's calls refuse).
   // The old file is copied through memory; a huge file picked by mistake as
   // the target of a save is refused rather than taken in whole.
   FileError readError;
   const std::optional<Bytes> old = ReadFileBounded(path, kLargestBackup, &readError);
-  if (!old && readError.problem == FileProblem::TooLarge) {
-    const std::uintmax_t size = fs::file_size(PathFromUtf8(path), error);
-    return FileError{"the old file is too large to back up" +
-                     (error ? std::string() : " (" + std::to_string(size) + " bytes)")};
+  if (!old) {
+    switch (readError.problem) {
+      case FileProblem::Missing:
+      case FileProblem::Folder:
+      case FileProblem::NotRegular:
+        return std::nullopt;
+      case FileProblem::TooLarge: {
+        const std::optional<FileIdentity> file = IdentifyFile(path);
+        return FileError{"the old file is too large to back up" +
+                         (file ? " (" + std::to_string(file->size) + " bytes)" : std::string())};
+      }
+      default:
+        return FileError{"the old file cannot be read (" + readError.reason + ")"};
+    }
   }
-  if (!old) return FileError{"the old file cannot be read (" + readError.reason + ")"};
+  // The backup is no more readable than the file (where that can be told).
+  std::error_code error;
+  const fs::file_status status = fs::status(PathFromUtf8(path), error);
+  const fs::perms perms =
+      error ? fs::perms::owner_read | fs::perms::owner_write : status.permissions();
 
   const std::string beside = path + ".bak";
-  const std::optional<FileError> besideFailure = WriteBackup(beside, *old, status.permissions());
+  const std::optional<FileError> besideFailure = WriteBackup(beside, *old, perms);
   if (!besideFailure) {
     lastBackup_ = beside;
     return std::nullopt;
@@ -92,7 +105,7 @@ std::optional<FileError> SaveBackups::BeforeSave(const std::string& path) {
   const fs::path folder = PathFromUtf8(backupFolder_);
   if (fs::create_directories(folder, error)) fs::permissions(folder, fs::perms::owner_all, error);
   const std::string inFolder = Utf8FromPath(folder / PathFromUtf8(BackupNameInFolder(path)));
-  const std::optional<FileError> folderFailure = WriteBackup(inFolder, *old, status.permissions());
+  const std::optional<FileError> folderFailure = WriteBackup(inFolder, *old, perms);
   if (folderFailure) return FileError{why + "; " + inFolder + ": " + folderFailure->reason};
   lastBackup_ = inFolder;
   return std::nullopt;

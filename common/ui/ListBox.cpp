@@ -73,6 +73,13 @@ void ListBox::SetItemData(int row, std::int64_t data) {
   data_[row] = data;
 }
 
+void ListBox::SetTabWidth(int pixels) {
+  pixels = pixels < 0 ? 0 : pixels;
+  if (pixels == tabWidth_) return;
+  tabWidth_ = pixels;
+  Changed();
+}
+
 void ListBox::SetMultiSelect(bool multiSelect) {
   multiSelect_ = multiSelect;
   selected_.assign(items_.size(), false);

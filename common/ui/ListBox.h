@@ -37,6 +37,12 @@ class ListBox : public Control {
   std::int64_t ItemData(int row) const;
   void SetItemData(int row, std::int64_t data);
 
+  // Pixels between the tab stops a tab in a row moves its text to, counted
+  // from the text's left edge (Win32 LB_SETTABSTOPS with one stop, turned
+  // into pixels by the program); 0 leaves tabs to the toolkit's own stops.
+  int TabWidth() const { return tabWidth_; }
+  void SetTabWidth(int pixels);
+
   bool MultiSelect() const { return multiSelect_; }
   void SetMultiSelect(bool multiSelect);
   // A single-selection list's only selected row is its index.
@@ -52,6 +58,7 @@ class ListBox : public Control {
   std::vector<bool> selected_;  // per row, multiple selection only
   std::vector<std::int64_t> data_;
   bool multiSelect_ = false;
+  int tabWidth_ = 0;
   int index_ = -1;
   int top_ = 0;
 };

@@ -1,4 +1,5 @@
-// The file layer on Windows: wide-character paths, bounded reads of regular
+// The file layer on Windows: wide-character paths (in their long form where
+// they pass MAX_PATH), bounded reads of regular
 // files only, and the safe save by replacement (ReplaceFileW, or a
 // write-through MoveFileExW where there is nothing to replace); a file with
 // several names is written in place, with its old bytes kept for a rollback.
@@ -288,11 +289,13 @@ std::optional<FileError> WriteFileSafely(const std::string& requested, ConstByte
       return std::nullopt;
     }
   }
-  RemoveStaleTemps(win32::TempPrefix(path));
+  // The names made from a path near the limit may pass it: each goes in
+  // its long form where it does.
+  RemoveStaleTemps(win32::ApiPath(win32::TempPrefix(path)));
   std::wstring temp;
   HANDLE h = INVALID_HANDLE_VALUE;
   for (int attempt = 0; attempt < 16 && h == INVALID_HANDLE_VALUE; ++attempt) {
-    temp = TempNameBeside(path);
+    temp = win32::ApiPath(TempNameBeside(path));
     h = CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
                     nullptr);
     const DWORD code = GetLastError();

@@ -4,11 +4,45 @@
 
 namespace s9::win32 {
 
-std::wstring WidePath(std::string_view utf8) {
+namespace {
+
+bool Prefixed(std::wstring_view path) {
+  return path.starts_with(L"\\\\?\\") || path.starts_with(L"\\\\.\\") ||
+         path.starts_with(L"\\??\\");
+}
+
+}  // namespace
+
+std::wstring LongPathForm(std::wstring_view full) {
+  if (Prefixed(full)) return std::wstring(full);
+  if (full.starts_with(L"\\\\")) return L"\\\\?\\UNC\\" + std::wstring(full.substr(2));
+  const bool drive = full.size() >= 3 && full[1] == L':' && full[2] == L'\\' &&
+                     ((full[0] >= L'A' && full[0] <= L'Z') || (full[0] >= L'a' && full[0] <= L'z'));
+  return drive ? L"\\\\?\\" + std::wstring(full) : std::wstring(full);
+}
+
+std::wstring ApiPath(std::wstring path) {
+  for (wchar_t& c : path)
+    if (c == L'/') c = L'\\';
+  if (path.empty() || Prefixed(path)) return path;
+  const DWORD needed = GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
+  if (needed == 0) return path;
+  std::wstring full(needed, L'\0');
+  const DWORD got = GetFullPathNameW(path.c_str(), needed, full.data(), nullptr);
+  if (got == 0 || got >= needed) return path;
+  full.resize(got);
+  return full.size() >= kLongPathFrom ? LongPathForm(full) : path;
+}
+
+std::wstring ShownPath(std::string_view utf8) {
   std::wstring path = Wide(utf8);
   for (wchar_t& c : path)
     if (c == L'/') c = L'\\';
   return path;
+}
+
+std::wstring WidePath(std::string_view utf8) {
+  return ApiPath(Wide(utf8));
 }
 
 std::string ErrorText(unsigned long code) {

@@ -16,6 +16,11 @@ std::string FuzzPath(const std::string& name);
 void WriteFuzzFile(const std::string& path, s9::ConstByteSpan bytes);
 void WriteFuzzFile(const std::string& path, const std::string& text);
 
+// Takes the file at `path` away, as a removal does for the code under test.
+// A file WriteFuzzFile keeps is moved aside instead, for the next write of
+// the path to take back: a new file's pages cost more than writing them.
+void RemoveFuzzFile(const std::string& path);
+
 // Ends the run with a finding the fuzzer records with the input that made it.
 [[noreturn]] void Finding(const std::string& what);
 

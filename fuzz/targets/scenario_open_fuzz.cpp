@@ -12,8 +12,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "fuzz/support/FuzzFiles.h"
@@ -67,10 +70,25 @@ bool FileHolds(const std::string& path, const s9::Bytes& bytes) {
   return same;
 }
 
+// What a file holds: the first `size` bytes of `bytes`, and zeros after
+// them (a file grown by truncation), so that a cut needs no copy.
+struct FileBytes {
+  const s9::Bytes* bytes;
+  std::size_t size;
+};
+
 // What the reader must give of `file`: the whole of it, or nothing when it
 // is longer than a scenario.
+bool ReadAsExpected(const s9::Bytes& read, const FileBytes& file) {
+  if (file.size > kScenarioFileSize) return read.empty();
+  if (read.size() != file.size) return false;
+  const std::size_t kept = std::min(file.size, file.bytes->size());
+  return (kept == 0 || std::memcmp(read.data(), file.bytes->data(), kept) == 0) &&
+         std::all_of(read.begin() + static_cast<std::ptrdiff_t>(kept), read.end(),
+                     [](std::uint8_t b) { return b == 0; });
+}
 bool ReadAsExpected(const s9::Bytes& read, const s9::Bytes& file) {
-  return file.size() > kScenarioFileSize ? read.empty() : read == file;
+  return ReadAsExpected(read, FileBytes{&file, file.size()});
 }
 
 // The document and the tables the editor keeps, and buffers of a whole
@@ -128,11 +146,11 @@ void Open(Editor& editor, const std::string& path, const s9::Bytes& file) {
     Finding("the reader gave other bytes than the file of " + std::to_string(file.size()));
 }
 
-void OpenAndUse(const s9::Bytes& file, fuzz::FuzzInput& input) {
+// `path`: where the file is written and opened.
+void OpenAndUse(const std::string& path, const s9::Bytes& file, fuzz::FuzzInput& input) {
   static Editor editor;
   static const s9::Bytes none;
   ScenarioDocument& document = editor.document;
-  const std::string path = fuzz::FuzzPath("D_Sce001.s9");
   fuzz::WriteFuzzFile(path, file);
   Open(editor, path, file);
   if (!document.Usable()) return;
@@ -142,26 +160,24 @@ void OpenAndUse(const s9::Bytes& file, fuzz::FuzzInput& input) {
   // removed, or stays), then Reload, or Save over it.
   const std::uint8_t change = input.Byte();
   const bool removed = change % 4 == 3;
-  const s9::Bytes* now = &file;
+  FileBytes now{&file, file.size()};
   if (change % 4 == 1) {
-    // Cut or grown by truncation, which fills with zeros as the resize does.
-    editor.changed = file;
-    editor.changed.resize(input.Below(kScenarioFileSize + 2));
-    if (::truncate(path.c_str(), static_cast<off_t>(editor.changed.size())) != 0)
+    // Cut or grown by truncation, which fills with zeros.
+    now.size = input.Below(kScenarioFileSize + 2);
+    if (::truncate(path.c_str(), static_cast<off_t>(now.size)) != 0)
       Finding("cannot cut the fuzz file");
-    now = &editor.changed;
   } else if (change % 4 == 2) {
     editor.changed = file;
     fuzz::PatchScenario(editor.changed, input);
     fuzz::WriteFuzzFile(path, editor.changed);
-    now = &editor.changed;
+    now = FileBytes{&editor.changed, editor.changed.size()};
   } else if (removed) {
-    std::remove(path.c_str());
-    now = &none;
+    fuzz::RemoveFuzzFile(path);
+    now = FileBytes{&none, 0};
   }
   // A change of size or a removal always shows; a rewrite of the same size
   // may fall within the file system's clock tick.
-  if ((removed || now->size() != file.size()) && !document.ChangedOnDisk())
+  if ((removed || now.size != file.size()) && !document.ChangedOnDisk())
     Finding("a file changed behind the editor does not count as changed");
   // A save writes a new file and fills the tables: three times a reload's
   // cost, so one case in four.
@@ -178,7 +194,7 @@ void OpenAndUse(const s9::Bytes& file, fuzz::FuzzInput& input) {
   const LoadStatus status = document.ReadScenarioFile(reread, &identity).status;
   if (status != (removed ? LoadStatus::Missing : LoadStatus::Loaded))
     Finding("a reload read a file that is there as missing, or the reverse");
-  if (!ReadAsExpected(reread, *now)) Finding("a reload read other bytes than the file");
+  if (!ReadAsExpected(reread, now)) Finding("a reload read other bytes than the file");
   if (reread.size() == kScenarioFileSize) {
     document.MutableBuffer().swap(reread);
     document.NoteRead(identity);
@@ -187,19 +203,29 @@ void OpenAndUse(const s9::Bytes& file, fuzz::FuzzInput& input) {
 }
 
 // The scenario a case starts from, kept from case to case: the same base
-// as the last case's only has its patched bytes put back.
+// as the last case's (the sample, the neutral scenario or the random bytes
+// of one seed) only has its patched bytes put back.
 class CaseFile {
  public:
   const s9::Bytes& Raw(s9::ConstByteSpan bytes) {
     file_.assign(bytes.begin(), bytes.end());
     base_ = nullptr;
+    random_ = false;
     return file_;
   }
   const s9::Bytes& Random(fuzz::FuzzInput& input) {
-    file_.resize(kScenarioFileSize);
-    fuzz::SplitMix random(fuzz::Seed(input));
-    fuzz::FillRandom(file_, 0, kScenarioFileSize, random);
+    const std::uint64_t seed = fuzz::Seed(input);
+    if (random_ && seed_ == seed) {
+      for (std::size_t at : touched_) file_[at] = fuzz::RandomByteAt(seed, at);
+    } else {
+      file_.resize(kScenarioFileSize);
+      fuzz::SplitMix random(seed);
+      fuzz::FillRandom(file_, 0, kScenarioFileSize, random);
+    }
+    touched_.clear();
     base_ = nullptr;
+    random_ = true;
+    seed_ = seed;
     return file_;
   }
   const s9::Bytes& Over(const s9::Bytes& base) {
@@ -210,6 +236,7 @@ class CaseFile {
       base_ = &base;
     }
     touched_.clear();
+    random_ = false;
     return file_;
   }
   const s9::Bytes& Patch(fuzz::FuzzInput& patches) {
@@ -219,7 +246,11 @@ class CaseFile {
 
  private:
   s9::Bytes file_;
-  const s9::Bytes* base_ = nullptr;  // what file_ holds under its patches
+  // What file_ holds under its patches: `base_`, or when `random_` the
+  // bytes of `seed_`.
+  const s9::Bytes* base_ = nullptr;
+  bool random_ = false;
+  std::uint64_t seed_ = 0;
   std::vector<std::size_t> touched_;
 };
 
@@ -229,12 +260,27 @@ class CaseFile {
 // case in four), or patches over the sample, the neutral scenario or wholly
 // random bytes.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static CaseFile file;
+  // A document and a file on disk per kind of case: a case mostly finds
+  // both as the last case of its kind left them, so that it puts back and
+  // patches a few bytes of the one and writes only the pages that differ
+  // of the other.
+  static CaseFile files[4];
+  static const std::array<std::string, 4> paths = [] {
+    std::array<std::string, 4> made;
+    for (std::size_t i = 0; i < made.size(); ++i) {
+      const std::string folder = fuzz::FuzzPath("kind-" + std::to_string(i));
+      if (::mkdir(folder.c_str(), 0755) != 0) Finding("cannot make " + folder);
+      made[i] = folder + "/D_Sce001.s9";
+    }
+    return made;
+  }();
   fuzz::FuzzInput input(data, size);
   const std::uint8_t mode = input.Byte();
+  CaseFile& file = files[mode % 4];
+  const std::string& path = paths[mode % 4];
   if (mode % 4 == 0) {
     fuzz::FuzzInput none(nullptr, 0);
-    OpenAndUse(file.Raw(input.Rest()), none);
+    OpenAndUse(path, file.Raw(input.Rest()), none);
     return 0;
   }
   if (mode % 4 == 3)
@@ -242,6 +288,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   else
     file.Over(mode % 2 ? Sample() : Neutral());
   fuzz::FuzzInput patches(input.Take(input.Below(512)));
-  OpenAndUse(file.Patch(patches), input);
+  OpenAndUse(path, file.Patch(patches), input);
   return 0;
 }

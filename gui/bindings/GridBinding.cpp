@@ -1,11 +1,14 @@
 // VCL TStringGrid as a Qt table: heading rows and columns drawn as fixed
 // cells, one selected cell, and an in-place editor whose keystrokes go to the
 // grid's UserTypeInCell, so OnSetEditText hears every one.
+#include <QApplication>
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 
 #include "common/ui/StringGrid.h"
@@ -16,6 +19,37 @@
 namespace s9::gui {
 namespace {
 
+// A cell as TStringGrid draws it: the text 2 px in from the cell's left,
+// clipped at its edge rather than elided, so a value that just fits its
+// column shows whole.
+class CellDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    QStyleOptionViewItem cell = option;
+    initStyleOption(&cell, index);
+    const QString text = cell.text;
+    cell.text.clear();
+    const QWidget* widget = cell.widget;
+    QStyle* style = widget ? widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
+    QPalette::ColorGroup group = !(cell.state & QStyle::State_Enabled) ? QPalette::Disabled
+                                 : (cell.state & QStyle::State_Active) ? QPalette::Active
+                                                                       : QPalette::Inactive;
+    QPalette::ColorRole role =
+        cell.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text;
+    painter->save();
+    painter->setClipRect(cell.rect);
+    painter->setFont(cell.font);
+    painter->setPen(cell.palette.color(group, role));
+    painter->drawText(cell.rect.adjusted(2, 0, 0, 0),
+                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
+    painter->restore();
+  }
+};
+
 class GridBinding : public Binding {
  public:
   GridBinding(Renderer& renderer, ui::Control& control, QWidget* host)
@@ -25,6 +59,7 @@ class GridBinding : public Binding {
     table_->verticalHeader()->hide();
     table_->setShowGrid(true);
     table_->setWordWrap(false);
+    table_->setItemDelegate(new CellDelegate(table_));
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setSelectionBehavior(QAbstractItemView::SelectItems);

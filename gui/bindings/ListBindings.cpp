@@ -16,6 +16,7 @@
 #include "gui/Fonts.h"
 #include "gui/bindings/Bindings.h"
 #include "gui/bindings/RowKeys.h"
+#include "gui/bindings/TabbedRows.h"
 
 namespace s9::gui {
 namespace {
@@ -32,6 +33,8 @@ class ListBoxBinding : public Binding {
     list_->setFrameShape(QFrame::StyledPanel);
     // The lines are already cut to their byte widths; Qt must not shorten them.
     list_->setTextElideMode(Qt::ElideNone);
+    rows_ = new TabbedRowDelegate(list_);
+    list_->setItemDelegate(rows_);
     list_->viewport()->installEventFilter(this);
     list_->installEventFilter(this);
     // The selection model's signals are left to flow: the view repaints the
@@ -44,6 +47,10 @@ class ListBoxBinding : public Binding {
   ui::ListBox& box() const { return static_cast<ui::ListBox&>(Control()); }
 
   void Update() override {
+    if (rows_->TabWidth() != box().TabWidth()) {
+      rows_->SetTabWidth(box().TabWidth());
+      list_->viewport()->update();
+    }
     const auto& items = box().Items();
     if (items != shown_) {
       if (items.size() == shown_.size()) {
@@ -125,6 +132,7 @@ class ListBoxBinding : public Binding {
   }
 
   QListWidget* list_;
+  TabbedRowDelegate* rows_;
   std::vector<std::string> shown_;
   int shownIndex_ = -1;
   int shownTop_ = 0;

@@ -45,9 +45,9 @@ class ButtonNode : public Node {
         style |= BS_RADIOBUTTON;
         break;
       case ui::Kind::SpeedButton:
-        // A speed button stays down as a pushed-in check box does.
-        style = kChild | BS_CHECKBOX | BS_PUSHLIKE |
-                (static_cast<ui::SpeedButton&>(Control()).Flat() ? BS_FLAT : 0);
+        // Drawn here: a native button ignores the font's colour, which is
+        // what a map button's mark is read by, and has no flat face.
+        style = kChild | BS_OWNERDRAW;
         break;
       default:
         style |= static_cast<ui::Button&>(Control()).IsDefault() ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
@@ -62,8 +62,38 @@ class ButtonNode : public Node {
     ui::Control* c = &Control();
     if (code == BN_CLICKED)
       Person([c] { c->UserClick(); });
+    else if (code == BN_DOUBLECLICKED && c->GetKind() == ui::Kind::SpeedButton && !c->OnDblClick)
+      // An owner-drawn button reports the second click of a double click
+      // only as a double click.
+      Person([c] { c->UserClick(); });
     else if (code == BN_DOUBLECLICKED)
       Person([c] { c->UserDblClick(); });
+  }
+  bool DrawItem(DRAWITEMSTRUCT* item) override {
+    if (Control().GetKind() != ui::Kind::SpeedButton) return false;
+    const auto& button = static_cast<const ui::SpeedButton&>(Control());
+    HDC dc = item->hDC;
+    RECT r = item->rcItem;
+    const bool down = button.Down() || (item->itemState & ODS_SELECTED);
+    FillRect(dc, &r, GetSysColorBrush(COLOR_BTNFACE));
+    // A flat speed button shows a frame only while it is down.
+    if (!button.Flat())
+      DrawEdge(dc, &r, down ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
+    else if (down)
+      DrawEdge(dc, &r, BDR_SUNKENOUTER, BF_RECT);
+    HFONT font = reinterpret_cast<HFONT>(SendMessageW(hwnd_, WM_GETFONT, 0, 0));
+    HGDIOBJ old = font ? SelectObject(dc, font) : nullptr;
+    const ui::Color color = button.GetFont().color;
+    SetTextColor(dc, button.Enabled() ? RGB((color >> 16) & 0xFF, (color >> 8) & 0xFF, color & 0xFF)
+                                      : GetSysColor(COLOR_GRAYTEXT));
+    SetBkMode(dc, TRANSPARENT);
+    // The caption moves a pixel down and right while the button is down.
+    if (down) OffsetRect(&r, 1, 1);
+    const std::wstring text = win32::Wide(button.Text());
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r,
+              DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    if (old) SelectObject(dc, old);
+    return true;
   }
 
  protected:
@@ -82,6 +112,11 @@ class ButtonNode : public Node {
         break;
       default:
         break;
+    }
+    if (Control().GetKind() == ui::Kind::SpeedButton) {
+      // Its face shows the down state and the font's colour: drawn anew.
+      InvalidateRect(hwnd_, nullptr, FALSE);
+      return;
     }
     if (checked >= 0 && (SendMessageW(hwnd_, BM_GETCHECK, 0, 0) == BST_CHECKED) != (checked == 1))
       SendMessageW(hwnd_, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);

@@ -18,6 +18,55 @@ namespace {
 
 constexpr DWORD kChild = WS_CHILD | WS_CLIPSIBLINGS;
 
+// The fixed row's cells as TStringGrid draws them: a raised cell, the text
+// 2 px in and clipped at the cell's edge, never cut short with "..." (Wine's
+// header leaves a 45 px column less room than "官位" needs).
+void DrawFixedCell(const NMCUSTOMDRAW& draw) {
+  wchar_t text[256] = {};
+  HDITEMW item{};
+  item.mask = HDI_TEXT;
+  item.pszText = text;
+  item.cchTextMax = 256;
+  HWND header = draw.hdr.hwndFrom;
+  if (!Header_GetItem(header, static_cast<int>(draw.dwItemSpec), &item)) return;
+  HDC dc = draw.hdc;
+  const int saved = SaveDC(dc);
+  RECT cell = draw.rc;
+  FillRect(dc, &cell, GetSysColorBrush(COLOR_BTNFACE));
+  DrawEdge(dc, &cell, EDGE_RAISED, BF_RECT | BF_SOFT);
+  RECT inner = cell;
+  InflateRect(&inner, -2, -2);
+  IntersectClipRect(dc, inner.left, inner.top, inner.right, inner.bottom);
+  if (HFONT font = reinterpret_cast<HFONT>(SendMessageW(header, WM_GETFONT, 0, 0)))
+    SelectObject(dc, font);
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, GetSysColor(IsWindowEnabled(header) ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
+  RECT line = cell;
+  line.left += 2;
+  DrawTextW(dc, text, -1, &line, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP);
+  RestoreDC(dc, saved);
+}
+
+// Takes the header's custom-draw notices before the list view sees them.
+LRESULT CALLBACK FixedRowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                              DWORD_PTR) {
+  if (message == WM_NOTIFY) {
+    auto* notice = reinterpret_cast<NMHDR*>(lParam);
+    if (notice->code == NM_CUSTOMDRAW && notice->hwndFrom == ListView_GetHeader(hwnd)) {
+      auto* draw = reinterpret_cast<NMCUSTOMDRAW*>(lParam);
+      switch (draw->dwDrawStage) {
+        case CDDS_PREPAINT:
+          return CDRF_NOTIFYITEMDRAW;
+        case CDDS_ITEMPREPAINT:
+          DrawFixedCell(*draw);
+          return CDRF_SKIPDEFAULT;
+      }
+      return CDRF_DODEFAULT;
+    }
+  }
+  return DefSubclassProc(hwnd, message, wParam, lParam);
+}
+
 class GridNode : public Node {
  public:
   using Node::Node;
@@ -28,6 +77,7 @@ class GridNode : public Node {
     ListView_SetExtendedListViewStyle(
         hwnd_, LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER);
     RouteChildNotifications(hwnd_);
+    SetWindowSubclass(hwnd_, FixedRowProc, 4, 0);
   }
   LRESULT Notify(NMHDR* header, bool& handled) override {
     auto* grid = static_cast<ui::StringGrid*>(&Control());

@@ -62,9 +62,12 @@ class ListBoxNode : public Node {
       const std::wstring text = win32::Wide(shown_[row]);
       const int saved = SaveDC(dc);
       IntersectClipRect(dc, line.left, line.top, line.right, line.bottom);
-      // Tabs stop every eight average characters, as the list box's own do.
-      TabbedTextOutW(dc, line.left + 1, line.top + m.baseline - m.ascent, text.c_str(),
-                     static_cast<int>(text.size()), 0, nullptr, line.left);
+      // Tabs stop where the list asks, counted from the text's left edge as
+      // the Qt lists count them; else every eight average characters.
+      const int x = line.left + 1;
+      INT tab = static_cast<ui::ListBox&>(Control()).TabWidth();
+      TabbedTextOutW(dc, x, line.top + m.baseline - m.ascent, text.c_str(),
+                     static_cast<int>(text.size()), tab > 0 ? 1 : 0, tab > 0 ? &tab : nullptr, x);
       RestoreDC(dc, saved);
       if (old) SelectObject(dc, old);
     }

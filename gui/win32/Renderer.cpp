@@ -144,13 +144,21 @@ void Renderer::BuildChildren(Node& node) {
     }
   // Group boxes go below their siblings: a dialog's controls framed by one
   // are its siblings, and each new window is made below the ones before.
-  if (built)
-    for (Node* child : node.Children()) {
-      const ui::Kind kind = child->Control().GetKind();
-      if ((kind == ui::Kind::GroupBox || kind == ui::Kind::RadioGroup) && child->Hwnd())
-        SetWindowPos(child->Hwnd(), HWND_BOTTOM, 0, 0, 0, 0,
-                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    }
+  if (!built) return;
+  for (Node* child : node.Children()) {
+    const ui::Kind kind = child->Control().GetKind();
+    if ((kind == ui::Kind::GroupBox || kind == ui::Kind::RadioGroup) && child->Hwnd())
+      SetWindowPos(child->Hwnd(), HWND_BOTTOM, 0, 0, 0, 0,
+                   SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  }
+  // A VCL picture is drawn on its parent, under every windowed control: the
+  // map's city buttons, made when a file opens, show above the map. Later
+  // pictures stay above earlier ones.
+  const std::vector<Node*>& children = node.Children();
+  for (auto it = children.rbegin(); it != children.rend(); ++it)
+    if ((*it)->Control().GetKind() == ui::Kind::Image && (*it)->Hwnd())
+      SetWindowPos((*it)->Hwnd(), HWND_BOTTOM, 0, 0, 0, 0,
+                   SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 void Renderer::Reconcile(Node& node) {

@@ -111,10 +111,10 @@ std::optional<std::string> Services::RunFileDialog(const ui::FileDialogRequest& 
   renderer_.Flush();
   const std::wstring filter = FilterPairs(request.filter);
   const std::wstring folder =
-      win32::WidePath(request.initialFolder.empty() ? defaultFolder_ : request.initialFolder);
+      win32::ShownPath(request.initialFolder.empty() ? defaultFolder_ : request.initialFolder);
   const std::wstring title = win32::Wide(request.title);
   const std::wstring extension = win32::Wide(request.defaultExtension);
-  std::wstring file = win32::WidePath(request.initialName);
+  std::wstring file = win32::ShownPath(request.initialName);
   file.resize(std::max<std::size_t>(file.size() + 1, 32768), L'\0');
   OPENFILENAMEW dialog{};
   dialog.lStructSize = sizeof dialog;

@@ -17,6 +17,7 @@
 #include "gui/win32/Nodes.h"
 #include "gui/win32/Renderer.h"
 #include "gui/win32/TypedChange.h"
+#include "gui/win32/WrapLines.h"
 
 namespace s9::win32gui {
 namespace {
@@ -110,28 +111,15 @@ class LabelNode : public Node {
   }
 
  private:
-  // Paragraphs at "\n", each wrapped where the next character would pass `width`.
+  // The text in lines as a word-wrapping label breaks it at `width`.
   static std::vector<std::wstring> Lines(HDC dc, const std::wstring& text, int width) {
-    std::vector<std::wstring> lines;
-    std::size_t start = 0;
-    for (;;) {
-      std::size_t end = text.find(L'\n', start);
-      std::wstring paragraph = text.substr(start, end == std::wstring::npos ? end : end - start);
-      std::erase(paragraph, L'\r');
-      if (paragraph.empty()) lines.emplace_back();
-      while (!paragraph.empty()) {
-        int fit = 0;
-        SIZE size{};
-        GetTextExtentExPointW(dc, paragraph.c_str(), static_cast<int>(paragraph.size()), width,
-                              &fit, nullptr, &size);
-        fit = std::max(1, fit);
-        lines.push_back(paragraph.substr(0, fit));
-        paragraph.erase(0, fit);
-      }
-      if (end == std::wstring::npos) break;
-      start = end + 1;
-    }
-    return lines;
+    return WrapLines(text, [dc, width](std::wstring_view rest) {
+      int fit = 0;
+      SIZE size{};
+      GetTextExtentExPointW(dc, rest.data(), static_cast<int>(rest.size()), width, &fit, nullptr,
+                            &size);
+      return static_cast<std::size_t>(std::max(0, fit));
+    });
   }
 };
 

@@ -13,6 +13,7 @@
 #include "common/ui/ListView.h"
 #include "common/ui/RadioButton.h"
 #include "save/shell/ControlUtilities.h"
+#include "save/shell/DialogUnits.h"
 
 namespace savewright {
 namespace {
@@ -31,8 +32,13 @@ std::unique_ptr<s9::ui::Control> MakeItem(s9::ui::Control& parent, ItemKind kind
       return std::make_unique<Memo>(&parent, std::move(name));
     case ItemKind::ComboBox:
       return std::make_unique<ComboBox>(&parent, std::move(name));
-    case ItemKind::ListBox:
-      return std::make_unique<ListBox>(&parent, std::move(name));
+    case ItemKind::ListBox: {
+      // The template's lists expand tabs (LBS_USETABSTOPS) at Windows'
+      // default stops, in the page's dialog units.
+      auto list = std::make_unique<ListBox>(&parent, std::move(name));
+      list->SetTabWidth(DialogUnitsToPixelsX(kListTabStopUnits));
+      return list;
+    }
     case ItemKind::ListView: {
       // Report views of the pages: grid lines, full-row selection, one row at a time.
       auto list = std::make_unique<ListView>(&parent, std::move(name));

@@ -16,6 +16,9 @@ constexpr int DialogUnitsToPixelsY(int units) {
   return units * kDialogBaseUnitY / 8;
 }
 
+// A list box with tab stops and none set stops every 32 dialog units.
+inline constexpr int kListTabStopUnits = 32;
+
 // A rectangle given in dialog units, in pixels.
 constexpr s9::ui::Rect DialogRect(int x, int y, int width, int height) {
   return {DialogUnitsToPixelsX(x), DialogUnitsToPixelsY(y), DialogUnitsToPixelsX(width),

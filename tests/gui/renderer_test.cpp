@@ -7,16 +7,20 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QScreen>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
 #include <functional>
+#include <tuple>
+#include <vector>
 
 #include "gui/Binding.h"
 #include "gui/Fonts.h"
 #include "gui/Renderer.h"
+#include "gui/bindings/TabbedRows.h"
 #include "tests/gui/Gallery.h"
 #include "tests/gui/GuiTesting.h"
 
@@ -142,6 +146,31 @@ TEST_F(RendererTest, RowClicksAndKeysSelectThroughTheListBox) {
   EXPECT_EQ(list->count(), 2);
   EXPECT_EQ(list->currentRow(), 1);
   EXPECT_TRUE(gallery.log.empty());
+}
+
+// A tab in a row moves its text to the list's next stop, counted from the
+// text's left edge, as the Win32 lists draw it; not to Qt's own (80 pixels).
+TEST_F(RendererTest, AListsTabsStopWhereTheListAsks) {
+  auto* list = Widget<QListWidget>(gallery.ListBox1);
+  gallery.ListBox1.SetItems({"ab\tc", "abcdefghijk\tc"});
+  gallery.ListBox1.SetTabWidth(48);
+  renderer.Flush();
+  auto* rows = dynamic_cast<TabbedRowDelegate*>(list->itemDelegate());
+  ASSERT_NE(rows, nullptr);
+  EXPECT_EQ(rows->TabWidth(), 48);
+  for (const auto& [text, width, x] :
+       std::vector<std::tuple<QString, int, qreal>>{{"ab\tc", 48, 48}, {"ab\tc", 0, 80}}) {
+    QTextLayout layout(text, list->font());
+    LayOutTabbedRow(layout, width);
+    EXPECT_EQ(layout.lineAt(0).cursorToX(3), x) << width;
+  }
+  // A text past the first stop goes on to the next one after it.
+  const QString longer = "abcdefghijk\tc";
+  QTextLayout past(longer, list->font());
+  LayOutTabbedRow(past, 48);
+  const int after = static_cast<int>(past.lineAt(0).cursorToX(longer.size() - 1));
+  EXPECT_EQ(after % 48, 0);
+  EXPECT_GE(after, list->fontMetrics().horizontalAdvance("abcdefghijk"));
 }
 
 TEST_F(RendererTest, ComboPickRunsTheDropDownSequence) {
@@ -354,6 +383,38 @@ TEST_F(RendererTest, TheFocusRowOfAListViewStaysInSight) {
   Settle();
   EXPECT_TRUE(
       table->viewport()->rect().contains(table->visualRect(table->model()->index(10, 0)).center()));
+}
+
+// VCL draws a grid cell's text 2 px in from the cell's left and clips it at
+// the cell's edge; a map page value such as 1000/2000 just fits its column so.
+TEST_F(RendererTest, AGridCellsTextStartsTwoPixelsInAndIsClippedNotElided) {
+  gallery.Grid1.SetColWidth(3, 57);
+  gallery.Grid1.SetCell(3, 2, "1000/2000");
+  Settle();
+  auto* table = Widget<QTableWidget>(gallery.Grid1);
+  // The grid line takes the cell's last column and row of pixels.
+  const QRect cell = table->visualItemRect(table->item(2, 3)).adjusted(0, 0, -1, -1);
+  const QImage shown = table->viewport()->grab(cell).toImage();
+  QImage expected(shown.size(), QImage::Format_RGB32);
+  expected.setDevicePixelRatio(shown.devicePixelRatio());
+  expected.fill(Qt::white);
+  {
+    QPainter painter(&expected);
+    painter.setFont(table->font());
+    painter.setPen(Qt::black);
+    painter.drawText(QRect(QPoint(2, 0), cell.size() - QSize(2, 0)),
+                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, "1000/2000");
+  }
+  // Which pixel columns hold ink: where the text starts, where it is cut,
+  // and whether an ellipsis took the place of its end.
+  auto inked = [](const QImage& image) {
+    std::vector<bool> columns(static_cast<std::size_t>(image.width()));
+    for (int x = 0; x < image.width(); ++x)
+      for (int y = 0; y < image.height(); ++y)
+        if (qGray(image.pixel(x, y)) < 128) columns[static_cast<std::size_t>(x)] = true;
+    return columns;
+  };
+  EXPECT_EQ(inked(shown), inked(expected));
 }
 
 TEST_F(RendererTest, ThePointerOnAButtonReachesItsControlAsAHover) {

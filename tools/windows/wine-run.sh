@@ -33,6 +33,7 @@ fi
 # A drive D: for the program, where the caller names its folder (the
 # prefix's drives are its dosdevices links, looked up on each path).
 if [ -n "${WRIGHT_WINE_DRIVE_D:-}" ]; then
+  mkdir -p "$WRIGHT_WINE_DRIVE_D"
   ln -sfn "$WRIGHT_WINE_DRIVE_D" "$prefix/dosdevices/d:"
 fi
 exec "$wine" "$@"

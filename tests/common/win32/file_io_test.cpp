@@ -8,9 +8,12 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include "common/Jpeg.h"
+#include "common/Paths.h"
+#include "common/SaveBackups.h"
 #include "common/win32/TempNames.h"
 #include "common/win32/WideText.h"
 
@@ -178,6 +181,91 @@ TEST_F(WindowsFiles, ASaveRemovesOnlyTheLeftoverOfAKilledSaveOfTheSameFile) {
   EXPECT_TRUE(stillWriting);
   // The target, the look-alikes, the folder and the running save's file.
   EXPECT_EQ(EntriesInFolder(), 1u + std::size(lookalikes) + 2);
+}
+
+// Past MAX_PATH the file APIs take only a path's long form ("\\?\", and
+// "\\?\UNC\" for a share), which Windows does not resolve: the path is made
+// full first, as Windows makes it before the limit applies.
+TEST(WindowsPaths, APathPastTheLimitGoesInItsLongFullForm) {
+  EXPECT_EQ(win32::LongPathForm(L"C:\\Games\\D_Sce001.s9"), L"\\\\?\\C:\\Games\\D_Sce001.s9");
+  EXPECT_EQ(win32::LongPathForm(L"\\\\server\\share\\D_Sav01.S9"),
+            L"\\\\?\\UNC\\server\\share\\D_Sav01.S9");
+  for (const wchar_t* kept : {L"\\\\?\\C:\\x", L"\\\\?\\UNC\\server\\share\\x", L"\\\\.\\COM1",
+                              L"relative\\x", L"C:relative"})
+    EXPECT_EQ(win32::LongPathForm(kept), kept);
+
+  // Short paths keep their own meaning; '/' is Windows' '\' either way.
+  EXPECT_EQ(win32::ApiPath(L"saves/D_Sav01.S9"), L"saves\\D_Sav01.S9");
+  EXPECT_EQ(win32::ApiPath(L"C:\\Games\\D_Sce001.s9"), L"C:\\Games\\D_Sce001.s9");
+  const std::wstring name(120, L'存');
+  const std::wstring drive = L"C:\\" + name + L"\\" + name;
+  EXPECT_EQ(win32::ApiPath(drive + L"/./x/../D_Sce001.s9"), L"\\\\?\\" + drive + L"\\D_Sce001.s9");
+  EXPECT_EQ(win32::ApiPath(L"\\\\server\\share\\" + name + L"\\" + name + L"\\x"),
+            L"\\\\?\\UNC\\server\\share\\" + name + L"\\" + name + L"\\x");
+  // A relative path is taken from the current folder.
+  wchar_t current[MAX_PATH];
+  ASSERT_GT(GetCurrentDirectoryW(MAX_PATH, current), 0u);
+  std::wstring here = current;
+  if (here.back() != L'\\') here += L'\\';
+  EXPECT_EQ(win32::ApiPath(name + L"/" + name), win32::LongPathForm(here + name + L"\\" + name));
+  EXPECT_EQ(win32::WidePath("a/b"), L"a\\b");
+}
+
+// A save in a folder whose path passes MAX_PATH: opened, saved safely over
+// (the temporary file beside it, then the replacement), backed up on the
+// run's first save, and checked for a change behind the editor; by its full
+// path and by a path relative to the current folder.
+// The names in a folder, found through its long form.
+std::set<std::wstring> Names(const fs::path& folder) {
+  std::set<std::wstring> names;
+  WIN32_FIND_DATAW found{};
+  HANDLE search = FindFirstFileW(win32::LongPathForm(folder.wstring() + L"\\*").c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return names;
+  do {
+    const std::wstring name = found.cFileName;
+    if (name != L"." && name != L"..") names.insert(name);
+  } while (FindNextFileW(search, &found));
+  FindClose(search);
+  return names;
+}
+
+TEST_F(WindowsFiles, AFilePastMaxPathIsReadSavedBackedUpAndWatched) {
+  fs::path deep = folder_;
+  for (int level = 0; level < 6; ++level) {
+    deep /= fs::path(std::u8string(40, u8'a' + level) + u8"存档");
+    ASSERT_TRUE(CreateDirectoryW(win32::LongPathForm(deep.wstring()).c_str(), nullptr));
+  }
+  const fs::path name = fs::path(u8"D_Sce001.s9");
+  const std::string full = Utf8FromPath(deep / name);
+  ASSERT_GT(win32::Wide(full).size(), static_cast<std::size_t>(MAX_PATH));
+  const fs::path previous = fs::current_path();
+  fs::current_path(folder_);
+  const std::string relative = Utf8FromPath(fs::relative(deep / name, folder_));
+  for (const std::string& path : {full, relative}) {
+    SCOPED_TRACE(path.size());
+    for (const std::wstring& left : Names(deep))
+      DeleteFileW(win32::LongPathForm(deep.wstring() + L"\\" + left).c_str());
+    ASSERT_FALSE(WriteFileSafely(path, Bytes{1, 2, 3}));
+    FileIdentity read;
+    ASSERT_EQ(ReadFileBounded(path, 16, nullptr, &read), (Bytes{1, 2, 3}));
+    EXPECT_FALSE(FileChangedSince(path, read));
+
+    SaveBackups backups(Utf8FromPath(folder_ / "state"));
+    std::optional<FileError> failure = backups.SaveWithBackup(path, Bytes{4, 5});
+    ASSERT_FALSE(failure) << failure->reason;
+    EXPECT_EQ(backups.LastBackup(), path + ".bak");
+    EXPECT_EQ(ReadWholeFile(path + ".bak"), (Bytes{1, 2, 3}));
+    EXPECT_EQ(ReadWholeFile(path), (Bytes{4, 5}));
+    EXPECT_TRUE(FileChangedSince(path, read));
+    // Only the file and its backup are left in the folder.
+    EXPECT_EQ(Names(deep), (std::set<std::wstring>{L"D_Sce001.s9", L"D_Sce001.s9.bak"}));
+  }
+  fs::current_path(previous);
+  // (std::filesystem's calls stop at MAX_PATH: the folders go here.)
+  for (const std::wstring& left : Names(deep))
+    EXPECT_TRUE(DeleteFileW(win32::LongPathForm(deep.wstring() + L"\\" + left).c_str()));
+  for (; deep != folder_; deep = deep.parent_path())
+    EXPECT_TRUE(RemoveDirectoryW(win32::LongPathForm(deep.wstring()).c_str()));
 }
 
 TEST(WindowsText, Utf16RoundTripsEveryPlaneAndMarksBrokenInput) {

@@ -12,12 +12,15 @@
 #include <memory>
 
 #include "common/FileIo.h"
+#include "common/ui/SpeedButton.h"
 #include "gui/win32/Node.h"
 #include "gui/win32/Renderer.h"
 #include "gui/win32/Services.h"
 #include "save/pages/SavePages.h"
 #include "scenario/pages/MainForm.h"
 #include "scenario/pages/about/AboutBox.h"
+#include "scenario/pages/map/MapPage.h"
+#include "scenario/pages/rulerranks/RulerRanksPage.h"
 #include "scenario/pages/tactics/TacticsPage.h"
 #include "tests/gui/win32/Win32Testing.h"
 
@@ -134,6 +137,91 @@ TEST_F(Win32Windows, SavewrightShowsEveryPageOfTheOpenedSave) {
     EXPECT_EQ(program->Host().Tabs().CurSel(), page);
     EXPECT_GT(Screenshot(window, "savewright-" + std::to_string(page)), 30) << page;
   }
+  renderer.reset();
+}
+
+// A grid's fixed row shows each heading whole, 2 px in from the cell's left
+// and clipped at its edge, as TStringGrid draws it: the 官位 grid's first
+// column (45 px) holds "官位", which the system's header would cut to "官...".
+TEST_F(Win32Windows, AGridsHeadingsShowWholeTwoPixelsIn) {
+  auto form = std::make_unique<scenwright::TForm1>(services);
+  HWND window = renderer->Window(*form);
+  form->Show();
+  services.answer = Utf8(folder / "D_Sce001.s9");
+  SendMessageW(window, WM_COMMAND, MAKEWPARAM(MenuCommand(window, L"&Open"), 0), 0);
+  Settle();
+  ClickTab(TabsOf(form->PageControl1), 4);
+  HWND header = ListView_GetHeader(renderer->NodeFor(form->RulerRanks().StringGridG)->Hwnd());
+  ASSERT_NE(header, nullptr);
+  RedrawWindow(header, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  Settle();
+  RECT cell{};
+  ASSERT_TRUE(Header_GetItemRect(header, 0, &cell));
+  const int width = cell.right - cell.left, height = cell.bottom - cell.top;
+  ASSERT_EQ(width, 45);
+
+  // What the header shows, beside "官位" drawn 2 px in on the face colour.
+  HDC screen = GetDC(header);
+  HDC shown = CreateCompatibleDC(screen), drawn = CreateCompatibleDC(screen);
+  HBITMAP shownBits = CreateCompatibleBitmap(screen, width, height);
+  HBITMAP drawnBits = CreateCompatibleBitmap(screen, width, height);
+  HGDIOBJ oldShown = SelectObject(shown, shownBits), oldDrawn = SelectObject(drawn, drawnBits);
+  BitBlt(shown, 0, 0, width, height, screen, cell.left, cell.top, SRCCOPY);
+  RECT all{0, 0, width, height};
+  FillRect(drawn, &all, GetSysColorBrush(COLOR_BTNFACE));
+  SelectObject(drawn, reinterpret_cast<HFONT>(SendMessageW(header, WM_GETFONT, 0, 0)));
+  SetBkMode(drawn, TRANSPARENT);
+  SetTextColor(drawn, GetSysColor(COLOR_BTNTEXT));
+  RECT text{2, 0, width, height};
+  DrawTextW(drawn, L"官位", -1, &text, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  int differing = 0, ink = 0;
+  for (int y = 2; y < height - 2; ++y)
+    for (int x = 2; x < width - 2; ++x) {
+      const COLORREF want = GetPixel(drawn, x, y);
+      if (want != GetSysColor(COLOR_BTNFACE)) ++ink;
+      if (GetPixel(shown, x, y) != want) ++differing;
+    }
+  SelectObject(shown, oldShown);
+  SelectObject(drawn, oldDrawn);
+  DeleteObject(shownBits);
+  DeleteObject(drawnBits);
+  DeleteDC(shown);
+  DeleteDC(drawn);
+  ReleaseDC(header, screen);
+  EXPECT_GT(ink, 30);
+  EXPECT_EQ(differing, 0);
+  renderer.reset();
+}
+
+// A city button on the map shows its mark in its owner's colour, as the
+// speed button's font asks; a native push button would draw it black.
+TEST_F(Win32Windows, AMapButtonsMarkIsDrawnInItsFontsColour) {
+  auto form = std::make_unique<scenwright::TForm1>(services);
+  HWND window = renderer->Window(*form);
+  form->Show();
+  services.answer = Utf8(folder / "D_Sce001.s9");
+  SendMessageW(window, WM_COMMAND, MAKEWPARAM(MenuCommand(window, L"&Open"), 0), 0);
+  Settle();
+  ClickTab(TabsOf(form->PageControl1), 9);
+  int checked = 0;
+  for (int city = 0; city < form->Map().CityButtonCount(); ++city) {
+    const ui::SpeedButton* button = form->Map().CityButton(city);
+    const ui::Color colour = button->GetFont().color;
+    if (colour == 0 || button->Text().empty()) continue;
+    HWND hwnd = renderer->NodeFor(*button)->Hwnd();
+    RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    RECT r{};
+    GetClientRect(hwnd, &r);
+    HDC dc = GetDC(hwnd);
+    int inked = 0;
+    const COLORREF want = RGB((colour >> 16) & 0xFF, (colour >> 8) & 0xFF, colour & 0xFF);
+    for (int y = 0; y < r.bottom; ++y)
+      for (int x = 0; x < r.right; ++x) inked += GetPixel(dc, x, y) == want;
+    ReleaseDC(hwnd, dc);
+    EXPECT_GT(inked, 3) << button->Name() << " " << button->Text();
+    ++checked;
+  }
+  EXPECT_GT(checked, 10);
   renderer.reset();
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/ui/Form.h"
+#include "common/ui/ListBox.h"
 #include "save/pages/cities/CitiesControls.h"
 #include "save/pages/cities/CitiesLayout.h"
 #include "save/pages/districts/DistrictsControls.h"
@@ -98,6 +99,21 @@ TEST(PageControls, AMissingControlOrOneOfAnotherKindFailsAtBuildNamingIt) {
     }
   }
   EXPECT_GT(checked, 200);
+}
+
+// The lines "%-12s\t..." of the diplomacy and loyalty lists line up at the
+// list's tab stops: Windows' default of 32 dialog units, in the pages' 6 x 12
+// dialog font 48 pixels, the same for both front-ends.
+TEST(PageControls, TheTemplatesListsStopTheirTabsAt32DialogUnits) {
+  s9::ui::Form parent{"F", s9::ui::Toolkit::Win32};
+  DialogItems forces, officers;
+  forces.Create(parent, ForcesItems());
+  officers.Create(parent, OfficersItems());
+  ForcesControls forceControls(forces);
+  OfficersControls officerControls(officers);
+  EXPECT_EQ(forceControls.diplomacy.TabWidth(), 48);
+  EXPECT_EQ(officerControls.loyalties.TabWidth(), 48);
+  EXPECT_EQ(forceControls.forceList.TabWidth(), 48);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <sstream>
@@ -95,13 +96,19 @@ TEST(MainWindow, OpeningSetsTheSaveFolderThatTheSettingsKeepAtExit) {
 }
 
 TEST(MainWindow, OpeningAWindowsPathKeepsItsFolderForTheNextStart) {
-#ifdef _WIN32
-  GTEST_SKIP() << "D:\\Saves names a drive on Windows, not a file below the start folder";
-#endif
   FrameFixture f;
   f.start.Write("SAVEWRIGHT.INI", "C:\\Game\r\nD:\\Old");
-  std::filesystem::create_directories(f.start.File("D:/Saves"));
-  ASSERT_TRUE(SaveFileBuilder(SaveVariant::Base).WriteTo(f.start.File("D:/Saves/D_Sav01.S9")));
+#ifdef _WIN32
+  // D: is a drive here: the run's own, a folder it maps for this test alone.
+  if (!std::getenv("WRIGHT_WINE_DRIVE_D")) GTEST_SKIP() << "no drive D: of the test's own";
+  const std::filesystem::path saves = "D:/Saves";
+  std::filesystem::remove_all(saves);
+#else
+  // Elsewhere the Windows path names a file below the start folder.
+  const std::filesystem::path saves = f.start.File("D:/Saves");
+#endif
+  std::filesystem::create_directories(saves);
+  ASSERT_TRUE(SaveFileBuilder(SaveVariant::Base).WriteTo((saves / "D_Sav01.S9").string()));
   // The save's Windows path is resolved from the start folder, as the game's is.
   const auto previous = std::filesystem::current_path();
   std::filesystem::current_path(f.start.Path());
@@ -111,7 +118,12 @@ TEST(MainWindow, OpeningAWindowsPathKeepsItsFolderForTheNextStart) {
   f.main->Command(105);
   std::filesystem::current_path(previous);
   EXPECT_EQ(f.log.str(), "");
+  EXPECT_TRUE(f.main->Document().IsLoaded());
   EXPECT_EQ(f.start.Read("SAVEWRIGHT.INI"), "C:\\Game\r\nD:\\Saves");
+#ifdef _WIN32
+  f.main.reset();
+  std::filesystem::remove_all(saves);
+#endif
 }
 
 TEST(MainWindow, AMissingFaceFileEmptiesTheGameFolderOfTheNextSettings) {
