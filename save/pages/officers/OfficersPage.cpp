@@ -117,10 +117,7 @@ void OfficersPage::Fill() {
   }
   // Each line goes in whole, into the storage the last fill left.
   list.RewriteItems(static_cast<int>(shown.size()), [&](int row, s9::ui::ListViewItem& item) {
-    OfficerCells cells = OfficerRowCells(document, context_.activeForces, shown[row], names);
-    item.cells.resize(kOfficerColumnCount);
-    for (int column = 0; column < kOfficerColumnCount; ++column)
-      item.cells[column] = std::move(cells[column]);
+    WriteOfficerCells(document, context_.activeForces, shown[row], names, item.cells);
     item.image = row;
     item.data = shown[row];
   });
