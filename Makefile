@@ -102,7 +102,7 @@ fuzz-merge: fuzz-build
 fuzz-coverage: fuzz-deps
 	@cmake -S . -B build-fuzz-coverage $(FUZZ_CMAKE) -DWRIGHT_FUZZ_COVERAGE=ON >/dev/null
 	@cmake --build build-fuzz-coverage -j $(JOBS) --target wright_fuzz
-	@./fuzz/coverage.sh build-fuzz-coverage build-fuzz
+	@FUZZ_JOBS=$(JOBS) ./fuzz/coverage.sh build-fuzz-coverage build-fuzz
 
 windows-deps:
 	@./tools/install-deps.sh $(WINDOWS_PACKAGES)

@@ -1,9 +1,13 @@
 #include "fuzz/support/CaseChain.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <string>
+#include <string_view>
 
 namespace fuzz {
 namespace {
@@ -29,6 +33,30 @@ std::vector<s9::ConstByteSpan> CaseChain::Split(s9::ConstByteSpan data) {
   return cases;
 }
 
+void CaseChain::ReadFlags(int argc, char** argv) {
+  if (const char* forced = std::getenv("WRIGHT_FUZZ_REPLAY")) {
+    replaying_ = std::string_view(forced) != "0";
+    return;
+  }
+  // libFuzzer only runs its inputs once with -runs=0, in a merge (and the
+  // processes a merge starts), or when every input named is a file.
+  // A flag given twice counts as its last.
+  bool files = false, folders = false, once = false, merge = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg.starts_with("-runs=")) once = arg == "-runs=0";
+    if (arg.starts_with("-merge=")) merge = arg == "-merge=1";
+    if (arg.starts_with("-merge_inner=")) merge = merge || arg == "-merge_inner=1";
+    if (arg.starts_with("-")) continue;
+    struct stat info;
+    if (::stat(argv[i], &info) == 0 && S_ISREG(info.st_mode))
+      files = true;
+    else
+      folders = true;
+  }
+  replaying_ = once || merge || (files && !folders);
+}
+
 void CaseChain::Start(s9::ConstByteSpan input) {
   bytes_.assign(kMagic, kMagicSize);
   length_ = 0;
@@ -45,13 +73,21 @@ void CaseChain::Append(s9::ConstByteSpan input) {
   for (int shift = 0; shift < 32; shift += 8) bytes_ += static_cast<char>(n >> shift & 0xFF);
   bytes_.append(reinterpret_cast<const char*>(input.data()), input.size());
   ++length_;
-  Write();
+  Write(kFile);
+  // The chain a lone case carrying on joined, in a file of its own: a
+  // corpus made carrying on becomes inputs that reach alone what its inputs
+  // reached (fuzz/merge.sh). A chain input is one already.
+  static const char* keep = std::getenv("WRIGHT_FUZZ_KEEP_CHAINS");
+  static int kept = 0;
+  if (keep && *keep && length_ > 1 && !inChainInput_)
+    Write(std::string(keep) + "/chain-" + std::to_string(::getpid()) + "-" +
+          std::to_string(++kept));
 }
 
-void CaseChain::Write() const {
+void CaseChain::Write(const std::string& path) const {
   // Plain writes: the file must be whole before the case runs, and a crash
   // leaves no chance to write it afterwards.
-  const int fd = ::open(kFile, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return;
   std::size_t done = 0;
   while (done < bytes_.size()) {

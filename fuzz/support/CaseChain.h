@@ -6,6 +6,15 @@
 // is every case since the last that opened a document, kept in a file in the
 // working folder as each case starts; run the target on that file to repeat
 // a finding from the opening case on.
+//
+// A replay (the inputs run once each: files named on the command line,
+// -runs=0, a merge, or WRIGHT_FUZZ_REPLAY=1) runs every input alone: the
+// program starts again and opens a document of its own first, so what an
+// input reaches does not depend on the inputs replayed before it.
+//
+// WRIGHT_FUZZ_KEEP_CHAINS=FOLDER also keeps the chain each lone case
+// carrying on joined in FOLDER, one file each, as fuzz/merge.sh does to turn a corpus
+// grown carrying on into inputs that each reach alone what they reached.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -21,16 +30,29 @@ class CaseChain {
 
   // The cases of a chain file, or nothing when `data` is one case.
   static std::vector<s9::ConstByteSpan> Split(s9::ConstByteSpan data);
+
+  // Reads from the fuzzer's arguments whether it only replays its inputs.
+  static void ReadFlags(int argc, char** argv);
+  static bool Replaying() { return replaying_; }
+  static void SetReplaying(bool replaying) { replaying_ = replaying; }
+
   // Runs `data` as one case, or as the chain it holds: `run(bytes, mustOpen)`
-  // for each case, the first of a chain being the one that opened its document.
-  template <typename Run>
-  static void RunInput(s9::ConstByteSpan data, Run&& run) {
+  // for each case, the first of a chain being the one that opened its
+  // document. In a replay `restart()` ends the program first, and a lone
+  // case carries on from `opening`, a case that opens a document.
+  template <typename Run, typename Restart>
+  static void RunInput(s9::ConstByteSpan data, s9::ConstByteSpan opening, Run&& run,
+                       Restart&& restart) {
     const std::vector<s9::ConstByteSpan> chain = Split(data);
+    if (replaying_) restart();
     if (chain.empty()) {
+      if (replaying_) run(opening, true);
       run(data, false);
       return;
     }
+    inChainInput_ = true;
     for (std::size_t i = 0; i < chain.size(); ++i) run(chain[i], i == 0);
+    inChainInput_ = false;
   }
 
   // A case that opens a document starts a new chain; one that carries on
@@ -42,8 +64,11 @@ class CaseChain {
 
  private:
   void Append(s9::ConstByteSpan input);
-  void Write() const;
+  void Write(const std::string& path) const;
 
+  static inline bool replaying_ = false;
+  // Running the cases of a chain input, which is kept as it is.
+  static inline bool inChainInput_ = false;
   std::string bytes_;
   int length_ = 0;
 };

@@ -307,8 +307,9 @@ void AnswerModal(Session& session,
   driver(dialog, made);
 }
 
+Session sessions[2];
+
 Session& Live(bool faces, fuzz::FuzzInput& input) {
-  static Session sessions[2];
   Session& session = sessions[faces];
   if (!session.run || session.run->Ended()) {
     const Folders& f = Made();
@@ -399,9 +400,15 @@ class Untouched {
   std::string path_;
 };
 
+Carried carried;
+
+// The case a replayed input carries on from: two extended saves from the
+// builder as they are (kind 1, no fields set), opened with faces and both
+// folders set.
+constexpr std::uint8_t kOpenBuilderSave[] = {0, 1, 0, 1, 0, 0, 2};
+
 void RunCase(s9::ConstByteSpan bytes, bool mustOpen) {
   const Folders& f = Made();
-  static Carried carried;
   static Untouched before;
   fuzz::FuzzInput input(bytes);
   const std::uint8_t mode = input.Byte();
@@ -497,11 +504,15 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   args.push_back(nullptr);
   *argc = static_cast<int>(args.size()) - 1;
   *argv = args.data();
+  fuzz::CaseChain::ReadFlags(*argc, *argv);
   return 0;
 }
 
 // One case, or a chain of them (see CaseChain) from its opening case on.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  fuzz::CaseChain::RunInput(s9::ConstByteSpan(data, size), RunCase);
+  fuzz::CaseChain::RunInput(s9::ConstByteSpan(data, size), kOpenBuilderSave, RunCase, [] {
+    for (Session& session : sessions) session.run.reset();
+    carried = {};
+  });
   return 0;
 }

@@ -184,8 +184,13 @@ struct Session {
   fuzz::CaseChain chain;
 };
 
-Session& Live() {
+Session& Kept() {
   static Session session;
+  return session;
+}
+
+Session& Live() {
+  Session& session = Kept();
   if (!session.run || session.run->Ended()) {
     session.run.reset();
     session.run = std::make_unique<fuzz::ScriptRun>();
@@ -206,6 +211,8 @@ Session& Live() {
 // chain is short enough to repeat.
 constexpr std::uint8_t kOpenModes = 4;
 constexpr int kLongestChain = 128;
+// The case a replayed input carries on from: the sample, unpatched, opened.
+constexpr std::uint8_t kOpenSample[] = {1};
 
 void RunCase(s9::ConstByteSpan bytes, bool mustOpen) {
   static const s9::Bytes sample = scenwright::fixtures::SampleScenario().Bytes();
@@ -293,11 +300,15 @@ void RunCase(s9::ConstByteSpan bytes, bool mustOpen) {
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   fuzz::PersonFuzzerFlags(argc, argv);
+  fuzz::CaseChain::ReadFlags(*argc, *argv);
   return 0;
 }
 
 // One case, or a chain of them (see CaseChain) from its opening case on.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  fuzz::CaseChain::RunInput(s9::ConstByteSpan(data, size), RunCase);
+  fuzz::CaseChain::RunInput(s9::ConstByteSpan(data, size), kOpenSample, RunCase, [] {
+    Kept().run.reset();
+    Kept().loaded = {};
+  });
   return 0;
 }
