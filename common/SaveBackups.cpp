@@ -99,10 +99,11 @@ std::optional<FileError> SaveBackups::BeforeSave(const std::string& path) {
     return std::nullopt;
   }
   std::string why = beside + ": " + besideFailure->reason;
-  if (backupFolder_.empty())
+  if (!backupFolder_) backupFolder_ = DefaultBackupFolder();
+  if (backupFolder_->empty())
     return FileError{why + "; no backup folder (" + NoUserStateFolderReason() + ")"};
   // The backup folder holds copies of the user's files: for the user alone.
-  const fs::path folder = PathFromUtf8(backupFolder_);
+  const fs::path folder = PathFromUtf8(*backupFolder_);
   if (fs::create_directories(folder, error)) fs::permissions(folder, fs::perms::owner_all, error);
   const std::string inFolder = Utf8FromPath(folder / PathFromUtf8(BackupNameInFolder(path)));
   const std::optional<FileError> folderFailure = WriteBackup(inFolder, *old, perms);

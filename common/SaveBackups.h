@@ -31,9 +31,12 @@ inline constexpr std::size_t kLargestBackup = std::size_t{256} << 20;
 
 class SaveBackups {
  public:
+  // Backups that cannot go beside their file go to DefaultBackupFolder(),
+  // asked for only then (on Windows the shell answers, slow to load at start).
+  SaveBackups() = default;
   // `backupFolder`: where backups go when a file's own folder cannot take
   // them; empty for nowhere.
-  explicit SaveBackups(std::string backupFolder = DefaultBackupFolder());
+  explicit SaveBackups(std::string backupFolder);
 
   // Before a save over `path`: when this is the run's first save over an
   // existing file there, copies the file to its backup (written safely).
@@ -49,7 +52,7 @@ class SaveBackups {
   const std::string& LastBackup() const { return lastBackup_; }
 
  private:
-  std::string backupFolder_;
+  std::optional<std::string> backupFolder_;
   std::set<std::string> saved_;  // the files this run saved, by canonical path
   std::string lastBackup_;
 };

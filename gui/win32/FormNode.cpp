@@ -87,6 +87,7 @@ class FormNode : public Node {
 LRESULT CALLBACK FormProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   LRESULT result = 0;
   if (Renderer::Route(hwnd, message, wParam, lParam, result)) return result;
+  if (HostWindowless(hwnd, message, wParam, lParam, result)) return result;
   auto* node = static_cast<FormNode*>(NodeOf(hwnd));
   switch (message) {
     case WM_CLOSE:

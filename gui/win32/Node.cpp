@@ -32,6 +32,7 @@ void Node::Attach(Node* parent) {
 }
 
 void Node::Forget(bool ended) {
+  if (Windowless()) Withdraw();
   if (control_ && !ended) control_->RemoveObserver(observer_);
   control_ = nullptr;
   if (parent_) std::erase(parent_->children_, this);

@@ -46,6 +46,15 @@ class Node {
   virtual void Scroll(int /*code*/) {}
   virtual bool DrawItem(DRAWITEMSTRUCT* /*item*/) { return false; }
 
+  // A node without a window of its own, drawn by its host (a VCL graphic
+  // control such as a label): under every windowed sibling, as in VCL.
+  virtual bool Windowless() const { return false; }
+  // Where it draws in its host's client area, and whether a click there is its.
+  virtual RECT Area() const { return {}; }
+  virtual bool TakesClicks() const { return false; }
+  virtual void Paint(HDC /*dc*/) {}
+  virtual void Click(bool /*doubled*/) {}
+
   // Repaints the native control from the headless one, its notifications
   // ignored meanwhile.
   void Refresh();
@@ -57,6 +66,8 @@ class Node {
  protected:
   // The kind's own repaint, inside Refresh.
   virtual void Update() {}
+  // A windowless node's drawing taken off its host, as it goes.
+  virtual void Withdraw() {}
   virtual bool PlacedByBounds() const { return true; }
   // Makes a native child of `host` of `windowClass` at the control's bounds,
   // and remembers it as this node's.

@@ -28,7 +28,15 @@ void RegisterFormClasses();
 // application icon) at the size the system shows large or small icons.
 HICON ProgramIcon(bool small, int resource = 1);
 
-// A native container: its children's notifications are routed like a host's.
+// A native container: its children's notifications are routed like a host's
+// (and its windowless children drawn and clicked, as a host's are).
 void RouteChildNotifications(HWND container);
+
+// A host's windowless children: drawn into `dc` (the host's client area),
+// the one a click at `at` is for (the last made on top), and what a host's
+// window procedure does for them (painting, clicks); true when handled.
+void PaintWindowless(HWND host, HDC dc);
+Node* WindowlessAt(HWND host, POINT at);
+bool HostWindowless(HWND host, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 
 }  // namespace s9::win32gui

@@ -35,6 +35,7 @@ LRESULT CALLBACK MessageProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
 LRESULT CALLBACK HostProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   LRESULT result = 0;
   if (Renderer::Route(hwnd, message, wParam, lParam, result)) return result;
+  if (HostWindowless(hwnd, message, wParam, lParam, result)) return result;
   return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/ui/Edit.h"
+#include "common/ui/Form.h"
 #include "common/ui/Label.h"
 #include "common/ui/SpinEdit.h"
 #include "common/win32/WideText.h"
@@ -17,6 +18,7 @@
 #include "gui/win32/Nodes.h"
 #include "gui/win32/Renderer.h"
 #include "gui/win32/TypedChange.h"
+#include "gui/win32/UiFont.h"
 #include "gui/win32/WrapLines.h"
 
 namespace s9::win32gui {
@@ -45,69 +47,100 @@ std::wstring FromEditLines(std::wstring text) {
 // Labels draw their own lines, as the described programs space them: the
 // font's pixel size and two apart (tighter than a CJK font's own spacing),
 // the tallest Chinese glyph one pixel below each line's top, wrapped at the
-// label's width.
+// label's width. A text label has no window: its host draws it (a VCL label
+// is a graphic control; a window each costs the start dearly under Wine).
+// An icon static is a native one.
 class LabelNode : public Node {
  public:
   using Node::Node;
   void Create(HWND host) override {
-    const auto& label = static_cast<ui::Label&>(Control());
-    Make(L"STATIC",
-         kChild | SS_NOTIFY | (label.IconResource() ? SS_ICON | SS_NOPREFIX : SS_OWNERDRAW), host);
+    host_ = host;
+    if (static_cast<ui::Label&>(Control()).IconResource())
+      Make(L"STATIC", kChild | SS_NOTIFY | SS_ICON | SS_NOPREFIX, host);
+    else
+      windowless_ = true;
   }
   void Command(int code) override {
-    ui::Control* c = &Control();
     if (code == STN_CLICKED)
-      Person([c] { c->UserClick(); });
+      Click(false);
     else if (code == STN_DBLCLK)
-      Person([c] { c->UserDblClick(); });
+      Click(true);
   }
-  bool DrawItem(DRAWITEMSTRUCT* item) override {
-    HDC dc = item->hDC;
-    FillRect(dc, &item->rcItem, GetSysColorBrush(COLOR_BTNFACE));
-    HFONT font = reinterpret_cast<HFONT>(SendMessageW(hwnd_, WM_GETFONT, 0, 0));
-    HGDIOBJ old = font ? SelectObject(dc, font) : nullptr;
+  bool Windowless() const override { return windowless_; }
+  RECT Area() const override { return area_; }
+  bool TakesClicks() const override { return shown_ && Control().Enabled(); }
+  void Click(bool doubled) override {
+    ui::Control* c = &Control();
+    if (doubled)
+      Person([c] { c->UserDblClick(); });
+    else
+      Person([c] { c->UserClick(); });
+  }
+  void Paint(HDC dc) override {
+    FillRect(dc, &area_, GetSysColorBrush(COLOR_BTNFACE));
+    HGDIOBJ old = SelectObject(dc, font_);
     const ui::Color color = Control().GetFont().color;
     SetTextColor(dc, Control().Enabled()
                          ? RGB((color >> 16) & 0xFF, (color >> 8) & 0xFF, color & 0xFF)
                          : GetSysColor(COLOR_GRAYTEXT));
     SetBkMode(dc, TRANSPARENT);
-    const LineMetrics& m = FontLines(font);
-    const int width = item->rcItem.right - item->rcItem.left;
-    int top = 0;
-    for (const std::wstring& line : Lines(dc, win32::Wide(Control().Text()), width)) {
-      TextOutW(dc, 0, top + m.baseline - m.ascent, line.c_str(), static_cast<int>(line.size()));
+    const LineMetrics& m = FontLines(font_);
+    int top = area_.top;
+    for (const std::wstring& line : Lines(dc, text_, area_.right - area_.left)) {
+      TextOutW(dc, area_.left, top + m.baseline - m.ascent, line.c_str(),
+               static_cast<int>(line.size()));
       top += m.step;
     }
-    if (old) SelectObject(dc, old);
-    return true;
+    SelectObject(dc, old);
   }
 
  protected:
   void Update() override {
     const auto& label = static_cast<ui::Label&>(Control());
-    if (label.IconResource()) {
+    if (!windowless_) {
       // The program's own icon, under the number the layout gives.
       HICON icon = ProgramIcon(false, label.IconResource());
       if (reinterpret_cast<HICON>(SendMessageW(hwnd_, STM_GETICON, 0, 0)) == icon) return;
       SendMessageW(hwnd_, STM_SETICON, reinterpret_cast<WPARAM>(icon), 0);
       return;
     }
+    // The font: the label's own, else the form's.
+    const ui::Form* form = label.OwnerForm();
+    HFONT font = UiFont(label.GetFont(), form ? form->GetFont() : ui::Font{});
+    const std::wstring text = win32::Wide(label.Text());
     // A VCL label sizes itself to a one-line caption that outgrows it.
     const ui::Rect& b = label.Bounds();
-    const std::wstring text = win32::Wide(label.Text());
-    HDC dc = GetDC(hwnd_);
-    HFONT font = reinterpret_cast<HFONT>(SendMessageW(hwnd_, WM_GETFONT, 0, 0));
-    HGDIOBJ old = font ? SelectObject(dc, font) : nullptr;
+    RECT area{b.left, b.top, b.left + b.width, b.top + b.height};
+    HDC dc = GetDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, font);
     const int step = FontLines(font).step;
     SIZE extent{};
     GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
-    if (old) SelectObject(dc, old);
-    ReleaseDC(hwnd_, dc);
+    SelectObject(dc, old);
+    ReleaseDC(nullptr, dc);
     if (label.GetKind() == ui::Kind::Label && b.height < 2 * step &&
-        text.find(L'\n') == std::wstring::npos && (extent.cx > b.width || b.height < step))
-      SetWindowPos(hwnd_, nullptr, 0, 0, std::max<int>(b.width, extent.cx),
-                   std::max(b.height, step), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    InvalidateRect(hwnd_, nullptr, FALSE);
+        text.find(L'\n') == std::wstring::npos && (extent.cx > b.width || b.height < step)) {
+      area.right = area.left + std::max<int>(b.width, extent.cx);
+      area.bottom = area.top + std::max(b.height, step);
+    }
+    const bool shown = label.Visible();
+    const bool enabled = label.Enabled();
+    const ui::Color color = label.GetFont().color;
+    if (shown == shown_ && EqualRect(&area, &area_) && text == text_ && font == font_ &&
+        enabled == enabled_ && color == color_)
+      return;
+    Withdraw();
+    shown_ = shown;
+    area_ = area;
+    text_ = text;
+    font_ = font;
+    enabled_ = enabled;
+    color_ = color;
+    if (shown_) InvalidateRect(host_, &area_, TRUE);
+  }
+  void Withdraw() override {
+    if (shown_ && IsWindow(host_)) InvalidateRect(host_, &area_, TRUE);
+    shown_ = false;
   }
 
  private:
@@ -121,6 +154,16 @@ class LabelNode : public Node {
       return static_cast<std::size_t>(std::max(0, fit));
     });
   }
+
+  HWND host_ = nullptr;
+  bool windowless_ = false;
+  // What was drawn last: a change of any of it repaints the host there.
+  bool shown_ = false;
+  bool enabled_ = true;
+  RECT area_{};
+  std::wstring text_;
+  HFONT font_ = nullptr;
+  ui::Color color_ = 0;
 };
 
 class EditNode : public Node {

@@ -24,9 +24,10 @@ TAboutBox::TAboutBox(TForm1& form)
   SetFont(form.GetFont());
   Panel1.SetBounds(layout::kAboutPanel);
   ImgT.SetBounds(layout::kAboutPicture);
-  ImgT.SetPicture(AboutTitlePicture());
+  // Decoded when the box first shows them, not while the program starts.
+  ImgT.SetPictureSource(AboutTitlePicture);
   ImgMe.SetBounds(layout::kAboutPicture);
-  ImgMe.SetPicture(AboutMePicture());
+  ImgMe.SetPictureSource(AboutMePicture);
   ImgMe.SetVisible(false);
   ImgMe.SetEnabled(false);
   ProductName.SetBounds(layout::kProductName);
