@@ -13,7 +13,13 @@ void ComboBox::SetItems(std::vector<std::string> items) {
 }
 
 void ComboBox::Clear() {
-  SetItems({});
+  // As SetItems({}) leaves it, keeping the storage for the refill that follows.
+  items_.clear();
+  colors_.clear();
+  data_.clear();
+  index_ = -1;
+  Control::SetText("");
+  Changed();
 }
 
 void ComboBox::Add(std::string item, std::optional<Color> color) {

@@ -33,7 +33,23 @@ int ListView::InsertItem(ListViewItem item, int row) {
 }
 
 void ListView::DeleteAllItems() {
+  items_.swap(spare_);
   items_.clear();
+  top_ = 0;
+  Changed();
+}
+
+void ListView::RewriteItems(int count,
+                            const std::function<void(int row, ListViewItem& item)>& write) {
+  if (items_.empty()) items_.swap(spare_);
+  items_.resize(count < 0 ? 0 : count);
+  for (int row = 0; row < Count(); ++row) {
+    ListViewItem& item = items_[row];
+    item.data = 0;
+    item.image = -1;
+    item.state = 0;
+    write(row, item);
+  }
   top_ = 0;
   Changed();
 }
@@ -47,7 +63,11 @@ const std::string& ListView::CellText(int row, int column) const {
 void ListView::SetCellText(int row, int column, std::string text) {
   if (row < 0 || row >= Count() || column < 0) return;
   auto& cells = items_[row].cells;
-  if (column >= static_cast<int>(cells.size())) cells.resize(column + 1);
+  if (column >= static_cast<int>(cells.size())) {
+    // A line is set cell by cell: room for all its columns at the first.
+    if (cells.capacity() < columns_.size()) cells.reserve(columns_.size());
+    cells.resize(column + 1);
+  }
   cells[column] = std::move(text);
   Changed();
 }

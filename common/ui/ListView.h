@@ -58,6 +58,12 @@ class ListView : public Control {
   // Appends (or inserts at `row`) a row; returns its index. Raises nothing.
   int InsertItem(ListViewItem item, int row = -1);
   void DeleteAllItems();
+  // A refill that writes every row again: the list ends up with `count` rows,
+  // each as `write(row, item)` leaves it starting from no state, and shows
+  // from the top, as DeleteAllItems and `count` inserts would leave it; the
+  // rows' storage (cells and texts) is reused from the rows the list last
+  // had, or that DeleteAllItems put aside. Raises nothing.
+  void RewriteItems(int count, const std::function<void(int row, ListViewItem& item)>& write);
   const std::string& CellText(int row, int column) const;
   void SetCellText(int row, int column, std::string text);
   std::int64_t ItemData(int row) const { return items_.at(row).data; }
@@ -96,6 +102,7 @@ class ListView : public Control {
 
   std::vector<ListViewColumn> columns_;
   std::vector<ListViewItem> items_;
+  std::vector<ListViewItem> spare_;  // deleted rows, for RewriteItems to reuse
   int top_ = 0;
   bool fullRowSelect_ = true;
   bool single_ = false;

@@ -8,6 +8,7 @@
 //
 // The windows are built once and kept from case to case, as a person opens
 // one save after another; a case that ends the program starts a new one.
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -43,7 +44,7 @@ using savewright::SaveVariant;
 
 // A script names a page's control "PAGE:CONTROL", the host's "129:CONTROL"
 // and the main window's "SAVEWRIGHT:CONTROL"; a page itself by its number.
-std::string NameOf(s9::ui::Control& control) {
+std::string NameByCasts(s9::ui::Control& control) {
   const s9::ui::Kind kind = control.GetKind();
   if (kind == s9::ui::Kind::MainMenu || kind == s9::ui::Kind::MenuItem) return {};
   if (dynamic_cast<savewright::SavePage*>(&control)) return control.Name();
@@ -54,6 +55,45 @@ std::string NameOf(s9::ui::Control& control) {
   }
   return {};
 }
+
+// The same from the program's own page host and pages, known by address: the
+// person names every reachable control each step, and a dynamic cast
+// compares type names through the fuzzer's string hooks.
+class Namer {
+ public:
+  explicit Namer(savewright::MainWindow& main) {
+    savewright::PageHost& host = main.Host();
+    anchors_.push_back(&host);
+    for (int i = 0; i < host.PageCount(); ++i) pages_.push_back(&host.Page(i));
+    anchors_.insert(anchors_.end(), pages_.begin(), pages_.end());
+    std::sort(pages_.begin(), pages_.end());
+    std::sort(anchors_.begin(), anchors_.end());
+    // Both ways must name every control of the window alike.
+    CheckAgainstCasts(main.Window());
+  }
+  std::string operator()(s9::ui::Control& control) const {
+    const s9::ui::Kind kind = control.GetKind();
+    if (kind == s9::ui::Kind::MainMenu || kind == s9::ui::Kind::MenuItem) return {};
+    if (std::binary_search(pages_.begin(), pages_.end(), &control)) return control.Name();
+    for (s9::ui::Control* up = control.Parent(); up; up = up->Parent()) {
+      if (!up->Parent() || std::binary_search(anchors_.begin(), anchors_.end(), up))
+        return up->Name() + ":" + control.Name();
+    }
+    return {};
+  }
+
+ private:
+  void CheckAgainstCasts(s9::ui::Control& control) const {
+    for (s9::ui::Control* child : control.Children()) {
+      if ((*this)(*child) != NameByCasts(*child))
+        Finding("the page host's controls are named unlike their types say: " +
+                NameByCasts(*child));
+      CheckAgainstCasts(*child);
+    }
+  }
+
+  std::vector<const s9::ui::Control*> pages_, anchors_;
+};
 
 struct Folders {
   std::string start = fuzz::FuzzPath("start");
@@ -150,6 +190,7 @@ struct OpenFile {
   std::string path;
   std::string answer;  // what the next open dialog returns
   s9::ui::Control* window;
+  const Namer* namer;
 };
 
 std::string ProgramLine(fuzz::ScriptMaker& maker, fuzz::ScriptRun& run, const Folders& f,
@@ -235,7 +276,7 @@ std::string ProgramLine(fuzz::ScriptMaker& maker, fuzz::ScriptRun& run, const Fo
       }
       // The training viewer opens from the menu.
       if (dialog == "147") return Line({"menu", "149"});
-      return maker.PersonLine(*open.window, NameOf);
+      return maker.PersonLine(*open.window, std::cref(*open.namer));
     }
     default:
       // Closing ends the case; it comes up rarely.
@@ -248,6 +289,7 @@ std::string ProgramLine(fuzz::ScriptMaker& maker, fuzz::ScriptRun& run, const Fo
 struct Session {
   std::unique_ptr<fuzz::ScriptRun> run;
   savewright::MainWindow* main = nullptr;
+  std::unique_ptr<Namer> namer;
   fuzz::ScriptMaker* maker = nullptr;  // the case running, for the modal dialogs
 };
 
@@ -286,6 +328,7 @@ Session& Live(bool faces, fuzz::FuzzInput& input) {
     session.run->Run(Line({"start", "savewright", f.start}));
     session.main = uidrive::SavewrightMainWindow(session.run->Driver().Program());
     if (!session.main) Finding("no main window");
+    session.namer = std::make_unique<Namer>(*session.main);
     auto& services = session.run->Driver().Services();
     services.RunModalActions = [&session, driver = services.RunModalActions](
                                    s9::ui::Dialog& dialog,
@@ -330,6 +373,33 @@ struct Carried {
   fuzz::CaseChain chain;
 };
 
+// What an action out of reach must leave as it was: the document's bytes
+// (which decide every byte it saves), its variant and its path. Kept in
+// buffers that last from case to case, where a copy of the whole document
+// and two encodings a step cost more than the action.
+class Untouched {
+ public:
+  void Take(const savewright::SaveDocument& document) {
+    const s9::ConstByteSpan data = document.Data();
+    data_.assign(data.begin(), data.end());
+    loaded_ = document.IsLoaded();
+    variant_ = document.Variant();
+    path_ = document.Path();
+  }
+  bool Same(const savewright::SaveDocument& document) const {
+    const s9::ConstByteSpan data = document.Data();
+    return loaded_ == document.IsLoaded() && variant_ == document.Variant() &&
+           path_ == document.Path() &&
+           std::equal(data.begin(), data.end(), data_.begin(), data_.end());
+  }
+
+ private:
+  s9::Bytes data_;
+  bool loaded_ = false;
+  SaveVariant variant_ = SaveVariant::Base;
+  std::string path_;
+};
+
 Carried carried;
 
 // The case a replayed input carries on from: two extended saves from the
@@ -339,6 +409,7 @@ constexpr std::uint8_t kOpenBuilderSave[] = {0, 1, 0, 1, 0, 0, 2};
 
 void RunCase(s9::ConstByteSpan bytes, bool mustOpen) {
   const Folders& f = Made();
+  static Untouched before;
   fuzz::FuzzInput input(bytes);
   const std::uint8_t mode = input.Byte();
   const bool open = mustOpen || mode < kOpenModes || !carried.session || !carried.session->run ||
@@ -368,7 +439,7 @@ void RunCase(s9::ConstByteSpan bytes, bool mustOpen) {
     carried.path = opened.find("box") == std::string::npos ? f.save : document.Path();
     carried.loaded = document;
   }
-  OpenFile openFile{carried.path, {}, window};
+  OpenFile openFile{carried.path, {}, window, session.namer.get()};
   savewright::SaveDocument& loaded = carried.loaded;
 
   fuzz::ScriptMaker maker(input);
@@ -378,24 +449,23 @@ void RunCase(s9::ConstByteSpan bytes, bool mustOpen) {
                             std::to_string(savewright::kSelectAllButton)](
                       const fuzz::NamedControl& c) { return c.name == select; });
   session.maker = &maker;
-  savewright::SaveDocument before;
   bool ended = false;
   for (int step = 0; step < kSteps && !input.Empty() && !ended; ++step) {
     const bool person = input.Below(100) < 80;
     // Half the lines meet any dialog they open with actions of the case's
     // own making (AnswerModal); the others find it cancelled.
     if (input.Chance(50)) run.Run(Line({"answer", "modal", "*"}));
-    const std::string line =
-        person ? maker.PersonLine(*window, NameOf) : ProgramLine(maker, run, f, openFile);
+    const std::string line = person ? maker.PersonLine(*window, std::cref(*session.namer))
+                                    : ProgramLine(maker, run, f, openFile);
     const bool outOfReach = person && maker.LastOutOfReach();
-    if (outOfReach) before = document;
+    if (outOfReach) before.Take(document);
     const std::string printed = run.Run(line, &ended);
     run.Driver().Services().ClearAnswers();
     if (ended) break;
     if (outOfReach) {
       if (printed.find("refused") == std::string::npos)
         Finding("an action on a hidden or disabled control ran\n" + run.Script());
-      if (document.SaveToBytes() != before.SaveToBytes() || document.Path() != before.Path())
+      if (!before.Same(document))
         Finding("an action on a hidden or disabled control changed the document\n" + run.Script());
     }
     if (line == "menu 138" && printed.find("文件打开失败") == std::string::npos &&
@@ -422,6 +492,18 @@ void RunCase(s9::ConstByteSpan bytes, bool mustOpen) {
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   fuzz::PersonFuzzerFlags(argc, argv);
+  // The entropic schedule keeps every feature seen fewer than 256 times as
+  // rare and looks each feature of each run up among them: with the tens of
+  // thousands of features a person reaches and a hundred runs a second,
+  // that was a quarter of the time, and more while the corpus replays.
+  // (After the program's own flag, so a flag the person gives still wins.)
+  static std::vector<char*> args;
+  static char vanilla[] = "-entropic=0";
+  args.assign(*argv, *argv + *argc);
+  args.insert(args.begin() + 1, vanilla);
+  args.push_back(nullptr);
+  *argc = static_cast<int>(args.size()) - 1;
+  *argv = args.data();
   fuzz::CaseChain::ReadFlags(*argc, *argv);
   return 0;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The text every page shows for an officer number.
 #include <string>
+#include <vector>
 
 #include "save/document/SaveDocument.h"
 
@@ -15,5 +16,23 @@ inline constexpr int kFirstSoldier = 800;
 // for numbers at or above the document's officer count; a negative number
 // gives the empty text.
 std::string OfficerDisplayName(const SaveDocument& document, int number);
+
+// The display name of every officer of the document, by number.
+std::vector<std::string> OfficerDisplayNames(const SaveDocument& document);
+
+// The same kept from one load to the next: a new officer's name (some 350
+// bytes of record to convert) is made again only when the bytes it comes
+// from changed, as a refill after an undo or a second open of one file
+// finds most of them.
+class OfficerNameList {
+ public:
+  const std::vector<std::string>& Update(const SaveDocument& document);
+  const std::vector<std::string>& Names() const { return names_; }
+
+ private:
+  std::vector<std::string> names_;
+  // Per new officer, the record bytes its name was made from (both name fields).
+  std::vector<s9::Bytes> sources_;
+};
 
 }  // namespace savewright

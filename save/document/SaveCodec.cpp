@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -66,7 +67,7 @@ class Cursor {
 
 void Put(s9::ByteSpan to, std::size_t offset, s9::ConstByteSpan from) {
   s9::CheckRange(to.size(), offset, from.size());
-  std::copy(from.begin(), from.end(), to.begin() + static_cast<std::ptrdiff_t>(offset));
+  if (!from.empty()) std::memmove(to.data() + offset, from.data(), from.size());
 }
 
 void Append(s9::Bytes& out, s9::ConstByteSpan from) {

@@ -11,7 +11,7 @@ PageHost::PageHost(s9::ui::Control& mainWindow, SaveDocument& document,
     : s9::ui::Control(&mainWindow, std::to_string(kDialogId), s9::ui::Kind::Panel),
       tabs_(this, std::to_string(kTabControlId)),
       portraits_(LoadPortraits(folders, services)),
-      context_{document, services, portraits_, activeForces_, *this, frame} {
+      context_{document, services, portraits_, activeForces_, officerNames_.Names(), *this, frame} {
   tabs_.SetEnabled(false);
   tabs_.OnSelChange = [this] { ShowSelectedPage(); };
 }
@@ -49,6 +49,7 @@ void PageHost::ShowOnly(int index) {
 }
 
 void PageHost::DocumentLoaded() {
+  officerNames_.Update(context_.document);
   for (const auto& page : pages_) page->OnDocumentLoaded();
   tabs_.SetEnabled(true);
 }

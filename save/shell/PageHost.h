@@ -16,6 +16,7 @@
 #include "common/ui/Control.h"
 #include "common/ui/Image.h"
 #include "common/ui/TabControl.h"
+#include "save/document/OfficerDisplayName.h"
 #include "save/shell/ActiveForceList.h"
 #include "save/shell/PageContext.h"
 #include "save/shell/Portraits.h"
@@ -76,6 +77,7 @@ class PageHost : public s9::ui::Control {
   s9::ui::TabControl tabs_;
   s9::ui::ImageList portraits_;
   ActiveForceList activeForces_;
+  OfficerNameList officerNames_;
   PageContext context_;
   std::vector<std::unique_ptr<SavePage>> pages_;
   std::function<void()> trainingViewer_;

@@ -2,6 +2,7 @@
 // The fifteen cells of an officer's line in the officers list (1066).
 #include <array>
 #include <string>
+#include <vector>
 
 namespace savewright {
 
@@ -19,6 +20,11 @@ using OfficerCells = std::array<std::string, kOfficerColumnCount>;
 // service, 11 parent, 12 clan head, 13 compatibility, 14 title.
 OfficerCells OfficerRowCells(const SaveDocument& document, const ActiveForceList& forces,
                              int officer);
+// The same into `cells` (made fifteen), each text written over the one
+// there, from every officer's display name made once for a whole list: a
+// fill names each officer up to three times, in the lines the last fill left.
+void WriteOfficerCells(const SaveDocument& document, const ActiveForceList& forces, int officer,
+                       const std::vector<std::string>& names, std::vector<std::string>& cells);
 
 // An officer reference as the list shows it: "无" at or above the officer
 // count (0xFFFF among them), else the officer's display name.

@@ -72,7 +72,7 @@ void OfficersPage::ConfirmClick() {
   for (int row = NextSelectedRow(list, -1); row >= 0; row = NextSelectedRow(list, row)) {
     const int officer = static_cast<int>(ListRowData(list, row));
     ConfirmOfficer(officer);
-    SetRowCells(row, officer, 1);
+    SetRowCells(row, officer);
   }
   controls_.confirm.SetEnabled(false);
 }

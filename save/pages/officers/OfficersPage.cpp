@@ -1,5 +1,9 @@
 #include "save/pages/officers/OfficersPage.h"
 
+#include <iterator>
+#include <string>
+#include <vector>
+
 #include "common/Format.h"
 #include "common/ui/CheckBox.h"
 #include "common/ui/ComboBox.h"
@@ -101,18 +105,27 @@ void OfficersPage::Fill() {
   const SaveDocument& document = context_.document;
   s9::ui::ComboBox& parents = controls_.parent;
   s9::ui::ComboBox& families = controls_.family;
-  int row = 0;
+  const std::vector<std::string>& names = context_.officerNames;
+  std::vector<int> shown;
   for (int n = 0; n < document.OfficerCount(); ++n) {
     const bool empty = document.Officer(n).IsEmptySlot();
     // An empty new-officer slot is skipped; the first empty soldier slot
     // ends the list.
     if (n >= kFirstSoldier && empty) break;
     if (n >= kFirstNewOfficer && empty) continue;
-    SetRowCells(row, n, 0);
-    const std::string& name = list.CellText(row, 0);
-    ComboAddEntry(parents, parents.Count(), n, name);
-    ComboAddEntry(families, families.Count(), n, name);
-    ++row;
+    shown.push_back(n);
+  }
+  // Each line goes in whole, into the storage the last fill left.
+  list.RewriteItems(static_cast<int>(shown.size()), [&](int row, s9::ui::ListViewItem& item) {
+    WriteOfficerCells(document, context_.activeForces, shown[row], names, item.cells);
+    item.image = row;
+    item.data = shown[row];
+  });
+  const int row = list.Count();
+  for (int r = 0; r < row; ++r) {
+    const std::string& name = list.CellText(r, 0);
+    ComboAddEntry(parents, parents.Count(), shown[r], name);
+    ComboAddEntry(families, families.Count(), shown[r], name);
   }
   ComboAddEntry(parents, parents.Count(), kNoOfficer, kNoneText);
   ComboAddEntry(families, families.Count(), kNoOfficer, kClanHeadText);
@@ -146,11 +159,10 @@ void OfficersPage::FillFixedEntries() {
   ComboAddEntry(places, places.Count(), kPlaceEntryUnknown, kUnknownText);
 }
 
-void OfficersPage::SetRowCells(int row, int officer, int firstColumn) {
+void OfficersPage::SetRowCells(int row, int officer) {
   s9::ui::ListView& list = controls_.officers;
   OfficerCells cells = OfficerRowCells(context_.document, context_.activeForces, officer);
-  if (firstColumn == 0) SetListCell(list, row, std::move(cells[0]), 0, officer);
-  for (int column = std::max(firstColumn, 1); column < kOfficerColumnCount; ++column)
+  for (int column = 1; column < kOfficerColumnCount; ++column)
     SetListCell(list, row, std::move(cells[column]), column);
 }
 

@@ -36,7 +36,8 @@ class OfficersPage : public SavePage {
  private:
   void Fill();
   void FillFixedEntries();
-  void SetRowCells(int row, int officer, int firstColumn);
+  // Every cell of a row but the name, after a confirm.
+  void SetRowCells(int row, int officer);
   // A row's selection or focus changed.
   void Show();
   void ShowRecord();

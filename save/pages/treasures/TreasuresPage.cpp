@@ -92,7 +92,7 @@ void TreasuresPage::FillCombos() {
   const TreasuresControls& c = controls_;
   s9::ui::ComboBox& owner = c.owner;
   for (int officer : OfficerChoices(context_.document))
-    add(owner, officer, OfficerDisplayName(context_.document, officer));
+    add(owner, officer, context_.officerNames[officer]);
   add(owner, kNoOwner, "无");
 
   s9::ui::ComboBox& kind = c.kind;

@@ -170,5 +170,44 @@ TEST(CodeEvents, ListViewRaisesItemChangedForEverySelectionOrFocusChange) {
   EXPECT_EQ(view.SelectedRows(), std::vector<int>{2});
 }
 
+// A refill that rewrites the rows in the storage the last ones left ends as
+// the deletes and inserts it stands for: the new rows whole, no state, the
+// top row shown, and no notification on the way.
+TEST(CodeEvents, ListViewRewriteLeavesWhatDeletesAndInsertsLeave) {
+  Dialog dialog("131", Toolkit::Win32);
+  ListView view(&dialog, "1000");
+  for (int i = 0; i < 4; ++i)
+    view.InsertItem({{"old " + std::to_string(i), "a", "b"}, i + 10, i, kStateSelected});
+  view.SetItemState(3, kStateFocused, kStateFocused);
+  view.EnsureVisible(3);
+  ListViewLog log;
+  log.Attach(view);
+  const auto write = [](int row, ListViewItem& item) {
+    item.cells.resize(2);
+    item.cells[0] = "new " + std::to_string(row);
+    item.cells[1] = std::string(40, 'x');
+    item.data = 100 + row;
+  };
+  for (bool deletedFirst : {false, true}) {
+    SCOPED_TRACE(deletedFirst ? "after DeleteAllItems" : "over the rows");
+    if (deletedFirst) view.DeleteAllItems();
+    view.RewriteItems(2, write);
+    ASSERT_EQ(view.Count(), 2);
+    for (int row = 0; row < 2; ++row) {
+      EXPECT_EQ(view.Item(row).cells,
+                (std::vector<std::string>{"new " + std::to_string(row), std::string(40, 'x')}));
+      EXPECT_EQ(view.ItemData(row), 100 + row);
+      EXPECT_EQ(view.Item(row).image, -1);
+      EXPECT_EQ(view.ItemState(row), 0u);
+    }
+    EXPECT_EQ(view.TopIndex(), 0);
+    EXPECT_EQ(view.FocusedRow(), -1);
+    EXPECT_TRUE(log.changes.empty());
+    view.RewriteItems(3, write);
+    EXPECT_EQ(view.Count(), 3);
+    EXPECT_EQ(view.CellText(2, 0), "new 2");
+  }
+}
+
 }  // namespace
 }  // namespace s9::ui

@@ -114,5 +114,26 @@ TEST(OfficerDisplayName, BuiltInNewAndSoldierNames) {
   EXPECT_EQ(OfficerDisplayName(document, -1), "");
 }
 
+// The list a load keeps names as the document does after any change of its
+// bytes or of its variant.
+TEST(OfficerDisplayName, TheKeptListFollowsEveryDocumentItIsUpdatedWith) {
+  fixtures::SaveFileBuilder extended(SaveVariant::Extended);
+  extended.SetBytes(SaveArea::NewOfficers, 12, 0, "\xBD\xD1\xB8\xAF");
+  extended.SetBytes(SaveArea::NewOfficers, 12, 5, "\xAB\x47");
+  fixtures::SaveFileBuilder base(SaveVariant::Base);
+  OfficerNameList list;
+  EXPECT_EQ(list.Update(extended.Document()), OfficerDisplayNames(extended.Document()));
+  EXPECT_EQ(list.Names()[712], "诸葛亮");
+  // Only the given name changes; then only the surname, to one as long.
+  extended.SetBytes(SaveArea::NewOfficers, 12, 5, "\xB1\x69");
+  EXPECT_EQ(list.Update(extended.Document())[712], "诸葛张");
+  extended.SetBytes(SaveArea::NewOfficers, 12, 0, "\xAB\x47\xAB\x47");
+  EXPECT_EQ(list.Update(extended.Document())[712], "亮亮张");
+  EXPECT_EQ(list.Update(base.Document()), OfficerDisplayNames(base.Document()));
+  EXPECT_EQ(list.Names().size(), 800u);
+  EXPECT_EQ(list.Update(extended.Document()), OfficerDisplayNames(extended.Document()));
+  EXPECT_EQ(list.Names()[849], "[士兵849]");
+}
+
 }  // namespace
 }  // namespace savewright
