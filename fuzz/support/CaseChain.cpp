@@ -60,6 +60,7 @@ void CaseChain::ReadFlags(int argc, char** argv) {
 void CaseChain::Start(s9::ConstByteSpan input) {
   bytes_.assign(kMagic, kMagicSize);
   length_ = 0;
+  written_ = 0;
   Append(input);
 }
 
@@ -73,7 +74,7 @@ void CaseChain::Append(s9::ConstByteSpan input) {
   for (int shift = 0; shift < 32; shift += 8) bytes_ += static_cast<char>(n >> shift & 0xFF);
   bytes_.append(reinterpret_cast<const char*>(input.data()), input.size());
   ++length_;
-  Write(kFile);
+  WriteChainFile();
   // The chain a lone case carrying on joined, in a file of its own: a
   // corpus made carrying on becomes inputs that reach alone what its inputs
   // reached (fuzz/merge.sh). A chain input is one already.
@@ -82,6 +83,25 @@ void CaseChain::Append(s9::ConstByteSpan input) {
   if (keep && *keep && length_ > 1 && !inChainInput_)
     Write(std::string(keep) + "/chain-" + std::to_string(::getpid()) + "-" +
           std::to_string(++kept));
+}
+
+void CaseChain::WriteChainFile() {
+  // Kept open and only the new case appended: rewriting the whole chain
+  // every case, truncated first, cost a write of up to 128 cases and made
+  // the file system start writing it back at each close.
+  if (fd_ < 0) fd_ = ::open(kFile, O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+  if (fd_ < 0) return;
+  const std::size_t from = written_;
+  std::size_t done = from;
+  while (done < bytes_.size()) {
+    const ssize_t n =
+        ::pwrite(fd_, bytes_.data() + done, bytes_.size() - done, static_cast<off_t>(done));
+    if (n <= 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  written_ = done;
+  // A new chain shorter than the last one leaves none of it behind.
+  if (from == 0 && ::ftruncate(fd_, static_cast<off_t>(done)) != 0) written_ = 0;
 }
 
 void CaseChain::Write(const std::string& path) const {

@@ -64,6 +64,7 @@ class CaseChain {
 
  private:
   void Append(s9::ConstByteSpan input);
+  void WriteChainFile();
   void Write(const std::string& path) const;
 
   static inline bool replaying_ = false;
@@ -71,6 +72,10 @@ class CaseChain {
   static inline bool inChainInput_ = false;
   std::string bytes_;
   int length_ = 0;
+  // The chain file, open for the process's life (a target keeps one chain),
+  // and how much of bytes_ it holds; none when the chain is new or reset.
+  static inline int fd_ = -1;
+  std::size_t written_ = 0;
 };
 
 }  // namespace fuzz
