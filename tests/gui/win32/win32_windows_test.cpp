@@ -82,6 +82,17 @@ class Win32Windows : public ::testing::Test {
     ClickAt(tabs, (tab.left + tab.right) / 2, (tab.top + tab.bottom) / 2);
   }
 
+  // Scenwright with the sample opened through its File menu.
+  std::unique_ptr<scenwright::TForm1> OpenedScenwright() {
+    auto form = std::make_unique<scenwright::TForm1>(services);
+    HWND window = renderer->Window(*form);
+    form->Show();
+    services.answer = Utf8(folder / "D_Sce001.s9");
+    SendMessageW(window, WM_COMMAND, MAKEWPARAM(MenuCommand(window, L"&Open"), 0), 0);
+    Settle();
+    return form;
+  }
+
   fs::path folder, previous;
   std::unique_ptr<Renderer> renderer = std::make_unique<Renderer>();
   AnsweredServices services{*renderer};
@@ -144,12 +155,7 @@ TEST_F(Win32Windows, SavewrightShowsEveryPageOfTheOpenedSave) {
 // and clipped at its edge, as TStringGrid draws it: the 官位 grid's first
 // column (45 px) holds "官位", which the system's header would cut to "官...".
 TEST_F(Win32Windows, AGridsHeadingsShowWholeTwoPixelsIn) {
-  auto form = std::make_unique<scenwright::TForm1>(services);
-  HWND window = renderer->Window(*form);
-  form->Show();
-  services.answer = Utf8(folder / "D_Sce001.s9");
-  SendMessageW(window, WM_COMMAND, MAKEWPARAM(MenuCommand(window, L"&Open"), 0), 0);
-  Settle();
+  auto form = OpenedScenwright();
   ClickTab(TabsOf(form->PageControl1), 4);
   HWND header = ListView_GetHeader(renderer->NodeFor(form->RulerRanks().StringGridG)->Hwnd());
   ASSERT_NE(header, nullptr);
@@ -196,12 +202,7 @@ TEST_F(Win32Windows, AGridsHeadingsShowWholeTwoPixelsIn) {
 // A city button on the map shows its mark in its owner's colour, as the
 // speed button's font asks; a native push button would draw it black.
 TEST_F(Win32Windows, AMapButtonsMarkIsDrawnInItsFontsColour) {
-  auto form = std::make_unique<scenwright::TForm1>(services);
-  HWND window = renderer->Window(*form);
-  form->Show();
-  services.answer = Utf8(folder / "D_Sce001.s9");
-  SendMessageW(window, WM_COMMAND, MAKEWPARAM(MenuCommand(window, L"&Open"), 0), 0);
-  Settle();
+  auto form = OpenedScenwright();
   ClickTab(TabsOf(form->PageControl1), 9);
   int checked = 0;
   for (int city = 0; city < form->Map().CityButtonCount(); ++city) {
