@@ -53,12 +53,4 @@ const std::vector<std::string>& OfficerNameList::Update(const SaveDocument& docu
   return names_;
 }
 
-std::vector<std::string> OfficerDisplayNames(const SaveDocument& document) {
-  std::vector<std::string> names;
-  names.reserve(document.OfficerCount());
-  for (int n = 0; n < document.OfficerCount(); ++n)
-    names.push_back(OfficerDisplayName(document, n));
-  return names;
-}
-
 }  // namespace savewright

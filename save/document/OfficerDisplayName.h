@@ -17,9 +17,6 @@ inline constexpr int kFirstSoldier = 800;
 // gives the empty text.
 std::string OfficerDisplayName(const SaveDocument& document, int number);
 
-// The display name of every officer of the document, by number.
-std::vector<std::string> OfficerDisplayNames(const SaveDocument& document);
-
 // The same kept from one load to the next: a new officer's name (some 350
 // bytes of record to convert) is made again only when the bytes it comes
 // from changed, as a refill after an undo or a second open of one file

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "common/Gbk.h"
 #include "save/document/OfficerDisplayName.h"
 #include "tools/fixtures/SaveFileBuilder.h"
@@ -112,6 +115,14 @@ TEST(OfficerDisplayName, BuiltInNewAndSoldierNames) {
   EXPECT_EQ(OfficerDisplayName(document, 805), "[士兵805]");
   EXPECT_EQ(OfficerDisplayName(document, 849), "[士兵849]");
   EXPECT_EQ(OfficerDisplayName(document, -1), "");
+}
+
+// Every officer's name made afresh, by number.
+std::vector<std::string> OfficerDisplayNames(const SaveDocument& document) {
+  std::vector<std::string> names;
+  for (int n = 0; n < document.OfficerCount(); ++n)
+    names.push_back(OfficerDisplayName(document, n));
+  return names;
 }
 
 // The list a load keeps names as the document does after any change of its
