@@ -108,15 +108,11 @@ class ButtonNode : public Node {
         checked = static_cast<ui::RadioButton&>(Control()).Checked();
         break;
       case ui::Kind::SpeedButton:
-        checked = static_cast<ui::SpeedButton&>(Control()).Down();
-        break;
+        // Its face shows the down state and the font's colour: drawn anew.
+        InvalidateRect(hwnd_, nullptr, FALSE);
+        return;
       default:
         break;
-    }
-    if (Control().GetKind() == ui::Kind::SpeedButton) {
-      // Its face shows the down state and the font's colour: drawn anew.
-      InvalidateRect(hwnd_, nullptr, FALSE);
-      return;
     }
     if (checked >= 0 && (SendMessageW(hwnd_, BM_GETCHECK, 0, 0) == BST_CHECKED) != (checked == 1))
       SendMessageW(hwnd_, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
