@@ -53,6 +53,9 @@ class ButtonNode : public Node {
         style |= static_cast<ui::Button&>(Control()).IsDefault() ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
     }
     Make(L"BUTTON", style, host);
+    // The pointer over a button is a hover for the control that listens
+    // (the map's city buttons fill the grid below with their city).
+    SetWindowSubclass(hwnd_, PointerWatch, 6, reinterpret_cast<DWORD_PTR>(this));
   }
   void Command(int code) override {
     if (code == BN_SETFOCUS) {
@@ -116,6 +119,18 @@ class ButtonNode : public Node {
     }
     if (checked >= 0 && (SendMessageW(hwnd_, BM_GETCHECK, 0, 0) == BST_CHECKED) != (checked == 1))
       SendMessageW(hwnd_, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+  }
+
+ private:
+  static LRESULT CALLBACK PointerWatch(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
+                                       UINT_PTR, DWORD_PTR self) {
+    auto* node = reinterpret_cast<ButtonNode*>(self);
+    if (message == WM_MOUSEMOVE && node->Alive() && !node->Refreshing() &&
+        node->Control().OnMouseMove) {
+      ui::Control* c = &node->Control();
+      node->Person([c] { c->UserHover(); });
+    }
+    return DefSubclassProc(hwnd, message, wParam, lParam);
   }
 };
 

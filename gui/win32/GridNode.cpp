@@ -149,6 +149,11 @@ class GridNode : public Node {
       SetReportRowHeight(hwnd_, rowHeight_);
     }
     const int cols = grid.ColCount(), fixed = grid.FixedRows();
+    // The fixed row is the list view's header; a grid without one (the
+    // map's single row) has none, or it would cover that row.
+    const LONG style = GetWindowLongW(hwnd_, GWL_STYLE);
+    const LONG header = fixed > 0 ? style & ~LVS_NOCOLUMNHEADER : style | LVS_NOCOLUMNHEADER;
+    if (header != style) SetWindowLongW(hwnd_, GWL_STYLE, header);
     if (cols != shownCols_) {
       while (Header_GetItemCount(ListView_GetHeader(hwnd_)) > 0) ListView_DeleteColumn(hwnd_, 0);
       for (int c = 0; c < cols; ++c) {

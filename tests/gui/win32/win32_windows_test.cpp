@@ -226,6 +226,24 @@ TEST_F(Win32Windows, AMapButtonsMarkIsDrawnInItsFontsColour) {
   renderer.reset();
 }
 
+// The pointer over a city button fills the map's grid with that city, as
+// the mark's hover does on the Qt desktop, and the grid's row shows.
+TEST_F(Win32Windows, ThePointerOverAMapButtonShowsItsCityInTheGrid) {
+  auto form = OpenedScenwright();
+  ClickTab(TabsOf(form->PageControl1), 9);
+  const s9::ui::StringGrid& grid = form->Map().StringGridMap;
+  ASSERT_EQ(grid.Cell(0, 0), "");
+  for (int city : {0, 7}) {
+    HWND button = renderer->NodeFor(*form->Map().CityButton(city))->Hwnd();
+    SendMessageW(button, WM_MOUSEMOVE, 0, MAKELPARAM(4, 4));
+    Settle();
+    EXPECT_EQ(grid.Cell(0, 0), form->Tables().CityIndex[city].name) << city;
+  }
+  // The grid has no fixed row, so no header pushes its one row out of sight.
+  EXPECT_FALSE(IsWindowVisible(ListView_GetHeader(renderer->NodeFor(grid)->Hwnd())));
+  renderer.reset();
+}
+
 // The about box's window waits for the main window's first paint; a menu
 // command arriving sooner builds it first, so About... shows it all the same.
 TEST_F(Win32Windows, AboutBoxBuiltLaterStillOpensFromTheMenu) {
