@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t maxSize);
+
 namespace fuzz {
 namespace {
 
@@ -31,6 +33,17 @@ std::vector<s9::ConstByteSpan> CaseChain::Split(s9::ConstByteSpan data) {
     at += n;
   }
   return cases;
+}
+
+std::size_t CaseChain::Mutate(std::uint8_t* data, std::size_t size, std::size_t maxSize) {
+  const std::vector<s9::ConstByteSpan> chain = Split(s9::ConstByteSpan(data, size));
+  // An empty last case is left to the chain's own bytes: libFuzzer mutates
+  // no empty input.
+  if (!chain.empty() && !chain.back().empty()) {
+    size = chain.back().size();
+    std::memmove(data, chain.back().data(), size);
+  }
+  return LLVMFuzzerMutate(data, size, maxSize);
 }
 
 void CaseChain::ReadFlags(int argc, char** argv) {

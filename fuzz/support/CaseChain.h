@@ -55,6 +55,13 @@ class CaseChain {
     inChainInput_ = false;
   }
 
+  // libFuzzer's mutation, for LLVMFuzzerCustomMutator: a chain is mutated
+  // as its last case alone. Run whole, a chain opens a document and repeats
+  // every case each time it runs, many times what one case costs, and the
+  // fuzzer carries on from the state the case before left anyway. Chains
+  // still run whole when the corpus is first read and in a replay.
+  static std::size_t Mutate(std::uint8_t* data, std::size_t size, std::size_t maxSize);
+
   // A case that opens a document starts a new chain; one that carries on
   // joins it. Either writes the chain.
   void Start(s9::ConstByteSpan input);

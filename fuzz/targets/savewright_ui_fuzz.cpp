@@ -508,6 +508,11 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   return 0;
 }
 
+extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size,
+                                               std::size_t maxSize, unsigned int) {
+  return fuzz::CaseChain::Mutate(data, size, maxSize);
+}
+
 // One case, or a chain of them (see CaseChain) from its opening case on.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzz::CaseChain::RunInput(s9::ConstByteSpan(data, size), kOpenBuilderSave, RunCase, [] {
