@@ -23,6 +23,13 @@
 
 namespace fuzz {
 
+// A case's first byte is its mode, and one mode in 64 opens a document. Not
+// the lowest ones: an input that runs out reads zeros, and libFuzzer's
+// mutations favour 0 and 1.
+constexpr bool OpensDocument(std::uint8_t mode) {
+  return mode % 64 == 37;
+}
+
 class CaseChain {
  public:
   // The file a chain is kept in, in the working folder.
@@ -39,15 +46,18 @@ class CaseChain {
   // Runs `data` as one case, or as the chain it holds: `run(bytes, mustOpen)`
   // for each case, the first of a chain being the one that opened its
   // document. In a replay `restart()` ends the program first, and a lone
-  // case carries on from `opening`, a case that opens a document.
+  // case opens a document if its mode does, or else carries on from
+  // `opening`, a case that opens one.
   template <typename Run, typename Restart>
   static void RunInput(s9::ConstByteSpan data, s9::ConstByteSpan opening, Run&& run,
                        Restart&& restart) {
     const std::vector<s9::ConstByteSpan> chain = Split(data);
     if (replaying_) restart();
     if (chain.empty()) {
-      if (replaying_) run(opening, true);
-      run(data, false);
+      // A lone case that may open replays as one that did.
+      const bool opens = !data.empty() && OpensDocument(data[0]);
+      if (replaying_ && !opens) run(opening, true);
+      run(data, replaying_ && opens);
       return;
     }
     inChainInput_ = true;
@@ -61,6 +71,14 @@ class CaseChain {
   // fuzzer carries on from the state the case before left anyway. Chains
   // still run whole when the corpus is first read and in a replay.
   static std::size_t Mutate(std::uint8_t* data, std::size_t size, std::size_t maxSize);
+
+  // Whether a case of this mode opens a document: one that opens may only
+  // once the chain has kShortestChain cases. An opening case reaches every
+  // page's fill with new values, so the fuzzer keeps many and mutates them
+  // most, and one case in eight opened, each costing many times what an
+  // action does.
+  static constexpr int kShortestChain = 32;
+  bool Opens(std::uint8_t mode) const { return OpensDocument(mode) && length_ >= kShortestChain; }
 
   // A case that opens a document starts a new chain; one that carries on
   // joins it. Either writes the chain.

@@ -358,9 +358,9 @@ bool SameUnowned(const savewright::SaveDocument& a, const savewright::SaveDocume
 
 // A case: the mode byte, then for a case that opens a document the two
 // saves and the program it opens them in, then the person's steps. One mode
-// in 64 opens; the others carry on with the save the last case left open,
-// in the same program, as long as the chain is short enough to repeat.
-constexpr std::uint8_t kOpenModes = 4;
+// in 64 opens, once the chain is long enough (CaseChain::Opens); the others
+// carry on with the save the last case left open, in the same program, as
+// long as the chain is short enough to repeat.
 constexpr int kLongestChain = 128;
 constexpr int kSteps = 8;
 
@@ -405,15 +405,16 @@ Carried carried;
 // The case a replayed input carries on from: two extended saves from the
 // builder as they are (kind 1, no fields set), opened with faces and both
 // folders set.
-constexpr std::uint8_t kOpenBuilderSave[] = {0, 1, 0, 1, 0, 0, 2};
+constexpr std::uint8_t kOpenBuilderSave[] = {37, 1, 0, 1, 0, 0, 2};
+static_assert(fuzz::OpensDocument(kOpenBuilderSave[0]));
 
 void RunCase(s9::ConstByteSpan bytes, bool mustOpen) {
   const Folders& f = Made();
   static Untouched before;
   fuzz::FuzzInput input(bytes);
   const std::uint8_t mode = input.Byte();
-  const bool open = mustOpen || mode < kOpenModes || !carried.session || !carried.session->run ||
-                    carried.session->run->Ended() ||
+  const bool open = mustOpen || carried.chain.Opens(mode) || !carried.session ||
+                    !carried.session->run || carried.session->run->Ended() ||
                     !carried.session->main->Document().IsLoaded() ||
                     carried.chain.Length() >= kLongestChain;
   Session* live = carried.session;

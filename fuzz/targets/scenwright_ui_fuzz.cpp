@@ -220,13 +220,13 @@ Session& Live() {
 
 // A case: the mode byte, then for a case that opens a document the
 // document (random bytes, or the sample with patches or a random block),
-// then the person's steps. One mode in 64 opens; the others carry on
-// with the document the last case left, as long as one is open and the
-// chain is short enough to repeat.
-constexpr std::uint8_t kOpenModes = 4;
+// then the person's steps. One mode in 64 opens, once the chain is long
+// enough (CaseChain::Opens); the others carry on with the document the last
+// case left, as long as one is open and the chain is short enough to repeat.
 constexpr int kLongestChain = 128;
 // The case a replayed input carries on from: the sample, unpatched, opened.
-constexpr std::uint8_t kOpenSample[] = {1};
+constexpr std::uint8_t kOpenSample[] = {37};
+static_assert(fuzz::OpensDocument(kOpenSample[0]) && kOpenSample[0] % 3 == 1);
 
 void RunCase(s9::ConstByteSpan bytes, bool mustOpen) {
   static const s9::Bytes sample = scenwright::fixtures::SampleScenario().Bytes();
@@ -237,7 +237,7 @@ void RunCase(s9::ConstByteSpan bytes, bool mustOpen) {
   fuzz::ScriptRun& run = *session.run;
   scenwright::TForm1& form = *session.form;
   Loaded& loaded = session.loaded;
-  const bool open = mustOpen || mode < kOpenModes || !form.Document().Usable() ||
+  const bool open = mustOpen || session.chain.Opens(mode) || !form.Document().Usable() ||
                     loaded.at == nullptr || session.chain.Length() >= kLongestChain;
   if (open) {
     session.chain.Start(bytes);
