@@ -6,9 +6,10 @@
 # FUZZ_JOBS     targets run at once (default 4)
 # FUZZ_TARGETS  the targets to run, separated by blanks (default: all)
 # FUZZ_WORKERS  processes per target, sharing its corpus (default 1)
-# Each run first replays the corpus: the seeds fuzz_seeds writes, the inputs
-# kept in fuzz/seeds/TARGET (every past finding among them) and
-# BUILD/fuzz-corpus/TARGET, which grows run by run. A finding is kept as
+# Each target first replays its kept inputs, each alone and whole (see
+# fuzz/support/CaseChain.h): the seeds fuzz_seeds writes and the inputs kept
+# in fuzz/seeds/TARGET, every past finding among them. Then it fuzzes from
+# those and BUILD/fuzz-corpus/TARGET, which grows run by run. A finding is kept as
 # BUILD/fuzz-findings/TARGET/crash-... (or leak-, timeout-, oom-) with the
 # fuzzer's log beside it, and makes the script exit 1.
 set -euo pipefail
@@ -36,6 +37,15 @@ run_one() {
   # A scratch working folder: files the person fuzzers save under names
   # they typed land there.
   mkdir -p "$work"
+  # The replay: the fuzzing's own first pass cuts inputs to the longest it
+  # makes, which long chains are not.
+  if [ "$2" = 1 ]; then
+    (cd "$work" && exec "$bin/$t" -runs=0 -max_len=$((1 << 20)) -timeout=60 -rss_limit_mb=4096 \
+      -artifact_prefix="$findings/" "${dirs[@]:1}") > "$findings/last-replay.log" 2>&1 ||
+      status=$?
+    echo "$status" > "$findings/last-replay.status"
+    [ "$status" = 0 ] || return 0
+  fi
   (cd "$work" && exec "$bin/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=60 -rss_limit_mb=4096 \
     -artifact_prefix="$findings/" "${dirs[@]}") > "$findings/last-$worker.log" 2>&1 ||
     status=$?
@@ -62,11 +72,15 @@ for t in "${targets[@]}"; do
   execs=0 rate=0 result="no finding"
   for log in "$findings"/last-*.log; do
     [ -e "$log" ] || continue
+    status=$(cat "${log%.log}.status" 2>/dev/null || echo "no status")
+    if [ "$log" = "$findings/last-replay.log" ]; then
+      [ "$status" = 0 ] || { result="FINDING in the replay (exit $status), see $log"; failed=1; }
+      continue
+    fi
     n=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
     r=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -n 1)
     execs=$((execs + ${n:-0}))
     rate=$((rate + ${r:-0}))
-    status=$(cat "${log%.log}.status" 2>/dev/null || echo "no status")
     if [ "$status" != 0 ]; then
       artifact=$(sed -n 's/.*Test unit written to \(.*\)$/\1/p' "$log" | tail -n 1)
       result="FINDING (exit $status) ${artifact:-see $log}"
