@@ -73,8 +73,8 @@ const Paths& MadePaths() {
 struct Poked {
   std::size_t at = 0, width = 0;
 };
-std::string ProgramLine(fuzz::ScriptMaker& maker, fuzz::ScriptRun& run, const Paths& p,
-                        Poked& poked) {
+std::string ProgramLine(fuzz::ScriptMaker& maker, fuzz::ScriptRun& run, scenwright::TForm1& form,
+                        const Paths& p, Poked& poked) {
   fuzz::FuzzInput& input = maker.Input();
   switch (input.Below(8)) {
     case 0:
@@ -121,9 +121,12 @@ std::string ProgramLine(fuzz::ScriptMaker& maker, fuzz::ScriptRun& run, const Pa
       return Line({"menu", "Open1"});
     default:
       // What the screen shows: `print` reads a control as a window paints
-      // it (the map page's picture is made on the first such read).
+      // it (the map page's picture is made on the first such read, the
+      // about box's pictures are decoded on theirs).
       if (input.Chance(50)) {
-        auto shown = fuzz::ListReachable(*run.Driver().Program()->FindControl("Form1"), NameOf);
+        auto shown = form.AboutBox().Visible() && input.Chance(50)
+                         ? fuzz::ListReachable(form.AboutBox(), AboutNameOf)
+                         : fuzz::ListReachable(form, NameOf);
         // Mostly a picture, where painting does work of its own.
         if (input.Chance(50))
           std::erase_if(shown, [](const fuzz::NamedControl& c) {
@@ -294,7 +297,7 @@ void RunCase(s9::ConstByteSpan bytes, bool mustOpen) {
       outOfReach = maker.LastOutOfReach();
       if (outOfReach) CopyInto(before, form.Document().Buffer());
     } else {
-      line = ProgramLine(maker, run, p, poked);
+      line = ProgramLine(maker, run, form, p, poked);
     }
     const std::size_t undoSteps = form.History().UndoCount();
     const std::string printed = run.Run(line, &ended);

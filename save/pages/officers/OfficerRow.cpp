@@ -66,11 +66,6 @@ void WriteCells(const SaveDocument& document, const ActiveForceList& forces, int
 
 }  // namespace
 
-std::string OfficerReferenceName(const SaveDocument& document, int officer) {
-  if (officer < 0 || officer >= document.OfficerCount()) return kNoneText;
-  return OfficerDisplayName(document, officer);
-}
-
 OfficerCells OfficerRowCells(const SaveDocument& document, const ActiveForceList& forces,
                              int officer) {
   OfficerCells cells;

@@ -26,8 +26,4 @@ OfficerCells OfficerRowCells(const SaveDocument& document, const ActiveForceList
 void WriteOfficerCells(const SaveDocument& document, const ActiveForceList& forces, int officer,
                        const std::vector<std::string>& names, std::vector<std::string>& cells);
 
-// An officer reference as the list shows it: "无" at or above the officer
-// count (0xFFFF among them), else the officer's display name.
-std::string OfficerReferenceName(const SaveDocument& document, int officer);
-
 }  // namespace savewright

@@ -79,11 +79,6 @@ std::string OfficerLines::Text(const ScenarioTables& tables, const OfficerRecord
   return line;
 }
 
-std::string OfficerLineText(const ScenarioTables& tables, const OfficerRecord& row) {
-  OfficerLines lines;
-  return lines.Text(tables, row);
-}
-
 std::string LoyaltyLineText(const ScenarioTables& tables, const OfficerRecord& officer, int force) {
   const std::string* ruler = RulerName(tables, force);
   return (ruler ? *ruler + " " : std::string("----     ")) +

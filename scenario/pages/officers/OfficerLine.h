@@ -31,9 +31,6 @@ class OfficerLines {
   std::array<std::string, kStatusCount> statuses_;
 };
 
-// The list line of one row, as OfficerLines makes it.
-std::string OfficerLineText(const ScenarioTables& tables, const OfficerRecord& row);
-
 // The loyalty line toward force f: the ruler's name (or dashes) and the value.
 std::string LoyaltyLineText(const ScenarioTables& tables, const OfficerRecord& officer, int force);
 

@@ -7,6 +7,12 @@
 namespace scenwright {
 namespace {
 
+// A row's line from lines that have cut no column yet.
+std::string OfficerLineText(const ScenarioTables& tables, const OfficerRecord& row) {
+  OfficerLines lines;
+  return lines.Text(tables, row);
+}
+
 class OfficerLineTest : public ::testing::Test {
  protected:
   OfficerLineTest() {
