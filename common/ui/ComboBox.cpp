@@ -1,4 +1,7 @@
 #include "common/ui/ComboBox.h"
+
+#include <algorithm>
+
 #include "common/ui/PersonAction.h"
 
 namespace s9::ui {
@@ -26,6 +29,24 @@ void ComboBox::Add(std::string item, std::optional<Color> color) {
   items_.push_back(std::move(item));
   colors_.push_back(color);
   data_.push_back(0);
+  Changed();
+}
+
+void ComboBox::AddRows(std::span<const ComboRow> rows) {
+  if (rows.empty()) return;
+  // Room for all the rows at once, still growing geometrically.
+  const std::size_t needed = items_.size() + rows.size();
+  if (needed > items_.capacity()) {
+    const std::size_t room = std::max(needed, 2 * items_.capacity());
+    items_.reserve(room);
+    colors_.reserve(room);
+    data_.reserve(room);
+  }
+  for (const ComboRow& row : rows) {
+    items_.emplace_back(row.text);
+    colors_.push_back(row.color);
+    data_.push_back(row.data);
+  }
   Changed();
 }
 

@@ -7,12 +7,21 @@
 // integer of the program's (Win32 CB_SETITEMDATA), 0 until set.
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/ui/Control.h"
 
 namespace s9::ui {
+
+// One entry of a bulk append: its text, data and owner-drawn colour.
+struct ComboRow {
+  std::string_view text;
+  std::int64_t data = 0;
+  std::optional<Color> color = std::nullopt;
+};
 
 class ComboBox : public Control {
  public:
@@ -24,6 +33,9 @@ class ComboBox : public Control {
   void SetItems(std::vector<std::string> items);
   void Clear();
   void Add(std::string item, std::optional<Color> color = std::nullopt);
+  // As Add, SetItemData and (for a row with a colour) SetItemColor for each
+  // row in turn, told to the observers once.
+  void AddRows(std::span<const ComboRow> rows);
   void SetItem(int row, std::string item);
   int ItemIndex() const { return index_; }
   void SetItemIndex(int index);

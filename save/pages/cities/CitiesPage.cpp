@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
+#include <string_view>
 #include <utility>
 
 #include "common/Format.h"
@@ -24,10 +26,12 @@ namespace {
 
 constexpr s9::ui::Rect kPageSize = DialogRect(0, 0, 396, 313);
 constexpr int kCityCount = 50;
+// Province, name, owner, support, population, troops.
+constexpr int kCityCells = 6;
 constexpr int kNoForce = 255;
 
-std::string ProvinceOfCity(int city) {
-  return std::string(ProvinceNameTable().Name(static_cast<std::size_t>(CityProvince(city))));
+std::string_view ProvinceOfCity(int city) {
+  return ProvinceNameTable().Name(static_cast<std::size_t>(CityProvince(city)));
 }
 
 // Fields print as signed 32-bit numbers, so 2^31 and more read negative.
@@ -113,22 +117,34 @@ void CitiesPage::Fill() {
   AddComboEntries(c.tactic, CityTacticEntries());
   AddForceEntriesAndNone(c.owner, context_.activeForces, kNoForce);
 
-  for (int city = 0; city < kCityCount; ++city) {
-    SetListCell(List(), city, ProvinceOfCity(city), 0, city);
-    SetListCell(List(), city, std::string(CityNameTable().Name(city)), 1);
-    WriteRow(city, city);
-  }
+  // Each line goes in whole, into the storage the last fill left.
+  List().RewriteItems(kCityCount, [this](int city, s9::ui::ListViewItem& item) {
+    std::vector<std::string>& cells = item.cells;
+    cells.resize(kCityCells);
+    cells[0] = ProvinceOfCity(city);
+    cells[1] = CityNameTable().Name(city);
+    WriteRecordCells(city, cells);
+    item.image = city;
+    item.data = city;
+  });
   SelectRow(List(), 0);
   FocusRow(List(), 0);
 }
 
-void CitiesPage::WriteRow(int row, int city) {
+void CitiesPage::WriteRecordCells(int city, std::span<std::string> cells) const {
   const ConstSaveCity record = std::as_const(context_.document).City(city);
   const std::string* owner = context_.activeForces.NameOfForce(record.Owner());
-  SetListCellText(List(), row, 2, owner ? *owner : "无");
-  SetListCellText(List(), row, 3, SignedColumn(record.PublicSupport()));
-  SetListCellText(List(), row, 4, SignedColumn(record.Population()));
-  SetListCellText(List(), row, 5, SignedColumn(record.Troops()));
+  cells[2] = owner ? std::string_view(*owner) : std::string_view("无");
+  cells[3] = SignedColumn(record.PublicSupport());
+  cells[4] = SignedColumn(record.Population());
+  cells[5] = SignedColumn(record.Troops());
+}
+
+void CitiesPage::WriteRow(int row, int city) {
+  std::array<std::string, kCityCells> cells;
+  WriteRecordCells(city, cells);
+  for (int column = 2; column < kCityCells; ++column)
+    SetListCellText(List(), row, column, std::move(cells[column]));
 }
 
 void CitiesPage::ListNotify(const s9::ui::ListViewNotification& notification) {

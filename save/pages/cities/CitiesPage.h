@@ -2,6 +2,9 @@
 // The cities page (dialog 132, tab "城市情报"): the 50 cities of the save in a
 // list, one city's merchant, state, feature, tactic, owner and numbers in the
 // controls beside it, written into its record by "确认修改".
+#include <span>
+#include <string>
+
 #include "common/ui/ListView.h"
 #include "save/pages/cities/CitiesControls.h"
 #include "save/shell/DialogTemplate.h"
@@ -27,6 +30,8 @@ class CitiesPage : public SavePage {
   void Confirm();
   // Columns 2-5 of a city's row.
   void WriteRow(int row, int city);
+  // The texts of columns 2-5 of a city's line into `cells` 2-5.
+  void WriteRecordCells(int city, std::span<std::string> cells) const;
   // Maximum income and harvest exist only in full city records.
   bool FullCityRecords() const;
 

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
+#include <string_view>
 #include <utility>
 
 #include "common/Format.h"
@@ -23,6 +25,8 @@ namespace {
 
 constexpr s9::ui::Rect kPageSize = DialogRect(0, 0, 396, 313);
 constexpr int kNamedDistricts = 137;
+// Name, the governing city's province and name, owner, troops, facility.
+constexpr int kDistrictCells = 6;
 constexpr int kCityCount = 50;
 constexpr int kNoForce = 255;
 constexpr int kNoCity = 255;
@@ -31,15 +35,15 @@ constexpr int kNoFacility = 255;
 // The list's texts for the governing city: its province and name, "无" for
 // none, "不详" for a number no city has.
 struct GoverningTexts {
-  std::string province;
-  std::string city;
+  std::string_view province;
+  std::string_view city;
 };
 
 GoverningTexts ListedGoverningCity(int city) {
   if (city == kNoCity) return {"无", "无"};
   if (city >= kCityCount) return {"不详", "不详"};
-  return {std::string(ProvinceNameTable().Name(static_cast<std::size_t>(CityProvince(city)))),
-          std::string(CityNameTable().Name(city))};
+  return {ProvinceNameTable().Name(static_cast<std::size_t>(CityProvince(city))),
+          CityNameTable().Name(city)};
 }
 
 // Each number edit with the field it shows and writes back.
@@ -53,10 +57,23 @@ std::array<FieldEdit, 6> FieldEdits(const DistrictsControls& c) {
            {c.morale, f::kMorale}}};
 }
 
-std::string FacilityText(int facility) {
+std::string_view FacilityText(int facility) {
   if (facility == kNoFacility) return "无";
   if (!FacilityNameTable().Contains(static_cast<std::size_t>(facility))) return "未知";
-  return std::string(FacilityNameTable().Name(static_cast<std::size_t>(facility)));
+  return FacilityNameTable().Name(static_cast<std::size_t>(facility));
+}
+
+// The facility combo's entries, which never change, made once.
+const std::vector<s9::ui::ComboRow>& FacilityRows() {
+  static const std::vector<s9::ui::ComboRow> rows = [] {
+    std::vector<s9::ui::ComboRow> r;
+    const NameTable& facilities = FacilityNameTable();
+    for (std::size_t code = 0; code < facilities.Count(); ++code)
+      r.push_back({facilities.Name(code), static_cast<std::int64_t>(code)});
+    r.push_back({"无", kNoFacility});
+    return r;
+  }();
+  return rows;
 }
 
 }  // namespace
@@ -84,32 +101,39 @@ void DistrictsPage::Fill() {
   AddComboEntries(c.state, DistrictStateEntries());
   AddComboEntries(c.feature, DistrictFeatureEntries());
   AddForceEntriesAndNone(c.owner, context_.activeForces, kNoForce);
-  s9::ui::ComboBox& facility = c.facility;
-  const NameTable& facilities = FacilityNameTable();
-  for (std::size_t code = 0; code < facilities.Count(); ++code)
-    ComboAddEntry(facility, facility.Count(), static_cast<std::int64_t>(code),
-                  std::string(facilities.Name(code)));
-  ComboAddEntry(facility, facility.Count(), kNoFacility, "无");
+  c.facility.AddRows(FacilityRows());
 
   const SaveDocument& document = context_.document;
-  for (int district = 0; district < kNamedDistricts; ++district) {
-    SetListCell(List(), district, std::string(DistrictNameTable().Name(district)), 0, district);
+  // Each line goes in whole, into the storage the last fill left.
+  List().RewriteItems(kNamedDistricts, [&](int district, s9::ui::ListViewItem& item) {
+    std::vector<std::string>& cells = item.cells;
+    cells.resize(kDistrictCells);
+    cells[0] = DistrictNameTable().Name(district);
     const GoverningTexts governing =
         ListedGoverningCity(document.District(district).GoverningCity());
-    SetListCell(List(), district, governing.province, 1);
-    SetListCell(List(), district, governing.city, 2);
-    WriteRow(district, district);
-  }
+    cells[1] = governing.province;
+    cells[2] = governing.city;
+    WriteRecordCells(district, cells);
+    item.image = district;
+    item.data = district;
+  });
   SelectRow(List(), 0);
   FocusRow(List(), 0);
 }
 
-void DistrictsPage::WriteRow(int row, int district) {
+void DistrictsPage::WriteRecordCells(int district, std::span<std::string> cells) const {
   const ConstSaveDistrict record = std::as_const(context_.document).District(district);
   const std::string* owner = context_.activeForces.NameOfForce(record.Owner());
-  SetListCellText(List(), row, 3, owner ? *owner : "无");
-  SetListCellText(List(), row, 4, s9::Format("%2d", static_cast<std::int32_t>(record.Troops())));
-  SetListCellText(List(), row, 5, FacilityText(record.Facility()));
+  cells[3] = owner ? std::string_view(*owner) : std::string_view("无");
+  cells[4] = s9::Format("%2d", static_cast<std::int32_t>(record.Troops()));
+  cells[5] = FacilityText(record.Facility());
+}
+
+void DistrictsPage::WriteRow(int row, int district) {
+  std::array<std::string, kDistrictCells> cells;
+  WriteRecordCells(district, cells);
+  for (int column = 3; column < kDistrictCells; ++column)
+    SetListCellText(List(), row, column, std::move(cells[column]));
 }
 
 void DistrictsPage::ListNotify(const s9::ui::ListViewNotification& notification) {

@@ -1,6 +1,8 @@
 #include "save/pages/forces/ForcesPage.h"
 
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "common/Format.h"
 #include "common/ui/CheckBox.h"
@@ -29,6 +31,33 @@ constexpr s9::ui::Rect kPageSize = DialogRect(0, 0, 396, 313);
 
 constexpr int kNoRequestTarget = 0xFFFF;
 constexpr int kNoForce = 255;
+
+// The entries of the combos whose lists never change, made once.
+struct FixedRows {
+  std::vector<s9::ui::ComboRow> colours, ranks, countries, places;
+  std::vector<std::string> colourTexts;
+};
+
+const FixedRows& ForceFixedRows() {
+  static const FixedRows rows = [] {
+    FixedRows r;
+    for (int i = 0; i < kSaveColourCount; ++i)
+      r.colourTexts.push_back(s9::Format(kColourEntryFormat, i));
+    for (int i = 0; i < kSaveColourCount; ++i)
+      r.colours.push_back({r.colourTexts[i], i, SaveColourTable()[i]});
+    for (std::size_t i = 0; i < RulerRankNameTable().Count(); ++i)
+      r.ranks.push_back({RulerRankNameTable().Names()[i], static_cast<int>(i)});
+    for (std::size_t i = 0; i < CountryNameTable().Count(); ++i)
+      r.countries.push_back({CountryNameTable().Names()[i], static_cast<int>(i)});
+    r.countries.push_back({kForceNoneText, kNoForce});
+    for (int i = 0; i < kRequestCityEntries; ++i) r.places.push_back({CityNameTable().Name(i), i});
+    for (int i = 0; i < kRequestDistrictEntries; ++i)
+      r.places.push_back({DistrictNameTable().Name(i), kRequestCityEntries + i});
+    r.places.push_back({kForceNoneText, kNoRequestTarget});
+    return r;
+  }();
+  return rows;
+}
 
 }  // namespace
 
@@ -86,16 +115,18 @@ void ForcesPage::Fill() {
   const SaveDocument& document = context_.document;
   SetNumberText(controls_.allianceTerm, document.World().AllianceTerm());
 
-  for (int i = 0; i < kSaveColourCount; ++i) {
-    s9::ui::ComboBox& colours = controls_.colour;
-    ComboAddEntry(colours, colours.Count(), i, s9::Format(kColourEntryFormat, i));
-    colours.SetItemColor(colours.Count() - 1, SaveColourTable()[i]);
-  }
+  const FixedRows& fixed = ForceFixedRows();
+  controls_.colour.AddRows(fixed.colours);
+  std::vector<s9::ui::ComboRow>& forces = forceRows_;
+  forces.clear();
   for (const ActiveForce& entry : context_.activeForces.Entries()) {
-    ComboAddEntry(controls_.parent, controls_.parent.Count(), entry.force, entry.name);
+    forces.push_back({entry.name, entry.force});
     ListAddEntry(controls_.forceList, controls_.forceList.Count(), entry.force, entry.name);
-    ComboAddEntry(controls_.requesting, controls_.requesting.Count(), entry.force, entry.name);
   }
+  controls_.parent.AddRows(forces);
+  forces.push_back({kForceNoneText, kNoForce});
+  controls_.requesting.AddRows(forces);
+  forces.clear();
   AddFixedEntries();
 
   if (controls_.forceList.Count() == 0) return;
@@ -104,25 +135,13 @@ void ForcesPage::Fill() {
 }
 
 void ForcesPage::AddFixedEntries() {
-  s9::ui::ComboBox& requesting = controls_.requesting;
-  ComboAddEntry(requesting, requesting.Count(), kNoForce, kForceNoneText);
+  const FixedRows& fixed = ForceFixedRows();
   AddValueRows(controls_.control, fields::force::kPlayer);
-  s9::ui::ComboBox& ranks = controls_.rulerRank;
-  for (std::size_t i = 0; i < RulerRankNameTable().Count(); ++i)
-    ComboAddEntry(ranks, ranks.Count(), static_cast<int>(i), RulerRankNameTable().Names()[i]);
-  s9::ui::ComboBox& countries = controls_.country;
-  for (std::size_t i = 0; i < CountryNameTable().Count(); ++i)
-    ComboAddEntry(countries, countries.Count(), static_cast<int>(i), CountryNameTable().Names()[i]);
-  ComboAddEntry(countries, countries.Count(), kNoForce, kForceNoneText);
+  controls_.rulerRank.AddRows(fixed.ranks);
+  controls_.country.AddRows(fixed.countries);
   AddValueRows(controls_.policy, fields::force::kDelegation);
   AddValueRows(controls_.targetType, fields::force::kTargetType);
-  s9::ui::ComboBox& places = controls_.requestTarget;
-  for (int i = 0; i < kRequestCityEntries; ++i)
-    ComboAddEntry(places, places.Count(), i, std::string(CityNameTable().Name(i)));
-  for (int i = 0; i < kRequestDistrictEntries; ++i)
-    ComboAddEntry(places, places.Count(), kRequestCityEntries + i,
-                  std::string(DistrictNameTable().Name(i)));
-  ComboAddEntry(places, places.Count(), kNoRequestTarget, kForceNoneText);
+  controls_.requestTarget.AddRows(fixed.places);
 }
 
 void ForcesPage::ForceListSelect() {

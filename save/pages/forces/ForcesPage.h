@@ -5,7 +5,9 @@
 // loads one force into the controls, "确认修改" writes every enabled control
 // back, and the attitude slider writes at once, both ways.
 #include <memory>
+#include <vector>
 
+#include "common/ui/ComboBox.h"
 #include "common/ui/TrackBar.h"
 #include "save/pages/forces/ForcesControls.h"
 #include "save/shell/DialogTemplate.h"
@@ -51,6 +53,8 @@ class ForcesPage : public SavePage {
   ForcesControls controls_;
   std::unique_ptr<s9::ui::TrackBar> attitude_;
   int force_ = -1;
+  // The force combos' entries of the last fill, their storage kept.
+  std::vector<s9::ui::ComboRow> forceRows_;
 };
 
 }  // namespace savewright

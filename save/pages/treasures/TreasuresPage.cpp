@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
+#include <string_view>
 #include <utility>
 
 #include "common/Format.h"
@@ -24,6 +26,8 @@ namespace {
 
 constexpr s9::ui::Rect kPageSize = DialogRect(0, 0, 396, 313);
 constexpr int kTreasureCount = 120;
+// Name, kind, ability, owner.
+constexpr int kTreasureCells = 4;
 constexpr int kFirstNewTreasure = 100;
 constexpr int kNoOwner = 65535;
 constexpr int kUnknownKind = 13;
@@ -36,9 +40,40 @@ constexpr int kLastUnearthed = 2;
 constexpr std::size_t kNameLimit = 12;
 constexpr std::size_t kDescriptionLimit = 86;
 
-std::string KindText(int kind) {
+std::string_view KindText(int kind) {
   const NameTable& kinds = TreasureKindNameTable();
-  return kinds.Contains(static_cast<std::size_t>(kind)) ? std::string(kinds.Name(kind)) : "未知";
+  return kinds.Contains(static_cast<std::size_t>(kind)) ? kinds.Name(kind) : "未知";
+}
+
+// The entries of the combos whose lists never change, made once.
+struct FixedRows {
+  std::vector<s9::ui::ComboRow> kinds, tactics, places, pictures;
+  std::vector<std::string> pictureTexts;
+};
+
+const FixedRows& TreasureFixedRows() {
+  static const FixedRows rows = [] {
+    FixedRows r;
+    const NameTable& kinds = TreasureKindNameTable();
+    for (std::size_t k = 0; k < kinds.Count(); ++k)
+      r.kinds.push_back({kinds.Name(k), static_cast<std::int64_t>(k)});
+    r.kinds.push_back({"未知", kUnknownKind});
+    for (int t = 0; t < kOfferedTactics; ++t) r.tactics.push_back({TacticNameTable().Name(t), t});
+    r.tactics.push_back({"未知", kUnknownTactic});
+    const NameTable& cities = CityNameTable();
+    for (std::size_t city = 0; city < cities.Count(); ++city)
+      r.places.push_back({cities.Name(city), static_cast<std::int64_t>(city)});
+    const NameTable& districts = DistrictNameTable();
+    for (std::size_t district = 0; district < districts.Count(); ++district)
+      r.places.push_back(
+          {districts.Name(district), static_cast<std::int64_t>(cities.Count() + district)});
+    for (int n = 0; n <= kLastPicture; ++n)
+      r.pictureTexts.push_back(
+          s9::Format("%d(%s)", n, std::string(TreasureNameTable().Name(n)).c_str()));
+    for (int n = 0; n <= kLastPicture; ++n) r.pictures.push_back({r.pictureTexts[n], n});
+    return r;
+  }();
+  return rows;
 }
 
 // Each number edit with the field it shows and writes back.
@@ -76,46 +111,35 @@ void TreasuresPage::Fill() {
   SetControlText(c.newDescription, "");
   SetControlText(c.name, "");
 
-  for (int treasure = 0; treasure < kTreasureCount; ++treasure) {
-    SetListCell(List(), treasure, TreasureName(treasure), 0, treasure);
-    WriteRow(treasure, treasure, false);
-  }
+  // Each line goes in whole, into the storage the last fill left.
+  List().RewriteItems(kTreasureCount, [this](int treasure, s9::ui::ListViewItem& item) {
+    item.cells.resize(kTreasureCells);
+    item.cells[0] = TreasureName(treasure);
+    WriteRecordCells(treasure, item.cells);
+    item.image = treasure;
+    item.data = treasure;
+  });
   FillCombos();
   SelectRow(List(), 0);
   FocusRow(List(), 0);
 }
 
 void TreasuresPage::FillCombos() {
-  auto add = [](s9::ui::ComboBox& combo, std::int64_t value, std::string text) {
-    ComboAddEntry(combo, combo.Count(), value, std::move(text));
-  };
   const TreasuresControls& c = controls_;
-  s9::ui::ComboBox& owner = c.owner;
+  std::vector<s9::ui::ComboRow>& owners = ownerRows_;
+  owners.clear();
   for (int officer : OfficerChoices(context_.document))
-    add(owner, officer, context_.officerNames[officer]);
-  add(owner, kNoOwner, "无");
+    owners.push_back({context_.officerNames[officer], officer});
+  owners.push_back({"无", kNoOwner});
+  c.owner.AddRows(owners);
+  owners.clear();
 
-  s9::ui::ComboBox& kind = c.kind;
-  for (std::size_t k = 0; k < TreasureKindNameTable().Count(); ++k)
-    add(kind, static_cast<std::int64_t>(k), std::string(TreasureKindNameTable().Name(k)));
-  add(kind, kUnknownKind, "未知");
-
+  const FixedRows& fixed = TreasureFixedRows();
+  c.kind.AddRows(fixed.kinds);
   AddValueRows(c.unearthed, fields::treasure::kUnearthed);
-
-  s9::ui::ComboBox& tactic = c.tactic;
-  for (int t = 0; t < kOfferedTactics; ++t) add(tactic, t, std::string(TacticNameTable().Name(t)));
-  add(tactic, kUnknownTactic, "未知");
-
-  s9::ui::ComboBox& place = c.place;
-  for (std::size_t city = 0; city < CityNameTable().Count(); ++city)
-    add(place, static_cast<std::int64_t>(city), std::string(CityNameTable().Name(city)));
-  for (std::size_t district = 0; district < DistrictNameTable().Count(); ++district)
-    add(place, static_cast<std::int64_t>(CityNameTable().Count() + district),
-        std::string(DistrictNameTable().Name(district)));
-
-  s9::ui::ComboBox& picture = c.picture;
-  for (int n = 0; n <= kLastPicture; ++n)
-    add(picture, n, s9::Format("%d(%s)", n, std::string(TreasureNameTable().Name(n)).c_str()));
+  c.tactic.AddRows(fixed.tactics);
+  c.place.AddRows(fixed.places);
+  c.picture.AddRows(fixed.pictures);
 }
 
 std::string TreasuresPage::TreasureName(int treasure) const {
@@ -136,12 +160,19 @@ int TreasuresPage::RowOfTreasure(int treasure) const {
   return -1;
 }
 
-void TreasuresPage::WriteRow(int row, int treasure, bool withName) {
+void TreasuresPage::WriteRecordCells(int treasure, std::span<std::string> cells) const {
   const ConstSaveTreasure record = std::as_const(context_.document).Treasure(treasure);
+  cells[1] = KindText(record.Kind());
+  cells[2] = s9::Format("%d", record.Ability());
+  cells[3] = OwnerText(record.Owner());
+}
+
+void TreasuresPage::WriteRow(int row, int treasure, bool withName) {
   if (withName) SetListCellText(List(), row, 0, TreasureName(treasure));
-  SetListCell(List(), row, KindText(record.Kind()), 1);
-  SetListCell(List(), row, s9::Format("%d", record.Ability()), 2);
-  SetListCell(List(), row, OwnerText(record.Owner()), 3);
+  std::array<std::string, kTreasureCells> cells;
+  WriteRecordCells(treasure, cells);
+  for (int column = 1; column < kTreasureCells; ++column)
+    SetListCell(List(), row, std::move(cells[column]), column);
 }
 
 void TreasuresPage::ListNotify(const s9::ui::ListViewNotification& notification) {

@@ -3,8 +3,11 @@
 // in a list, one treasure's owner, kind, ability, unearthing, loyalty,
 // tactic, place and picture beside it, the texts of the 20 new treasures,
 // giving treasures to one officer at once, and the new-treasure file.
+#include <span>
 #include <string>
+#include <vector>
 
+#include "common/ui/ComboBox.h"
 #include "common/ui/ListView.h"
 #include "save/pages/treasures/TreasuresControls.h"
 #include "save/shell/DialogTemplate.h"
@@ -38,6 +41,8 @@ class TreasuresPage : public SavePage {
   int RowOfTreasure(int treasure) const;
   // Columns 1-3 of a treasure's row, and column 0 when `withName`.
   void WriteRow(int row, int treasure, bool withName);
+  // The texts of columns 1-3 of a treasure's line into `cells` 1-3.
+  void WriteRecordCells(int treasure, std::span<std::string> cells) const;
   std::string TreasureName(int treasure) const;
   std::string OwnerText(int owner) const;
 
@@ -49,6 +54,8 @@ class TreasuresPage : public SavePage {
   // The new-treasure file's path last confirmed for an export or import; the
   // import offers it again.
   std::string lastNewTreasurePath_;
+  // The owner combo's entries of the last fill, their storage kept.
+  std::vector<s9::ui::ComboRow> ownerRows_;
 };
 
 }  // namespace savewright

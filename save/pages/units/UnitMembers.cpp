@@ -6,8 +6,12 @@
 
 namespace savewright {
 
-std::vector<UnitMembers> CollectUnitMembers(const SaveDocument& document) {
-  std::vector<UnitMembers> units(kListedUnitCount);
+void CollectUnitMembers(const SaveDocument& document, std::vector<UnitMembers>& units) {
+  units.resize(kListedUnitCount);
+  for (UnitMembers& unit : units) {
+    unit.members.clear();
+    unit.leader = -1;
+  }
   for (int officer = 0; officer < document.OfficerCount(); ++officer) {
     const ConstSaveOfficer record = document.Officer(officer);
     const int unit = record.Place() - kFirstUnitPlace;
@@ -17,7 +21,6 @@ std::vector<UnitMembers> CollectUnitMembers(const SaveDocument& document) {
     entry.members.push_back(officer);
     if (record.IsGeneral()) entry.leader = officer;
   }
-  return units;
 }
 
 std::string UnitName(const SaveDocument& document, int leader) {

@@ -21,8 +21,9 @@ struct UnitMembers {
   int leader = -1;           // -1: no marked leader among them
 };
 
-// Members of units 0-799 (indexed by unit number), from one pass over the officers.
-std::vector<UnitMembers> CollectUnitMembers(const SaveDocument& document);
+// Members of units 0-799 (indexed by unit number), from one pass over the
+// officers, into `units` (whose storage a caller may keep between calls).
+void CollectUnitMembers(const SaveDocument& document, std::vector<UnitMembers>& units);
 
 // "%s队" after the leader's display name, cut to 11 GBK bytes without
 // splitting a character; empty without a leader.

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
+#include <string_view>
 #include <utility>
 
 #include "common/Format.h"
@@ -34,8 +36,36 @@ bool Listed(const ConstSaveUnit& unit) {
          unit.Order() <= kLastListedOrder;
 }
 
-std::string KindText(const ConstSaveUnit& unit) {
-  return std::string(*s9::NameOfValue(fields::unit::kSingle, unit.SingleOfficer() ? 1 : 0));
+std::string_view KindText(const ConstSaveUnit& unit) {
+  return *s9::NameOfValue(fields::unit::kSingle, unit.SingleOfficer() ? 1 : 0);
+}
+
+// The entries of the combos whose lists never change, made once.
+struct FixedRows {
+  std::vector<s9::ui::ComboRow> places, orders, formations, ships;
+  std::vector<std::string> placeTexts;
+};
+
+const FixedRows& UnitFixedRows() {
+  static const FixedRows rows = [] {
+    FixedRows r;
+    for (int code = 0; code <= kLastDistrictPlace; ++code)
+      r.placeTexts.push_back(UnitPlaceText(code));
+    for (int code = 0; code <= kLastDistrictPlace; ++code)
+      r.places.push_back({r.placeTexts[code], code});
+    r.places.push_back({"无", kNone});
+    for (int code = kFirstOfferedOrder; code <= kLastListedOrder; ++code)
+      r.orders.push_back({CommandNameTable().Name(code), code});
+    r.orders.push_back({"无", kNone});
+    for (int code = 0; code <= kLastFormation; ++code)
+      r.formations.push_back({FormationNameTable().Name(code), code});
+    r.formations.push_back({"无", kNone});
+    for (int code = kFirstShip; code <= kLastShip; ++code)
+      r.ships.push_back({FormationNameTable().Name(code), code});
+    r.ships.push_back({"无", kNone});
+    return r;
+  }();
+  return rows;
 }
 
 // Each number edit with the field it shows and writes back, in the order the
@@ -81,21 +111,26 @@ void UnitsPage::Fill() {
   unitNames_.clear();
 
   const SaveDocument& document = context_.document;
-  const std::vector<UnitMembers> members = CollectUnitMembers(document);
-  for (int unit = 0; unit < kListedUnitCount; ++unit) {
-    const ConstSaveUnit record = document.Unit(unit);
-    if (!Listed(record)) continue;
-    const int row = List().Count();
-    const UnitMembers& crew = members[unit];
-    unitNames_.push_back({unit, UnitName(document, crew.leader)});
-    SetListCell(List(), row, s9::Format("%d", unit), 0, unit);
-    SetListCell(List(), row, unitNames_.back().name, 1);
-    SetListCell(List(), row, KindText(record), 2);
-    WriteRow(row, unit);
-    for (std::size_t i = 0; i < crew.members.size(); ++i)
-      SetListCell(List(), row, s9::Format("%d", crew.members[i]),
-                  kUnitFirstMemberColumn + static_cast<int>(i));
-  }
+  CollectUnitMembers(document, members_);
+  for (int unit = 0; unit < kListedUnitCount; ++unit)
+    if (Listed(document.Unit(unit)))
+      unitNames_.push_back({unit, UnitName(document, members_[unit].leader)});
+  // Each line goes in whole, into the storage the last fill left.
+  List().RewriteItems(static_cast<int>(unitNames_.size()),
+                      [&](int row, s9::ui::ListViewItem& item) {
+                        const int unit = unitNames_[row].unit;
+                        const std::vector<int>& crew = members_[unit].members;
+                        std::vector<std::string>& cells = item.cells;
+                        cells.resize(kUnitFirstMemberColumn + crew.size());
+                        cells[0] = s9::Format("%d", unit);
+                        cells[1] = unitNames_[row].name;
+                        cells[2] = KindText(document.Unit(unit));
+                        WriteRecordCells(unit, cells);
+                        for (std::size_t i = 0; i < crew.size(); ++i)
+                          cells[kUnitFirstMemberColumn + i] = s9::Format("%d", crew[i]);
+                        item.image = row;
+                        item.data = unit;
+                      });
   FillCombos();
   SelectRow(List(), 0);
   FocusRow(List(), 0);
@@ -110,34 +145,27 @@ void UnitsPage::FillCombos() {
 
   AddForceEntriesAndNone(c.force, context_.activeForces, kNoForce);
 
-  s9::ui::ComboBox& place = c.place;
-  for (int code = 0; code <= kLastDistrictPlace; ++code)
-    ComboAddEntry(place, place.Count(), code, UnitPlaceText(code));
-  ComboAddEntry(place, place.Count(), kNone, "无");
+  const FixedRows& fixed = UnitFixedRows();
+  c.place.AddRows(fixed.places);
+  c.order.AddRows(fixed.orders);
+  c.formation.AddRows(fixed.formations);
+  c.ships.AddRows(fixed.ships);
+}
 
-  s9::ui::ComboBox& order = c.order;
-  for (int code = kFirstOfferedOrder; code <= kLastListedOrder; ++code)
-    ComboAddEntry(order, order.Count(), code, std::string(CommandNameTable().Name(code)));
-  ComboAddEntry(order, order.Count(), kNone, "无");
-
-  s9::ui::ComboBox& formation = c.formation;
-  for (int code = 0; code <= kLastFormation; ++code)
-    ComboAddEntry(formation, formation.Count(), code, std::string(FormationNameTable().Name(code)));
-  ComboAddEntry(formation, formation.Count(), kNone, "无");
-
-  s9::ui::ComboBox& ships = c.ships;
-  for (int code = kFirstShip; code <= kLastShip; ++code)
-    ComboAddEntry(ships, ships.Count(), code, std::string(FormationNameTable().Name(code)));
-  ComboAddEntry(ships, ships.Count(), kNone, "无");
+void UnitsPage::WriteRecordCells(int unit, std::span<std::string> cells) const {
+  const ConstSaveUnit record = std::as_const(context_.document).Unit(unit);
+  const std::string* owner = context_.activeForces.NameOfForce(record.Owner());
+  cells[3] = owner ? std::string_view(*owner) : std::string_view("无");
+  cells[4] = UnitPlaceText(record.Place());
+  cells[5] = OrderText(record.Order());
+  cells[6] = s9::Format("%2d", static_cast<std::int32_t>(record.Troops()));
 }
 
 void UnitsPage::WriteRow(int row, int unit) {
-  const ConstSaveUnit record = std::as_const(context_.document).Unit(unit);
-  const std::string* owner = context_.activeForces.NameOfForce(record.Owner());
-  SetListCell(List(), row, owner ? *owner : "无", 3);
-  SetListCell(List(), row, UnitPlaceText(record.Place()), 4);
-  SetListCell(List(), row, OrderText(record.Order()), 5);
-  SetListCell(List(), row, s9::Format("%2d", static_cast<std::int32_t>(record.Troops())), 6);
+  std::array<std::string, kUnitFirstMemberColumn> cells;
+  WriteRecordCells(unit, cells);
+  for (int column = 3; column < kUnitFirstMemberColumn; ++column)
+    SetListCell(List(), row, std::move(cells[column]), column);
 }
 
 void UnitsPage::ListNotify(const s9::ui::ListViewNotification& notification) {
