@@ -1,9 +1,12 @@
 #include "save/pages/forces/AttitudeText.h"
 
-#include "common/Format.h"
+#include "common/Gbk.h"
 
 namespace savewright {
 namespace {
+
+// The name's column, in GBK bytes.
+constexpr std::size_t kNameWidth = 12;
 
 struct AttitudeBand {
   int from;
@@ -23,12 +26,22 @@ std::string_view AttitudeWord(int value) {
   return kBands[std::size(kBands) - 1].word;
 }
 
+// Written piece by piece rather than through Format: the diplomacy list
+// rewrites a line per force whenever a force is shown.
 std::string AttitudeText(int value) {
-  return s9::Format("[%s] %d", std::string(AttitudeWord(value)).c_str(), value);
+  std::string text = "[";
+  text += AttitudeWord(value);
+  text += "] ";
+  text += std::to_string(value);
+  return text;
 }
 
 std::string AttitudeLine(std::string_view name, int value) {
-  return s9::Format("%-12s\t%s", std::string(name).c_str(), AttitudeText(value).c_str());
+  // The name is padded as a C string, which ends at a zero byte.
+  std::string line = s9::PadToWidth(name.substr(0, name.find('\0')), kNameWidth);
+  line += '\t';
+  line += AttitudeText(value);
+  return line;
 }
 
 }  // namespace savewright
