@@ -50,6 +50,23 @@ void ComboBox::AddRows(std::span<const ComboRow> rows) {
   Changed();
 }
 
+void ComboBox::SetRows(std::span<const ComboRow> rows) {
+  const std::size_t kept = std::min(items_.size(), rows.size());
+  for (std::size_t i = 0; i < kept; ++i) {
+    if (items_[i] != rows[i].text) items_[i] = rows[i].text;
+    colors_[i] = rows[i].color;
+    data_[i] = rows[i].data;
+  }
+  items_.resize(kept);
+  colors_.resize(kept);
+  data_.resize(kept);
+  // What Clear leaves besides the entries.
+  index_ = -1;
+  Control::SetText("");
+  Changed();
+  AddRows(rows.subspan(kept));
+}
+
 void ComboBox::SetItem(int row, std::string item) {
   if (row < 0 || row >= Count()) return;
   items_[row] = std::move(item);

@@ -34,8 +34,13 @@ class ComboBox : public Control {
   void Clear();
   void Add(std::string item, std::optional<Color> color = std::nullopt);
   // As Add, SetItemData and (for a row with a colour) SetItemColor for each
-  // row in turn, told to the observers once.
+  // row in turn, told to the observers once. The rows' texts must not be
+  // the combo's own.
   void AddRows(std::span<const ComboRow> rows);
+  // As Clear and then AddRows, but the entries already holding what they
+  // would be given are left as they are, so a refill with the same list
+  // copies nothing. The rows' texts must not be the combo's own.
+  void SetRows(std::span<const ComboRow> rows);
   void SetItem(int row, std::string item);
   int ItemIndex() const { return index_; }
   void SetItemIndex(int index);

@@ -105,7 +105,6 @@ void TreasuresPage::OnDocumentLoaded() {
 void TreasuresPage::Fill() {
   ClearList(List());
   const TreasuresControls& c = controls_;
-  for (s9::ui::ComboBox* combo : c.combos.All()) ComboClear(*combo);
   SetControlText(c.ability, "");
   SetControlText(c.newName, "");
   SetControlText(c.newDescription, "");
@@ -124,6 +123,8 @@ void TreasuresPage::Fill() {
   FocusRow(List(), 0);
 }
 
+// Every combo's list is set whole, as a clear and its adds would leave it;
+// the entries that come out as they were stay untouched.
 void TreasuresPage::FillCombos() {
   const TreasuresControls& c = controls_;
   std::vector<s9::ui::ComboRow>& owners = ownerRows_;
@@ -131,15 +132,16 @@ void TreasuresPage::FillCombos() {
   for (int officer : OfficerChoices(context_.document))
     owners.push_back({context_.officerNames[officer], officer});
   owners.push_back({"无", kNoOwner});
-  c.owner.AddRows(owners);
+  c.owner.SetRows(owners);
   owners.clear();
 
   const FixedRows& fixed = TreasureFixedRows();
-  c.kind.AddRows(fixed.kinds);
+  c.kind.SetRows(fixed.kinds);
+  ComboClear(c.unearthed);
   AddValueRows(c.unearthed, fields::treasure::kUnearthed);
-  c.tactic.AddRows(fixed.tactics);
-  c.place.AddRows(fixed.places);
-  c.picture.AddRows(fixed.pictures);
+  c.tactic.SetRows(fixed.tactics);
+  c.place.SetRows(fixed.places);
+  c.picture.SetRows(fixed.pictures);
 }
 
 std::string TreasuresPage::TreasureName(int treasure) const {

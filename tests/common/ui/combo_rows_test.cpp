@@ -76,5 +76,42 @@ TEST(ComboRows, LeaveWhatAddsOneByOneLeaveAndRaiseNothing) {
   EXPECT_EQ(bulk.ItemIndex(), -1);
 }
 
+TEST(ComboRows, SetLeavesWhatAClearAndItsAddsLeave) {
+  Form form{"F", Toolkit::Win32};
+  ComboBox set{&form, "B"}, cleared{&form, "S"};
+  int events = 0;
+  for (ComboBox* combo : {&set, &cleared})
+    combo->OnChange = combo->OnSelect = combo->OnClick = [&events] { ++events; };
+
+  const std::string texts[] = {"甲", "乙", "a text too long to be kept inside the string", "丁",
+                               ""};
+  std::vector<ComboRow> all;
+  for (int i = 0; i < 5; ++i)
+    all.push_back({texts[i], 10 + i, i == 2 ? std::optional<Color>(0xFF00FF) : std::nullopt});
+  std::vector<ComboRow> changed = all;
+  changed[1] = {"乙乙", 99, 0x123456};
+  changed[2].color = std::nullopt;
+  // Growing, the same again, one entry changed, shrinking, emptied, refilled.
+  const std::vector<std::vector<ComboRow>> fills = {{all[0], all[1]}, all, all, changed,
+                                                    {changed[0]},     {},  all};
+  for (const std::vector<ComboRow>& rows : fills) {
+    for (ComboBox* combo : {&set, &cleared}) {
+      combo->SetItemIndex(combo->Count() - 1);
+      combo->SetItemColor(0, 0x000001);
+      combo->SetItemData(0, -7);
+    }
+    set.SetRows(rows);
+    cleared.Clear();
+    for (const ComboRow& row : rows) {
+      cleared.Add(std::string(row.text), row.color);
+      cleared.SetItemData(cleared.Count() - 1, row.data);
+    }
+    EXPECT_EQ(Read(set), Read(cleared)) << rows.size();
+    EXPECT_EQ(set.ItemIndex(), -1);
+    EXPECT_EQ(set.Text(), "");
+  }
+  EXPECT_EQ(events, 0);
+}
+
 }  // namespace
 }  // namespace s9::ui
