@@ -1,5 +1,7 @@
 #include "save/shell/ControlUtilities.h"
 
+#include <charconv>
+
 #include "common/Format.h"
 #include "common/Gbk.h"
 #include "common/ui/DesktopServices.h"
@@ -9,6 +11,15 @@ namespace savewright {
 
 void SetNumberText(s9::ui::Control& control, long long value) {
   control.SetText(s9::Format("%d", static_cast<int>(value)));
+}
+
+void WriteNumberText(std::string& text, std::int32_t value, int width) {
+  char digits[16];
+  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  const std::size_t n = static_cast<std::size_t>(end - digits);
+  const std::size_t pad = width > 0 && static_cast<std::size_t>(width) > n ? width - n : 0;
+  text.assign(pad, ' ');
+  text.append(digits, n);
 }
 
 void SetControlText(s9::ui::Control& control, std::string_view text) {

@@ -25,6 +25,10 @@ namespace savewright {
 inline constexpr std::size_t kMaxControlText = 255;
 
 void SetNumberText(s9::ui::Control& control, long long value);  // "%d"
+// Writes `value` into `text` as "%*d" writes it with `width`: right-aligned
+// in at least that many columns, padded with spaces; `text`'s storage is
+// reused (the list fills write every number cell this way).
+void WriteNumberText(std::string& text, std::int32_t value, int width = 0);
 void SetControlText(s9::ui::Control& control, std::string_view text);
 // At most 255 GBK bytes of the control's text, never splitting a character.
 std::string GetControlText(const s9::ui::Control& control);

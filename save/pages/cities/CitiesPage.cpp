@@ -6,7 +6,6 @@
 #include <string_view>
 #include <utility>
 
-#include "common/Format.h"
 #include "common/ui/Button.h"
 #include "common/ui/ComboBox.h"
 #include "save/document/NameTables.h"
@@ -35,8 +34,8 @@ std::string_view ProvinceOfCity(int city) {
 }
 
 // Fields print as signed 32-bit numbers, so 2^31 and more read negative.
-std::string SignedColumn(std::uint32_t value) {
-  return s9::Format("%2d", static_cast<std::int32_t>(value));
+void WriteSignedColumn(std::string& cell, std::uint32_t value) {
+  WriteNumberText(cell, static_cast<std::int32_t>(value), 2);
 }
 
 // The merchant byte's bit 0 means resident, else bit 1 visiting.
@@ -135,9 +134,9 @@ void CitiesPage::WriteRecordCells(int city, std::span<std::string> cells) const 
   const ConstSaveCity record = std::as_const(context_.document).City(city);
   const std::string* owner = context_.activeForces.NameOfForce(record.Owner());
   cells[2] = owner ? std::string_view(*owner) : std::string_view("无");
-  cells[3] = SignedColumn(record.PublicSupport());
-  cells[4] = SignedColumn(record.Population());
-  cells[5] = SignedColumn(record.Troops());
+  WriteSignedColumn(cells[3], record.PublicSupport());
+  WriteSignedColumn(cells[4], record.Population());
+  WriteSignedColumn(cells[5], record.Troops());
 }
 
 void CitiesPage::WriteRow(int row, int city) {

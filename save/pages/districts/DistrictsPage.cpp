@@ -6,7 +6,6 @@
 #include <string_view>
 #include <utility>
 
-#include "common/Format.h"
 #include "common/ui/ComboBox.h"
 #include "common/ui/Edit.h"
 #include "save/document/NameTables.h"
@@ -125,7 +124,7 @@ void DistrictsPage::WriteRecordCells(int district, std::span<std::string> cells)
   const ConstSaveDistrict record = std::as_const(context_.document).District(district);
   const std::string* owner = context_.activeForces.NameOfForce(record.Owner());
   cells[3] = owner ? std::string_view(*owner) : std::string_view("无");
-  cells[4] = s9::Format("%2d", static_cast<std::int32_t>(record.Troops()));
+  WriteNumberText(cells[4], static_cast<std::int32_t>(record.Troops()), 2);
   cells[5] = FacilityText(record.Facility());
 }
 

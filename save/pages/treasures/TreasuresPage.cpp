@@ -165,7 +165,7 @@ int TreasuresPage::RowOfTreasure(int treasure) const {
 void TreasuresPage::WriteRecordCells(int treasure, std::span<std::string> cells) const {
   const ConstSaveTreasure record = std::as_const(context_.document).Treasure(treasure);
   cells[1] = KindText(record.Kind());
-  cells[2] = s9::Format("%d", record.Ability());
+  WriteNumberText(cells[2], record.Ability());
   cells[3] = OwnerText(record.Owner());
 }
 

@@ -6,7 +6,6 @@
 #include <string_view>
 #include <utility>
 
-#include "common/Format.h"
 #include "common/ui/CheckBox.h"
 #include "common/ui/ComboBox.h"
 #include "save/document/NameTables.h"
@@ -122,12 +121,12 @@ void UnitsPage::Fill() {
                         const std::vector<int>& crew = members_[unit].members;
                         std::vector<std::string>& cells = item.cells;
                         cells.resize(kUnitFirstMemberColumn + crew.size());
-                        cells[0] = s9::Format("%d", unit);
+                        WriteNumberText(cells[0], unit);
                         cells[1] = unitNames_[row].name;
                         cells[2] = KindText(document.Unit(unit));
                         WriteRecordCells(unit, cells);
                         for (std::size_t i = 0; i < crew.size(); ++i)
-                          cells[kUnitFirstMemberColumn + i] = s9::Format("%d", crew[i]);
+                          WriteNumberText(cells[kUnitFirstMemberColumn + i], crew[i]);
                         item.image = row;
                         item.data = unit;
                       });
@@ -158,7 +157,7 @@ void UnitsPage::WriteRecordCells(int unit, std::span<std::string> cells) const {
   cells[3] = owner ? std::string_view(*owner) : std::string_view("无");
   cells[4] = UnitPlaceText(record.Place());
   cells[5] = OrderText(record.Order());
-  cells[6] = s9::Format("%2d", static_cast<std::int32_t>(record.Troops()));
+  WriteNumberText(cells[6], static_cast<std::int32_t>(record.Troops()), 2);
 }
 
 void UnitsPage::WriteRow(int row, int unit) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 
+#include "common/Format.h"
 #include "common/ui/Edit.h"
 #include "common/ui/Form.h"
 #include "save/shell/ControlUtilities.h"
@@ -34,6 +36,21 @@ TEST(ControlNumber, ReadsAsAtoiAndKeepsTheLowBitsOfLongNumbers) {
     edit.SetText(c.text);
     EXPECT_EQ(static_cast<std::uint32_t>(GetControlNumber(edit)), c.low32) << c.text;
   }
+}
+
+TEST(NumberText, WritesAsPrintfDoesOverWhatTheStringHeld) {
+  const std::int32_t values[] = {0, 7, -7, 10, 99, -10, 100, 123456, INT32_MAX, INT32_MIN};
+  std::string text = "a text long enough to hold storage of its own";
+  for (int width : {0, 1, 2, 3, 12}) {
+    for (std::int32_t value : values) {
+      WriteNumberText(text, value, width);
+      EXPECT_EQ(text, s9::Format("%*d", width, value)) << width << " " << value;
+    }
+  }
+  WriteNumberText(text, -3, 2);
+  EXPECT_EQ(text, "-3");
+  WriteNumberText(text, 3, 2);
+  EXPECT_EQ(text, " 3");
 }
 
 }  // namespace
