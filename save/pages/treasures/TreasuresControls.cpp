@@ -3,12 +3,6 @@
 #include "save/pages/treasures/TreasuresLayout.h"
 
 namespace savewright {
-namespace {
-
-constexpr int kCombos[] = {kTreasureOwnerCombo,  kTreasureKindCombo,  kTreasureUnearthedCombo,
-                           kTreasureTacticCombo, kTreasurePlaceCombo, kTreasurePictureCombo};
-
-}  // namespace
 
 TreasuresControls::TreasuresControls(const DialogItems& items)
     : list(items.Get<s9::ui::ListView>(kTreasureList)),
@@ -27,7 +21,6 @@ TreasuresControls::TreasuresControls(const DialogItems& items)
       giveOwnerless(items.Get<s9::ui::Button>(kGiveOwnerlessButton)),
       confirm(items.Get<s9::ui::Button>(kTreasureConfirmButton)),
       exportFile(items.Get<s9::ui::Button>(kExportButton)),
-      importFile(items.Get<s9::ui::Button>(kImportButton)),
-      combos(items, kCombos) {}
+      importFile(items.Get<s9::ui::Button>(kImportButton)) {}
 
 }  // namespace savewright

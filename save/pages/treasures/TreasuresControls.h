@@ -6,7 +6,6 @@
 #include "common/ui/Edit.h"
 #include "common/ui/Label.h"
 #include "common/ui/ListView.h"
-#include "save/shell/ControlGroup.h"
 #include "save/shell/DialogTemplate.h"
 
 namespace savewright {
@@ -36,8 +35,6 @@ struct TreasuresControls {
   s9::ui::Button& confirm;
   s9::ui::Button& exportFile;
   s9::ui::Button& importFile;
-
-  ControlGroup<s9::ui::ComboBox> combos;
 };
 
 }  // namespace savewright

@@ -114,22 +114,22 @@ void UnitsPage::Fill() {
   for (int unit = 0; unit < kListedUnitCount; ++unit)
     if (Listed(document.Unit(unit)))
       unitNames_.push_back({unit, UnitName(document, members_[unit].leader)});
+  const auto writeLine = [&](int row, s9::ui::ListViewItem& item) {
+    const int unit = unitNames_[row].unit;
+    const std::vector<int>& crew = members_[unit].members;
+    std::vector<std::string>& cells = item.cells;
+    cells.resize(kUnitFirstMemberColumn + crew.size());
+    WriteNumberText(cells[0], unit);
+    cells[1] = unitNames_[row].name;
+    cells[2] = KindText(document.Unit(unit));
+    WriteRecordCells(unit, cells);
+    for (std::size_t i = 0; i < crew.size(); ++i)
+      WriteNumberText(cells[kUnitFirstMemberColumn + i], crew[i]);
+    item.image = row;
+    item.data = unit;
+  };
   // Each line goes in whole, into the storage the last fill left.
-  List().RewriteItems(static_cast<int>(unitNames_.size()),
-                      [&](int row, s9::ui::ListViewItem& item) {
-                        const int unit = unitNames_[row].unit;
-                        const std::vector<int>& crew = members_[unit].members;
-                        std::vector<std::string>& cells = item.cells;
-                        cells.resize(kUnitFirstMemberColumn + crew.size());
-                        WriteNumberText(cells[0], unit);
-                        cells[1] = unitNames_[row].name;
-                        cells[2] = KindText(document.Unit(unit));
-                        WriteRecordCells(unit, cells);
-                        for (std::size_t i = 0; i < crew.size(); ++i)
-                          WriteNumberText(cells[kUnitFirstMemberColumn + i], crew[i]);
-                        item.image = row;
-                        item.data = unit;
-                      });
+  List().RewriteItems(static_cast<int>(unitNames_.size()), writeLine);
   FillCombos();
   SelectRow(List(), 0);
   FocusRow(List(), 0);
