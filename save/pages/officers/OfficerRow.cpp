@@ -1,5 +1,6 @@
 #include "save/pages/officers/OfficerRow.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string_view>
 
@@ -30,25 +31,32 @@ std::string_view NameOr(std::string_view name, const char* fallback) {
   return name.empty() ? std::string_view(fallback) : name;
 }
 
+// The parent and clan head columns: a number that names no officer shows "无".
+template <typename NameOf>
+std::string_view ReferenceText(const SaveDocument& document, int number, NameOf&& nameOf) {
+  if (number < 0 || number >= document.OfficerCount()) return kNoneText;
+  return nameOf(number);
+}
+
+std::string_view ForceText(const ActiveForceList& forces, const OfficerPlace& place) {
+  const std::string* forceName = place.owner >= 0 ? forces.NameOfForce(place.owner) : nullptr;
+  return forceName ? std::string_view(*forceName) : std::string_view(kUnknownText);
+}
+
 // Hands each cell's text to `put(column, text)`, in column order.
 template <typename NameOf, typename Put>
 void WriteCells(const SaveDocument& document, const ActiveForceList& forces, int officer,
-                NameOf&& nameOf, Put&& put) {
+                const OfficerPlace& place, NameOf&& nameOf, Put&& put) {
   const auto reference = [&](int column, int number) {
-    if (number < 0 || number >= document.OfficerCount())
-      put(column, kNoneText);
-    else
-      put(column, nameOf(number));
+    put(column, ReferenceText(document, number, nameOf));
   };
   char text[16];
   const auto number = [&](int column, int value) { put(column, Number(value, text)); };
   const ConstSaveOfficer record = document.Officer(officer);
-  const OfficerPlace place = PlaceOf(document, record.Place());
-  const std::string* forceName = place.owner >= 0 ? forces.NameOfForce(place.owner) : nullptr;
   const int sum = record.Leadership() + record.War() + record.Intelligence() + record.Politics();
   put(0, nameOf(officer));
   put(1, PlaceName(place));
-  put(2, forceName ? std::string_view(*forceName) : std::string_view(kUnknownText));
+  put(2, ForceText(forces, place));
   number(3, record.Leadership());
   number(4, record.War());
   number(5, record.Intelligence());
@@ -69,18 +77,53 @@ void WriteCells(const SaveDocument& document, const ActiveForceList& forces, int
 OfficerCells OfficerRowCells(const SaveDocument& document, const ActiveForceList& forces,
                              int officer) {
   OfficerCells cells;
+  // The names are made here, one at a time, and live in these cells.
+  std::string name;
   WriteCells(
-      document, forces, officer, [&](int number) { return OfficerDisplayName(document, number); },
+      document, forces, officer, PlaceOf(document, document.Officer(officer).Place()),
+      [&](int number) -> std::string_view {
+        name = OfficerDisplayName(document, number);
+        return name;
+      },
       [&](int column, std::string_view text) { cells[column] = std::string(text); });
   return cells;
 }
 
-void WriteOfficerCells(const SaveDocument& document, const ActiveForceList& forces, int officer,
-                       const std::vector<std::string>& names, std::vector<std::string>& cells) {
+void OfficerLineCache::Write(const SaveDocument& document, const ActiveForceList& forces,
+                             int officer, const std::vector<std::string>& names,
+                             std::vector<std::string>& cells) {
+  if (document.OfficerCount() != officerCount_) {
+    officerCount_ = document.OfficerCount();
+    lines_.assign(officerCount_, Line{});
+  }
+  Line& line = lines_.at(officer);
+  const s9::ConstByteSpan bytes = document.Record(SaveArea::Officers, officer);
+  const ConstSaveOfficer record = document.Officer(officer);
+  const OfficerPlace place = PlaceOf(document, record.Place());
+  const auto keep = [](std::string& cell, std::string_view text) {
+    if (cell != text) cell.assign(text);
+  };
+  const auto nameOf = [&](int number) -> std::string_view { return names[number]; };
+  // The place's owner shows only as the force's name, checked below.
+  if (!line.made || place.kind != line.place.kind || place.comboEntry != line.place.comboEntry ||
+      !std::equal(bytes.begin(), bytes.end(), line.record.begin(), line.record.end())) {
+    WriteCells(document, forces, officer, place, nameOf,
+               [&](int column, std::string_view text) { keep(line.cells[column], text); });
+    line.record.assign(bytes.begin(), bytes.end());
+    line.place = place;
+    line.parent = record.Parent();
+    line.family = record.Family();
+    line.made = true;
+  } else {
+    // The same record and place: only the texts from other records can differ.
+    keep(line.cells[0], nameOf(officer));
+    keep(line.cells[2], ForceText(forces, place));
+    keep(line.cells[11], ReferenceText(document, line.parent, nameOf));
+    keep(line.cells[12], ReferenceText(document, line.family, nameOf));
+  }
   cells.resize(kOfficerColumnCount);
-  WriteCells(
-      document, forces, officer, [&](int number) -> const std::string& { return names[number]; },
-      [&](int column, std::string_view text) { cells[column].assign(text); });
+  for (int column = 0; column < kOfficerColumnCount; ++column)
+    keep(cells[column], line.cells[column]);
 }
 
 }  // namespace savewright

@@ -117,7 +117,7 @@ void OfficersPage::Fill() {
   }
   // Each line goes in whole, into the storage the last fill left.
   list.RewriteItems(static_cast<int>(shown.size()), [&](int row, s9::ui::ListViewItem& item) {
-    WriteOfficerCells(document, context_.activeForces, shown[row], names, item.cells);
+    lines_.Write(document, context_.activeForces, shown[row], names, item.cells);
     item.image = row;
     item.data = shown[row];
   });
