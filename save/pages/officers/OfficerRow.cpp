@@ -1,7 +1,7 @@
 #include "save/pages/officers/OfficerRow.h"
 
-#include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <string_view>
 
 #include "save/document/NameTables.h"
@@ -89,41 +89,64 @@ OfficerCells OfficerRowCells(const SaveDocument& document, const ActiveForceList
   return cells;
 }
 
+void OfficerLineCache::Update(const SaveDocument& document, const ActiveForceList& forces,
+                              const std::vector<std::string>& names) {
+  const int count = document.OfficerCount();
+  if (count != static_cast<int>(lines_.size())) {
+    lines_.assign(count, Line{});
+    names_.assign(count, std::string());
+    nameVersions_.assign(count, 0);
+  }
+  for (int n = 0; n < count; ++n) {
+    if (names_[n] == names[n]) continue;
+    names_[n] = names[n];
+    ++nameVersions_[n];
+  }
+  for (int force = 0; force < SaveForce::kForceCount; ++force) {
+    OfficerPlace owned;
+    owned.owner = force;
+    const std::string_view text = ForceText(forces, owned);
+    if (forceTexts_[force] == text) continue;
+    forceTexts_[force] = text;
+    ++forceVersions_[force];
+  }
+}
+
 void OfficerLineCache::Write(const SaveDocument& document, const ActiveForceList& forces,
                              int officer, const std::vector<std::string>& names,
                              std::vector<std::string>& cells) {
-  if (document.OfficerCount() != officerCount_) {
-    officerCount_ = document.OfficerCount();
-    lines_.assign(officerCount_, Line{});
-  }
   Line& line = lines_.at(officer);
   const s9::ConstByteSpan bytes = document.Record(SaveArea::Officers, officer);
   const ConstSaveOfficer record = document.Officer(officer);
   const OfficerPlace place = PlaceOf(document, record.Place());
-  const auto keep = [](std::string& cell, std::string_view text) {
-    if (cell != text) cell.assign(text);
+  // What the line shows from other records, by when it last changed.
+  const auto nameVersion = [&](int number) {
+    return number >= 0 && number < static_cast<int>(nameVersions_.size()) ? nameVersions_[number]
+                                                                          : 0;
   };
-  const auto nameOf = [&](int number) -> std::string_view { return names[number]; };
-  // The place's owner shows only as the force's name, checked below.
-  if (!line.made || place.kind != line.place.kind || place.comboEntry != line.place.comboEntry ||
-      !std::equal(bytes.begin(), bytes.end(), line.record.begin(), line.record.end())) {
-    WriteCells(document, forces, officer, place, nameOf,
-               [&](int column, std::string_view text) { keep(line.cells[column], text); });
+  const unsigned forceVersion = place.owner >= 0 ? forceVersions_[place.owner] : 0;
+  const bool same = line.made && place.kind == line.place.kind &&
+                    place.comboEntry == line.place.comboEntry && place.owner == line.place.owner &&
+                    forceVersion == line.forceVersion && bytes.size() == line.record.size() &&
+                    std::memcmp(bytes.data(), line.record.data(), bytes.size()) == 0 &&
+                    nameVersion(officer) == line.nameVersions[0] &&
+                    nameVersion(line.parent) == line.nameVersions[1] &&
+                    nameVersion(line.family) == line.nameVersions[2];
+  if (!same) {
+    WriteCells(
+        document, forces, officer, place,
+        [&](int number) -> std::string_view { return names[number]; },
+        [&](int column, std::string_view text) { line.cells[column].assign(text); });
+    line.made = true;
     line.record.assign(bytes.begin(), bytes.end());
     line.place = place;
     line.parent = record.Parent();
     line.family = record.Family();
-    line.made = true;
-  } else {
-    // The same record and place: only the texts from other records can differ.
-    keep(line.cells[0], nameOf(officer));
-    keep(line.cells[2], ForceText(forces, place));
-    keep(line.cells[11], ReferenceText(document, line.parent, nameOf));
-    keep(line.cells[12], ReferenceText(document, line.family, nameOf));
+    line.nameVersions = {nameVersion(officer), nameVersion(line.parent), nameVersion(line.family)};
+    line.forceVersion = forceVersion;
   }
   cells.resize(kOfficerColumnCount);
-  for (int column = 0; column < kOfficerColumnCount; ++column)
-    keep(cells[column], line.cells[column]);
+  for (int column = 0; column < kOfficerColumnCount; ++column) cells[column] = line.cells[column];
 }
 
 }  // namespace savewright

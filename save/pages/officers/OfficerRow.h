@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/Bytes.h"
+#include "save/document/SaveForce.h"
 #include "save/pages/officers/OfficerPlace.h"
 
 namespace savewright {
@@ -23,16 +24,18 @@ using OfficerCells = std::array<std::string, kOfficerColumnCount>;
 // service, 11 parent, 12 clan head, 13 compatibility, 14 title.
 OfficerCells OfficerRowCells(const SaveDocument& document, const ActiveForceList& forces,
                              int officer);
-// The same into `cells` (made fifteen), kept from one fill to the next: a
-// refill after an undo finds most lines as they were, and a fill names each
-// officer up to three times, from every officer's display name made once for
-// the whole list. A line is made again when its record's bytes or the place
-// they name changed; the texts it takes from elsewhere (the officer's,
-// parent's and clan head's names, the force's name) are checked against
-// their sources on every fill. A cell already holding its text is left as it
-// is, so the lines the last fill left cost little to write over.
+// The same into a list's rows, kept from one fill to the next: a refill
+// after an undo finds most lines as they were, and a fill names each officer
+// up to three times, from every officer's display name made once for the
+// whole list. A line is made again when its record's bytes or its place
+// changed, or a name or force name it shows changed since it was made.
 class OfficerLineCache {
  public:
+  // At the start of each fill, with every officer's display name.
+  void Update(const SaveDocument& document, const ActiveForceList& forces,
+              const std::vector<std::string>& names);
+  // The officer's line into `cells` (made fifteen), each text written over
+  // the one there; the document, forces and names as at the last Update.
   void Write(const SaveDocument& document, const ActiveForceList& forces, int officer,
              const std::vector<std::string>& names, std::vector<std::string>& cells);
 
@@ -43,10 +46,18 @@ class OfficerLineCache {
     OfficerPlace place;
     int parent = 0;
     int family = 0;
+    // When the officer's, parent's and clan head's names and the force's
+    // name last changed, as the line was made.
+    std::array<unsigned, 3> nameVersions{};
+    unsigned forceVersion = 0;
     OfficerCells cells;
   };
-  int officerCount_ = 0;
   std::vector<Line> lines_;
+  // The names and force names of the last fill, and how often each changed.
+  std::vector<std::string> names_;
+  std::vector<unsigned> nameVersions_;
+  std::array<std::string, SaveForce::kForceCount> forceTexts_;
+  std::array<unsigned, SaveForce::kForceCount> forceVersions_{};
 };
 
 }  // namespace savewright

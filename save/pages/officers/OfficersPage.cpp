@@ -116,6 +116,7 @@ void OfficersPage::Fill() {
     shown.push_back(n);
   }
   // Each line goes in whole, into the storage the last fill left.
+  lines_.Update(document, context_.activeForces, names);
   list.RewriteItems(static_cast<int>(shown.size()), [&](int row, s9::ui::ListViewItem& item) {
     lines_.Write(document, context_.activeForces, shown[row], names, item.cells);
     item.image = row;

@@ -37,6 +37,9 @@ struct Game {
         }
       }
     }
+    // Forces with rulers, so that they are listed under their rulers' names.
+    for (int force = 0; force < SaveForce::kForceCount; ++force)
+      document.Force(force).SetRuler(random() % document.OfficerCount());
     Refresh();
   }
   void Refresh() {
@@ -51,12 +54,15 @@ struct Game {
 
 // Every officer's line into rows whose storage held other officers' lines,
 // as a refill after a sort finds them, each checked against a line made afresh.
+// A fill may leave officers out (empty slots): every third one when `some`.
 void FillAndCheck(Game& game, OfficerLineCache& cache, std::vector<std::vector<std::string>>& rows,
-                  std::mt19937& random) {
+                  std::mt19937& random, bool some = false) {
   const int count = game.document.OfficerCount();
   rows.resize(count);
   std::shuffle(rows.begin(), rows.end(), random);
+  cache.Update(game.document, game.forces, game.names.Names());
   for (int officer = 0; officer < count; ++officer) {
+    if (some && officer % 3 != 0) continue;
     cache.Write(game.document, game.forces, officer, game.names.Names(), rows[officer]);
     const OfficerCells fresh = OfficerRowCells(game.document, game.forces, officer);
     ASSERT_EQ(rows[officer], std::vector<std::string>(fresh.begin(), fresh.end()))
@@ -83,13 +89,14 @@ TEST(OfficerLineCache, EveryRefilledLineIsTheLineMadeAfresh) {
       d.Officer(officer).SetStatus(random() % 16);
       // A new officer's name, that another officer's parent and clan head name.
       const int renamed = any(100);
-      const int child = any(kFirstNewOfficer);
+      const int child = 3 * any(kFirstNewOfficer / 3) + 1;  // left out of the fill below
       d.Officer(child).SetParent(kFirstNewOfficer + renamed);
       d.Officer(child).SetFamily(kFirstNewOfficer + (renamed + 1) % 100);
       FillAndCheck(game, cache, rows, random);
       game.Scribble(SaveArea::NewOfficers, renamed, random);
       game.Scribble(SaveArea::NewOfficers, (renamed + 1) % 100, random);
       game.Refresh();
+      FillAndCheck(game, cache, rows, random, true);
       // The city, district and unit officers are in, unchanged themselves:
       // their owners and the unit's single-officer flag.
       const int city = any(50), district = any(137), unit = any(800);
