@@ -34,6 +34,21 @@ void CollectReachable(Control& control, const std::function<std::string(Control&
   }
 }
 
+// The person's own walk: the controls alone, named only once one is chosen
+// (naming every control on show each step was a tenth of a person fuzzer's
+// time). Menus are left out, as every target's naming leaves them out: the
+// targets' program lines choose menu items.
+bool Menu(const Control& control) {
+  return control.GetKind() == Kind::MainMenu || control.GetKind() == Kind::MenuItem;
+}
+void CollectControls(Control& control, bool reachableOnly, std::vector<Control*>& out) {
+  for (Control* child : control.Children()) {
+    if (reachableOnly && (!child->Visible() || !child->Enabled())) continue;
+    if (!Menu(*child)) out.push_back(child);
+    CollectControls(*child, reachableOnly, out);
+  }
+}
+
 // Kinds whose handlers do the work; labels, panels and sheets mostly do not.
 bool Interactive(Kind kind) {
   switch (kind) {
@@ -140,32 +155,33 @@ std::string ScriptMaker::Text() {
 
 std::string ScriptMaker::PersonLine(Control& root, const NameOf& nameOf, bool everyKind) {
   lastOutOfReach_ = false;
+  const auto named = [&nameOf](Control* control) {
+    return NamedControl{nameOf(*control), control};
+  };
   // Mostly the controls a person works with, now and then any reachable one.
   const bool anyKind = input_.Chance(15) || everyKind;
-  std::vector<NamedControl> reachable = ListReachable(root, nameOf);
+  std::vector<Control*> reachable;
+  if (Reachable(root)) CollectControls(root, true, reachable);
   if (!anyKind)
-    std::erase_if(reachable,
-                  [](const NamedControl& c) { return !Interactive(c.control->GetKind()); });
+    std::erase_if(reachable, [](const Control* c) { return !Interactive(c->GetKind()); });
   // Now and then a control a person cannot reach: the driver must refuse it.
   if (reachable.empty() || input_.Chance(4)) {
-    const std::vector<NamedControl> all = ListControls(root, nameOf);
+    std::vector<Control*> all;
+    CollectControls(root, false, all);
     if (all.empty()) return {};
-    const NamedControl& target = all[input_.Below(static_cast<std::uint32_t>(all.size()))];
-    lastOutOfReach_ = !Reachable(*target.control);
-    return ActionFor(target);
+    Control* target = all[input_.Below(static_cast<std::uint32_t>(all.size()))];
+    lastOutOfReach_ = !Reachable(*target);
+    return ActionFor(named(target));
   }
   // A control the last action made usable is where a person looks next
   // (a list row chosen lights up the box that edits it): half the time the
   // action is on one of those, when there are any.
-  std::vector<const Control*> now;
-  now.reserve(reachable.size());
-  for (const NamedControl& c : reachable) now.push_back(c.control);
+  std::vector<const Control*> now(reachable.begin(), reachable.end());
   std::sort(now.begin(), now.end());
   if (!shownBefore_.empty() && input_.Chance(50)) {
-    std::vector<NamedControl> fresh;
-    for (const NamedControl& c : reachable)
-      if (!std::binary_search(shownBefore_.begin(), shownBefore_.end(), c.control))
-        fresh.push_back(c);
+    std::vector<Control*> fresh;
+    for (Control* c : reachable)
+      if (!std::binary_search(shownBefore_.begin(), shownBefore_.end(), c)) fresh.push_back(c);
     if (!fresh.empty()) reachable = std::move(fresh);
   }
   shownBefore_ = std::move(now);
@@ -173,22 +189,21 @@ std::string ScriptMaker::PersonLine(Control& root, const NameOf& nameOf, bool ev
   // is on a control beside the last one (the same parent), which is what
   // handlers that need two steps in a row (select, then edit) wait for.
   if (lastParent_ && input_.Chance(40)) {
-    std::vector<NamedControl> near;
-    for (const NamedControl& c : reachable)
-      if (c.control->Parent() == lastParent_) near.push_back(c);
+    std::vector<Control*> near;
+    for (Control* c : reachable)
+      if (c->Parent() == lastParent_) near.push_back(c);
     if (!near.empty()) reachable = std::move(near);
   }
   const auto pick = [&] { return input_.Below(static_cast<std::uint32_t>(reachable.size())); };
-  std::uint32_t chosen = pick();
-  if (costly_ && costly_(reachable[chosen]) && !input_.Chance(12)) {
+  NamedControl chosen = named(reachable[pick()]);
+  if (costly_ && costly_(chosen) && !input_.Chance(12)) {
     // Another control, one that is not costly, when there is one.
-    const NamedControl first = reachable[chosen];
-    std::erase_if(reachable, costly_);
-    if (reachable.empty()) return ActionFor(first);
-    chosen = pick();
+    std::erase_if(reachable, [&](Control* c) { return costly_(named(c)); });
+    if (reachable.empty()) return ActionFor(chosen);
+    chosen = named(reachable[pick()]);
   }
-  lastParent_ = reachable[chosen].control->Parent();
-  return ActionFor(reachable[chosen]);
+  lastParent_ = chosen.control->Parent();
+  return ActionFor(chosen);
 }
 
 std::vector<std::vector<std::string>> ScriptMaker::DialogActions(Control& dialog) {

@@ -43,10 +43,14 @@ int Find(const List& list, std::int64_t data, int row) {
 void Reorder(ListView& view, const std::vector<std::int64_t>& order) {
   const int count = view.Count();
   if (static_cast<int>(order.size()) != count) return;
+  std::vector<std::int64_t> data(count);
+  for (int r = 0; r < count; ++r) data[r] = view.ItemData(r);
+  // Mostly the fill gave the rows the order they had: nothing moves.
+  if (data == order) return;
   std::vector<int> byData(count);
   for (int r = 0; r < count; ++r) byData[r] = r;
-  const auto dataLess = [&view](int a, int b) {
-    return view.ItemData(a) < view.ItemData(b) || (view.ItemData(a) == view.ItemData(b) && a < b);
+  const auto dataLess = [&data](int a, int b) {
+    return data[a] < data[b] || (data[a] == data[b] && a < b);
   };
   std::sort(byData.begin(), byData.end(), dataLess);
   std::vector<int> wanted(count);  // wanted[i]: the row (as filled) to show at i
@@ -55,7 +59,7 @@ void Reorder(ListView& view, const std::vector<std::int64_t>& order) {
   std::stable_sort(slot.begin(), slot.end(),
                    [&order](int a, int b) { return order[a] < order[b]; });
   for (int k = 0; k < count; ++k) {
-    if (view.ItemData(byData[k]) != order[slot[k]]) return;  // not the same rows
+    if (data[byData[k]] != order[slot[k]]) return;  // not the same rows
     wanted[slot[k]] = byData[k];
   }
   std::vector<int> rowAt(count), placeOf(count);
