@@ -91,13 +91,15 @@ OfficerCells OfficerRowCells(const SaveDocument& document, const ActiveForceList
 
 void OfficerLineCache::Update(const SaveDocument& document, const ActiveForceList& forces,
                               const std::vector<std::string>& names) {
-  const int count = document.OfficerCount();
-  if (count != static_cast<int>(lines_.size())) {
-    lines_.assign(count, Line{});
-    names_.assign(count, std::string());
-    nameVersions_.assign(count, 0);
+  // Nothing is dropped when a save of the other variant comes: its lines
+  // and names may come back, and a change count never starts again.
+  officerCount_ = document.OfficerCount();
+  if (officerCount_ > static_cast<int>(lines_.size())) {
+    lines_.resize(officerCount_);
+    names_.resize(officerCount_);
+    nameVersions_.resize(officerCount_);
   }
-  for (int n = 0; n < count; ++n) {
+  for (int n = 0; n < officerCount_; ++n) {
     if (names_[n] == names[n]) continue;
     names_[n] = names[n];
     ++nameVersions_[n];
@@ -121,13 +123,13 @@ void OfficerLineCache::Write(const SaveDocument& document, const ActiveForceList
   const OfficerPlace place = PlaceOf(document, record.Place());
   // What the line shows from other records, by when it last changed.
   const auto nameVersion = [&](int number) {
-    return number >= 0 && number < static_cast<int>(nameVersions_.size()) ? nameVersions_[number]
-                                                                          : 0;
+    return number >= 0 && number < officerCount_ ? nameVersions_[number] : 0;
   };
   const unsigned forceVersion = place.owner >= 0 ? forceVersions_[place.owner] : 0;
-  const bool same = line.made && place.kind == line.place.kind &&
-                    place.comboEntry == line.place.comboEntry && place.owner == line.place.owner &&
-                    forceVersion == line.forceVersion && bytes.size() == line.record.size() &&
+  const bool same = line.made && line.officerCount == officerCount_ &&
+                    place.kind == line.place.kind && place.comboEntry == line.place.comboEntry &&
+                    place.owner == line.place.owner && forceVersion == line.forceVersion &&
+                    bytes.size() == line.record.size() &&
                     std::memcmp(bytes.data(), line.record.data(), bytes.size()) == 0 &&
                     nameVersion(officer) == line.nameVersions[0] &&
                     nameVersion(line.parent) == line.nameVersions[1] &&
@@ -138,6 +140,7 @@ void OfficerLineCache::Write(const SaveDocument& document, const ActiveForceList
         [&](int number) -> std::string_view { return names[number]; },
         [&](int column, std::string_view text) { line.cells[column].assign(text); });
     line.made = true;
+    line.officerCount = officerCount_;
     line.record.assign(bytes.begin(), bytes.end());
     line.place = place;
     line.parent = record.Parent();

@@ -42,6 +42,7 @@ class OfficerLineCache {
  private:
   struct Line {
     bool made = false;
+    int officerCount = 0;  // the document's, which says which numbers name an officer
     s9::Bytes record;
     OfficerPlace place;
     int parent = 0;
@@ -52,6 +53,7 @@ class OfficerLineCache {
     unsigned forceVersion = 0;
     OfficerCells cells;
   };
+  int officerCount_ = 0;
   std::vector<Line> lines_;
   // The names and force names of the last fill, and how often each changed.
   std::vector<std::string> names_;

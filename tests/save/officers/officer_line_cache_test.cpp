@@ -5,6 +5,7 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "save/document/OfficerDisplayName.h"
@@ -17,6 +18,18 @@
 namespace savewright {
 namespace {
 
+int Records(const SaveDocument& document, SaveArea area) {
+  int n = 0;
+  try {
+    while (n < ShapeOf(area).recordCount) {
+      std::as_const(document).Record(area, n);
+      ++n;
+    }
+  } catch (const std::out_of_range&) {
+  }
+  return n;
+}
+
 // A game of random bytes, its force list and officer names made as the page
 // host makes them before the pages fill.
 struct Game {
@@ -24,18 +37,31 @@ struct Game {
   ActiveForceList forces;
   OfficerNameList names;
 
-  void Load(SaveVariant variant, std::mt19937& random) {
-    ASSERT_TRUE(document.LoadFromBytes(fixtures::BlankSaveFile(variant), "random.S9"));
+  // A save of random bytes; or, `keeping` the records of the last, which
+  // a save of the other variant has room for.
+  void Load(SaveVariant variant, std::mt19937& random, bool keeping = false) {
+    SaveDocument next;
+    ASSERT_TRUE(next.LoadFromBytes(fixtures::BlankSaveFile(variant), "random.S9"));
     for (const SaveArea area : {SaveArea::Districts, SaveArea::Cities, SaveArea::Forces,
                                 SaveArea::Officers, SaveArea::Units, SaveArea::NewOfficers}) {
       for (int n = 0; n < ShapeOf(area).recordCount; ++n) {
+        s9::ByteSpan to;
         try {
-          for (std::uint8_t& byte : document.Record(area, n))
-            byte = static_cast<std::uint8_t>(random());
+          to = next.Record(area, n);
         } catch (const std::out_of_range&) {
           break;  // the area's records in this variant end here
         }
+        for (std::uint8_t& byte : to) byte = static_cast<std::uint8_t>(random());
+        if (keeping && n < Records(document, area)) {
+          const s9::ConstByteSpan from = std::as_const(document).Record(area, n);
+          std::copy(from.begin(), from.end(), to.begin());
+        }
       }
+    }
+    document = std::move(next);
+    if (keeping) {
+      Refresh();
+      return;
     }
     // Forces with rulers, so that they are listed under their rulers' names.
     for (int force = 0; force < SaveForce::kForceCount; ++force)
@@ -75,8 +101,14 @@ TEST(OfficerLineCache, EveryRefilledLineIsTheLineMadeAfresh) {
   Game game;
   OfficerLineCache cache;
   std::vector<std::vector<std::string>> rows;
-  for (const SaveVariant variant : {SaveVariant::Base, SaveVariant::Extended, SaveVariant::Base}) {
-    game.Load(variant, random);
+  // The same records in a save of the other variant too, where numbers
+  // 800-849 name no officer.
+  const std::pair<SaveVariant, bool> loads[] = {
+      {SaveVariant::Base, false},    {SaveVariant::Extended, false}, {SaveVariant::Base, true},
+      {SaveVariant::Extended, true}, {SaveVariant::Base, false},
+  };
+  for (const auto& [variant, keeping] : loads) {
+    game.Load(variant, random, keeping);
     FillAndCheck(game, cache, rows, random);
     for (int round = 0; round < 6; ++round) {
       SaveDocument& d = game.document;
@@ -116,6 +148,8 @@ TEST(OfficerLineCache, EveryRefilledLineIsTheLineMadeAfresh) {
       FillAndCheck(game, cache, rows, random);
       // Nothing changed.
       FillAndCheck(game, cache, rows, random);
+      d.Officer(any(kFirstSoldier)).SetParent(kFirstSoldier + any(50));
+      d.Officer(any(kFirstSoldier)).SetFamily(kFirstSoldier + any(50));
     }
   }
 }
