@@ -91,9 +91,14 @@ OfficerCells OfficerRowCells(const SaveDocument& document, const ActiveForceList
 
 void OfficerLineCache::Update(const SaveDocument& document, const ActiveForceList& forces,
                               const std::vector<std::string>& names) {
+  // A page filled once has no use for kept lines: the first fill writes
+  // them straight into the list.
+  officerCount_ = document.OfficerCount();
+  keeping_ = filled_;
+  filled_ = true;
+  if (!keeping_) return;
   // Nothing is dropped when a save of the other variant comes: its lines
   // and names may come back, and a change count never starts again.
-  officerCount_ = document.OfficerCount();
   if (officerCount_ > static_cast<int>(lines_.size())) {
     lines_.resize(officerCount_);
     names_.resize(officerCount_);
@@ -117,6 +122,13 @@ void OfficerLineCache::Update(const SaveDocument& document, const ActiveForceLis
 void OfficerLineCache::Write(const SaveDocument& document, const ActiveForceList& forces,
                              int officer, const std::vector<std::string>& names,
                              std::vector<std::string>& cells) {
+  const auto nameOf = [&](int number) -> std::string_view { return names[number]; };
+  cells.resize(kOfficerColumnCount);
+  if (!keeping_) {
+    WriteCells(document, forces, officer, PlaceOf(document, document.Officer(officer).Place()),
+               nameOf, [&](int column, std::string_view text) { cells[column].assign(text); });
+    return;
+  }
   Line& line = lines_.at(officer);
   const s9::ConstByteSpan bytes = document.Record(SaveArea::Officers, officer);
   const ConstSaveOfficer record = document.Officer(officer);
@@ -135,10 +147,8 @@ void OfficerLineCache::Write(const SaveDocument& document, const ActiveForceList
                     nameVersion(line.parent) == line.nameVersions[1] &&
                     nameVersion(line.family) == line.nameVersions[2];
   if (!same) {
-    WriteCells(
-        document, forces, officer, place,
-        [&](int number) -> std::string_view { return names[number]; },
-        [&](int column, std::string_view text) { line.cells[column].assign(text); });
+    WriteCells(document, forces, officer, place, nameOf,
+               [&](int column, std::string_view text) { line.cells[column].assign(text); });
     line.made = true;
     line.officerCount = officerCount_;
     line.record.assign(bytes.begin(), bytes.end());
@@ -148,7 +158,6 @@ void OfficerLineCache::Write(const SaveDocument& document, const ActiveForceList
     line.nameVersions = {nameVersion(officer), nameVersion(line.parent), nameVersion(line.family)};
     line.forceVersion = forceVersion;
   }
-  cells.resize(kOfficerColumnCount);
   for (int column = 0; column < kOfficerColumnCount; ++column) cells[column] = line.cells[column];
 }
 

@@ -29,6 +29,7 @@ OfficerCells OfficerRowCells(const SaveDocument& document, const ActiveForceList
 // up to three times, from every officer's display name made once for the
 // whole list. A line is made again when its record's bytes or its place
 // changed, or a name or force name it shows changed since it was made.
+// Lines are kept from the second fill on: the first writes them straight in.
 class OfficerLineCache {
  public:
   // At the start of each fill, with every officer's display name.
@@ -54,6 +55,8 @@ class OfficerLineCache {
     OfficerCells cells;
   };
   int officerCount_ = 0;
+  bool filled_ = false;
+  bool keeping_ = false;  // from the second fill on
   std::vector<Line> lines_;
   // The names and force names of the last fill, and how often each changed.
   std::vector<std::string> names_;
