@@ -131,7 +131,7 @@ void OfficerLineCache::Write(const SaveDocument& document, const ActiveForceList
   }
   Line& line = lines_.at(officer);
   const s9::ConstByteSpan bytes = document.Record(SaveArea::Officers, officer);
-  const ConstSaveOfficer record = document.Officer(officer);
+  const ConstSaveOfficer record(bytes);
   const OfficerPlace place = PlaceOf(document, record.Place());
   // What the line shows from other records, by when it last changed.
   const auto nameVersion = [&](int number) {
