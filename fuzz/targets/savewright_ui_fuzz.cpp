@@ -193,8 +193,13 @@ struct OpenFile {
   const Namer* namer;
 };
 
+// An open, an undo or redo and a refill each fill every page again, many
+// times what any other action costs, and inputs that do so are the ones
+// libFuzzer keeps most (a fill over random records meets new counts): a
+// case has one of them at most, its opening included, and any further one
+// is a change of page. `refilled` tells whether the case has had its one.
 std::string ProgramLine(fuzz::ScriptMaker& maker, fuzz::ScriptRun& run, const Folders& f,
-                        OpenFile& open) {
+                        OpenFile& open, bool& refilled) {
   fuzz::FuzzInput& input = maker.Input();
   switch (input.Below(11)) {
     case 0:
@@ -202,7 +207,8 @@ std::string ProgramLine(fuzz::ScriptMaker& maker, fuzz::ScriptRun& run, const Fo
     case 1: {
       // An open that loads fills every page; it comes up one time in four
       // of these (the cases that open a save start with one).
-      if (!input.Chance(25)) return Line({"page", std::to_string(maker.Row(6))});
+      if (!input.Chance(25) || refilled) return Line({"page", std::to_string(maker.Row(6))});
+      refilled = true;
       const char* targets[] = {f.save.c_str(), f.other.c_str(), "/nonexistent/D_Sav01.S9",
                                f.saves.c_str()};
       open.answer.clear();
@@ -218,7 +224,11 @@ std::string ProgramLine(fuzz::ScriptMaker& maker, fuzz::ScriptRun& run, const Fo
       // About, the sizing border, the training viewer, undo, redo, exit.
       const char* commands[] = {"104", "143", "149", "160", "161", "160", "161", "105"};
       const std::string command = commands[input.Below(std::size(commands))];
-      // Redo has something to put again only after an undo.
+      if (command == "160" || command == "161") {
+        if (refilled) return Line({"page", std::to_string(maker.Row(6))});
+        refilled = true;
+      }
+      // Redo has something to put again only after an undo (the two are the case's one).
       if (command == "161" && input.Chance(50)) run.Run(Line({"menu", "160"}));
       return Line({"menu", command});
     }
@@ -226,7 +236,8 @@ std::string ProgramLine(fuzz::ScriptMaker& maker, fuzz::ScriptRun& run, const Fo
       // A refill shows the document on every page again, as an open does,
       // and costs what one costs: it comes up one time in four of these,
       // after a few pokes.
-      if (!input.Chance(25)) return Line({"page", std::to_string(maker.Row(6))});
+      if (!input.Chance(25) || refilled) return Line({"page", std::to_string(maker.Row(6))});
+      refilled = true;
       for (std::uint32_t n = 1 + input.Below(4); n > 0; --n) {
         const Place p = PickPlace(input);
         run.Run(Line({"poke", AreaName(p.area), std::to_string(p.record), std::to_string(p.offset),
@@ -451,13 +462,14 @@ void RunCase(s9::ConstByteSpan bytes, bool mustOpen) {
                       const fuzz::NamedControl& c) { return c.name == select; });
   session.maker = &maker;
   bool ended = false;
+  bool refilled = open;
   for (int step = 0; step < kSteps && !input.Empty() && !ended; ++step) {
     const bool person = input.Below(100) < 80;
     // Half the lines meet any dialog they open with actions of the case's
     // own making (AnswerModal); the others find it cancelled.
     if (input.Chance(50)) run.Run(Line({"answer", "modal", "*"}));
     const std::string line = person ? maker.PersonLine(*window, std::cref(*session.namer))
-                                    : ProgramLine(maker, run, f, openFile);
+                                    : ProgramLine(maker, run, f, openFile, refilled);
     const bool outOfReach = person && maker.LastOutOfReach();
     if (outOfReach) before.Take(document);
     const std::string printed = run.Run(line, &ended);
