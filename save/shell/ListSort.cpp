@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "common/Gbk.h"
+#include "common/Utf8.h"
 #include "common/ui/ListView.h"
 #include "save/shell/ControlUtilities.h"
 
@@ -46,23 +49,73 @@ int CompareAsGbk(std::string_view a, std::string_view b) {
   return CompareBytes(s9::Utf8ToGbk(a.substr(i)), s9::Utf8ToGbk(b.substr(i)));
 }
 
-void SortRows(s9::ui::ListView& list, int column, bool ascending, int first, int last,
-              bool numeric) {
+// A cell's text as the sort compares it, made once per sort rather than on
+// every comparison. Numbers are read as CompareCells reads them. A text of
+// whole UTF-8 characters keeps its GBK bytes: for two such texts, comparing
+// the bytes gives what CompareAsGbk gives, since each character converts on
+// its own and to at least one byte. A text with broken UTF-8 compares with
+// any other as CompareAsGbk does.
+struct SortKey {
+  long long number = 0;
+  bool whole = false;
+  std::string text;
+  std::string gbk;  // when whole
+};
+
+bool WholeUtf8(std::string_view text) {
+  for (std::size_t pos = 0; pos < text.size();)
+    if (s9::NextCodePoint(text, pos) == s9::kInvalidCodePoint) return false;
+  return true;
+}
+
+SortKey MakeKey(std::string_view text, bool numeric) {
+  SortKey key;
+  if (numeric) {
+    key.number = ReadInteger(text);
+    return key;
+  }
+  key.text = text;
+  key.whole = WholeUtf8(text);
+  if (key.whole) key.gbk = s9::Utf8ToGbk(text);
+  return key;
+}
+
+int CompareKeys(const SortKey& a, const SortKey& b, bool numeric) {
+  if (numeric) return a.number < b.number ? -1 : (a.number > b.number ? 1 : 0);
+  if (a.whole && b.whole) return CompareBytes(a.gbk, b.gbk);
+  return CompareAsGbk(a.text, b.text);
+}
+
+// The rows' keys, first..last, moving as the rows move.
+struct SortRange {
+  s9::ui::ListView& list;
+  std::vector<SortKey>& keys;
+  int first;  // the row of keys[0]
+  bool numeric;
+
+  const SortKey& Key(int row) const { return keys[row - first]; }
+  void Swap(int a, int b) {
+    std::swap(keys[a - first], keys[b - first]);
+    list.SwapItems(a, b);
+  }
+};
+
+void SortRows(SortRange& range, bool ascending, int first, int last) {
   // The pivot is a copy: it does not move with the rows.
-  const std::string pivot = list.CellText((first + last) / 2, column);
-  auto cell = [&](int row) -> const std::string& { return list.CellText(row, column); };
+  const SortKey pivot = range.Key((first + last) / 2);
+  const bool numeric = range.numeric;
   const int before = ascending ? -1 : 1;
   int left = first, right = last;
   while (left <= right) {
-    while (left < last && CompareCells(cell(left), pivot, numeric) == before) ++left;
-    while (right > first && CompareCells(cell(right), pivot, numeric) == -before) --right;
+    while (left < last && CompareKeys(range.Key(left), pivot, numeric) == before) ++left;
+    while (right > first && CompareKeys(range.Key(right), pivot, numeric) == -before) --right;
     if (right < left) break;
-    if (CompareCells(cell(left), cell(right), numeric) != 0) list.SwapItems(left, right);
+    if (CompareKeys(range.Key(left), range.Key(right), numeric) != 0) range.Swap(left, right);
     ++left;
     --right;
   }
-  if (first < right) SortRows(list, column, ascending, first, right, numeric);
-  if (left < last) SortRows(list, column, ascending, left, last, numeric);
+  if (first < right) SortRows(range, ascending, first, right);
+  if (left < last) SortRows(range, ascending, left, last);
 }
 
 }  // namespace
@@ -78,7 +131,12 @@ void SortListByColumn(s9::ui::ListView& list, int column, bool ascending, int fi
   if (column < 0 || column >= static_cast<int>(list.Columns().size())) return;
   if (last == -1) last = list.Count() - 1;
   if (first < 0 || last >= list.Count() || first >= last) return;
-  SortRows(list, column, ascending, first, last, numeric);
+  std::vector<SortKey> keys;
+  keys.reserve(last - first + 1);
+  for (int row = first; row <= last; ++row)
+    keys.push_back(MakeKey(list.CellText(row, column), numeric));
+  SortRange range{list, keys, first, numeric};
+  SortRows(range, ascending, first, last);
 }
 
 void SortOnColumnClick(s9::ui::ListView& list, ListSortMemory& memory, int column, bool numeric) {

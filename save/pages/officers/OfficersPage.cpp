@@ -36,6 +36,15 @@ constexpr int kNoTitle = 255;
 // Titles from 76 on have no name and show as "无".
 constexpr int kTitleCount = 76;
 
+// SelectedRowCount(list) >= 2, stopping at the second: every selection
+// notice asks, and the list has some 850 rows.
+bool SeveralSelected(const s9::ui::ListView& list) {
+  int selected = 0;
+  for (const s9::ui::ListViewItem& item : list.Items())
+    if ((item.state & s9::ui::kStateSelected) && ++selected == 2) return true;
+  return false;
+}
+
 }  // namespace
 
 OfficersPage::OfficersPage(PageContext& context)
@@ -116,8 +125,9 @@ void OfficersPage::Fill() {
     shown.push_back(n);
   }
   // Each line goes in whole, into the storage the last fill left.
+  lines_.Update(document, context_.activeForces, names);
   list.RewriteItems(static_cast<int>(shown.size()), [&](int row, s9::ui::ListViewItem& item) {
-    WriteOfficerCells(document, context_.activeForces, shown[row], names, item.cells);
+    lines_.Write(document, context_.activeForces, shown[row], names, item.cells);
     item.image = row;
     item.data = shown[row];
   });
@@ -174,7 +184,7 @@ void OfficersPage::OfficerListNotify(const s9::ui::ListViewNotification& notific
 void OfficersPage::Show() {
   s9::ui::ListView& list = controls_.officers;
   // Several officers at once: the options dialog decides what a confirm writes.
-  const bool several = SelectedRowCount(list) >= 2;
+  const bool several = SeveralSelected(list);
   controls_.governed.SetEnabled(!several);
   controls_.multiEdit.SetEnabled(several);
 

@@ -10,6 +10,7 @@
 
 #include "common/ui/TrackBar.h"
 #include "save/pages/officers/MultiEditFlags.h"
+#include "save/pages/officers/OfficerRow.h"
 #include "save/pages/officers/OfficersControls.h"
 #include "save/shell/DialogTemplate.h"
 #include "save/shell/ListSort.h"
@@ -70,6 +71,7 @@ class OfficersPage : public SavePage {
   int shownRow_ = -1;
   int rowCount_ = 0;
   ListSortMemory sort_;
+  OfficerLineCache lines_;
   // Which governed control a multi-officer edit writes; clear at start,
   // kept for the whole run.
   MultiEditFlags multiEditFlags_{};

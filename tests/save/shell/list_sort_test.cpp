@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <random>
 #include <string>
 #include <vector>
@@ -110,6 +111,126 @@ TEST(SortListByColumn, SortsManyRowsWithRepeatsCorrectly) {
   EXPECT_EQ(f.Column(1), sorted);
   for (int row = 0; row < f.list.Count(); ++row)
     EXPECT_EQ(numbers[f.list.ItemData(row)], f.list.CellText(row, 1));
+}
+
+// The sort as it was when every comparison converted the texts: the same
+// quicksort on the live list, comparing the cells with CompareCells.
+void SortWithCompareCells(s9::ui::ListView& list, int column, bool ascending, int first, int last,
+                          bool numeric) {
+  const std::string pivot = list.CellText((first + last) / 2, column);
+  auto cell = [&](int row) -> const std::string& { return list.CellText(row, column); };
+  const int before = ascending ? -1 : 1;
+  int left = first, right = last;
+  while (left <= right) {
+    while (left < last && CompareCells(cell(left), pivot, numeric) == before) ++left;
+    while (right > first && CompareCells(cell(right), pivot, numeric) == -before) --right;
+    if (right < left) break;
+    if (CompareCells(cell(left), cell(right), numeric) != 0) list.SwapItems(left, right);
+    ++left;
+    --right;
+  }
+  if (first < right) SortWithCompareCells(list, column, ascending, first, right, numeric);
+  if (left < last) SortWithCompareCells(list, column, ascending, left, last, numeric);
+}
+
+// A cell text from pieces that test each rule of the comparison: names in
+// GBK order, ASCII, numbers with blanks and signs, characters GBK lacks
+// ("?" in GBK, as is "?" itself), escaped bytes, and broken UTF-8 (lone and
+// truncated sequences, a text cut inside a character another text completes,
+// overlong forms, surrogates).
+std::string RandomCell(std::mt19937& random) {
+  static const char* const kPieces[] = {"张",
+                                        "刘",
+                                        "关",
+                                        "曹",
+                                        "啊",
+                                        "一",
+                                        "诸葛",
+                                        "司马",
+                                        "a",
+                                        "B",
+                                        "z",
+                                        "?",
+                                        " ",
+                                        "-",
+                                        "+",
+                                        "0",
+                                        "7",
+                                        "12",
+                                        "99",
+                                        "-3",
+                                        " 42",
+                                        "\t5x",
+                                        "9223372036854775807",
+                                        "😀",
+                                        "é",
+                                        "\xEF\x9E\x80",
+                                        "\xEF\x9F\xBF",
+                                        "\x80",
+                                        "\xE5",
+                                        "\xE5\x88",
+                                        "\xC0\xAF",
+                                        "\xED\xA0\x80",
+                                        "\xF8",
+                                        "\xFF",
+                                        "\xE5\x88\x98", "\xF0\x9F\x98", "\xF0\x9F"};
+  constexpr int kCount = sizeof kPieces / sizeof kPieces[0];
+  std::string text;
+  for (int n = static_cast<int>(random() % 4); n > 0; --n) text += kPieces[random() % kCount];
+  return text;
+}
+
+struct Event {
+  int item;
+  unsigned oldState, newState;
+  bool operator==(const Event&) const = default;
+};
+
+struct RandomList {
+  s9::ui::Form form{"F", s9::ui::Toolkit::Win32};
+  s9::ui::ListView list{&form, "L"};
+  std::vector<Event> events;
+  RandomList(std::mt19937 random, int rows) {
+    list.SetSingleSelection(false);
+    AddListColumn(list, "c", 40, 0);
+    for (int row = 0; row < rows; ++row) {
+      s9::ui::ListViewItem item;
+      item.cells = {RandomCell(random)};
+      item.data = row;
+      item.state = random() % 5 == 0 ? kStateSelected : 0;
+      list.InsertItem(std::move(item));
+    }
+    if (rows > 0)
+      list.SetItemState(static_cast<int>(random() % rows), kStateFocused, kStateFocused);
+    list.OnNotify = [this](const s9::ui::ListViewNotification& n) {
+      events.push_back({n.item, n.oldState, n.newState});
+    };
+  }
+  std::vector<std::int64_t> Order() const {
+    std::vector<std::int64_t> order;
+    for (const auto& item : list.Items()) order.push_back(item.data);
+    return order;
+  }
+};
+
+TEST(SortListByColumn, MovesTheRowsAsComparingTheCellsDoes) {
+  // Both must make the same swaps, for the selection notices come in their order.
+  std::mt19937 random(24);
+  for (int trial = 0; trial < 3000; ++trial) {
+    const int rows = 1 + static_cast<int>(random() % (trial < 2500 ? 40 : 400));
+    const std::uint32_t seed = random();
+    const bool ascending = random() % 2, numeric = random() % 2;
+    int first = 0, last = -1;
+    if (random() % 3 == 0) {
+      first = static_cast<int>(random() % rows);
+      last = first + static_cast<int>(random() % (rows - first));
+    }
+    RandomList expected(std::mt19937(seed), rows), actual(std::mt19937(seed), rows);
+    SortWithCompareCells(expected.list, 0, ascending, first, last == -1 ? rows - 1 : last, numeric);
+    SortListByColumn(actual.list, 0, ascending, first, last, numeric);
+    ASSERT_EQ(actual.Order(), expected.Order()) << "trial " << trial;
+    ASSERT_EQ(actual.events, expected.events) << "trial " << trial;
+  }
 }
 
 TEST(SortOnColumnClick, SameColumnReversesAnotherStartsDescending) {
