@@ -6,30 +6,22 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <memory>
-#include <sstream>
 
-#include "bench/save/SavewrightStart.h"
+#include "bench/save/SampleSession.h"
 #include "common/ui/ListView.h"
-#include "common/ui/ScriptedServices.h"
-#include "save/pages/SavePages.h"
 #include "save/pages/officers/OfficersLayout.h"
 #include "save/pages/officers/OfficersPage.h"
-#include "save/shell/MainMenuLayout.h"
 
 namespace savewright::bench {
 namespace {
 
 class OpenSave {
  public:
-  explicit OpenSave(benchmark::State& state) : services_(shown_) {
-    services_.SetCurrentFolder(SampleStartFolder());
-    main_ = CreateSavewright(services_);
-    services_.QueueOpen(SampleSavePath(state.range(0) != 0));
-    main_->Command(kCommandOpen);
+  explicit OpenSave(benchmark::State& state)
+      : session_(state.range(0) != 0), main_(&session_.Main()) {
     page_ = main_->Host().FindPage(OfficersPage::kDialogId);
-    if (!main_->Document().IsLoaded() || !page_) {
-      state.SkipWithError(("the sample save did not open: " + shown_.str()).c_str());
+    if (!session_.Opened() || !page_) {
+      state.SkipWithError(("the sample save did not open: " + session_.Shown()).c_str());
       page_ = nullptr;
       return;
     }
@@ -49,9 +41,8 @@ class OpenSave {
   s9::ui::ListView& List() { return *list_; }
 
  private:
-  std::ostringstream shown_;
-  s9::ui::ScriptedServices services_;
-  std::unique_ptr<MainWindow> main_;
+  SampleSession session_;
+  MainWindow* main_;
   SavePage* page_ = nullptr;
   s9::ui::ListView* list_ = nullptr;
 };

@@ -2,31 +2,21 @@
 // each page), with the sample save of each variant open.
 #include <benchmark/benchmark.h>
 
-#include <sstream>
-
-#include "bench/save/SavewrightStart.h"
-#include "common/ui/ScriptedServices.h"
-#include "save/pages/SavePages.h"
+#include "bench/save/SampleSession.h"
 #include "save/pages/cities/CitiesPage.h"
 #include "save/pages/districts/DistrictsPage.h"
 #include "save/pages/forces/ForcesPage.h"
 #include "save/pages/treasures/TreasuresPage.h"
 #include "save/pages/units/UnitsPage.h"
-#include "save/shell/MainMenuLayout.h"
 
 namespace savewright::bench {
 namespace {
 
 void BM_SavewrightPageFill(benchmark::State& state, int dialogId) {
-  std::ostringstream shown;
-  s9::ui::ScriptedServices services(shown);
-  services.SetCurrentFolder(SampleStartFolder());
-  const std::unique_ptr<MainWindow> main = CreateSavewright(services);
-  services.QueueOpen(SampleSavePath(state.range(0) != 0));
-  main->Command(kCommandOpen);
-  SavePage* page = main->Host().FindPage(dialogId);
-  if (!shown.str().empty() || !main->Document().IsLoaded() || !page) {
-    state.SkipWithError(("the sample save did not open: " + shown.str()).c_str());
+  SampleSession session(state.range(0) != 0);
+  SavePage* page = session.Main().Host().FindPage(dialogId);
+  if (!session.Opened() || !page) {
+    state.SkipWithError(("the sample save did not open: " + session.Shown()).c_str());
     return;
   }
   for (auto _ : state) page->OnDocumentLoaded();

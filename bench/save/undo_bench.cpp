@@ -4,12 +4,8 @@
 // its chosen rows.
 #include <benchmark/benchmark.h>
 
-#include <sstream>
-
-#include "bench/save/SavewrightStart.h"
+#include "bench/save/SampleSession.h"
 #include "common/ui/ComboBox.h"
-#include "common/ui/ScriptedServices.h"
-#include "save/pages/SavePages.h"
 #include "save/pages/treasures/TreasuresLayout.h"
 #include "save/shell/MainMenuLayout.h"
 
@@ -17,23 +13,19 @@ namespace savewright::bench {
 namespace {
 
 void Measure(benchmark::State& state, bool undo) {
-  std::ostringstream shown;
-  s9::ui::ScriptedServices services(shown);
-  services.SetCurrentFolder(SampleStartFolder());
-  const std::unique_ptr<MainWindow> main = CreateSavewright(services);
-  services.QueueOpen(SampleSavePath(state.range(0) != 0));
-  main->Command(kCommandOpen);
+  SampleSession session(state.range(0) != 0);
+  MainWindow* main = &session.Main();
   SavePage* page = main->Host().FindPage(135);
   auto* owner = page ? &page->Items().Get<s9::ui::ComboBox>(kTreasureOwnerCombo) : nullptr;
-  if (!main->Document().IsLoaded() || !owner || owner->Count() < 2) {
-    state.SkipWithError(("the sample save did not open: " + shown.str()).c_str());
+  if (!session.Opened() || !owner || owner->Count() < 2) {
+    state.SkipWithError(("the sample save did not open: " + session.Shown()).c_str());
     return;
   }
   main->Host().Tabs().UserSelectTab(5);
   owner->UserChoose(1);
   page->Items().Get(kGiveAllButton).UserClick();
   if (main->History().UndoCount() != 1) {
-    state.SkipWithError(("giving every treasure made no step: " + shown.str()).c_str());
+    state.SkipWithError(("giving every treasure made no step: " + session.Shown()).c_str());
     return;
   }
   const int first = undo ? kCommandUndo : kCommandRedo;
