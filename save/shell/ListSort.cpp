@@ -1,6 +1,7 @@
 #include "save/shell/ListSort.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,10 +20,16 @@ long long ReadInteger(std::string_view text) {
   while (i < text.size() && blank(text[i])) ++i;
   bool negative = false;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-  constexpr long long kLimit = 1LL << 62;  // far beyond any cell; keeps the sum from overflowing
+  // Far beyond any cell: the digits after it are not read. A digit that
+  // would overflow the value leaves it at the largest one instead.
+  constexpr long long kLimit = 1LL << 62;
+  constexpr long long kLargest = std::numeric_limits<long long>::max();
   long long value = 0;
-  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
-    if (value < kLimit) value = value * 10 + (text[i] - '0');
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+    if (value >= kLimit) continue;
+    const int digit = text[i] - '0';
+    value = value > (kLargest - digit) / 10 ? kLargest : value * 10 + digit;
+  }
   return negative ? -value : value;
 }
 

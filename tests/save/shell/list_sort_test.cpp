@@ -43,8 +43,17 @@ TEST(CompareCells, NumbersAsTheTextToIntegerConversionReadsThem) {
     int numeric, text;
   };
   const Case cases[] = {
-      {"9", "10", -1, 1},       {"100", "10", 1, 1}, {" 7", "7", 0, -1},    {"-3", "2", -1, -1},
-      {"重伤 [12]", "0", 0, 1}, {"", "0", 0, -1},    {"12abc", "12", 0, 1}, {"ab", "ab", 0, 0},
+      {"9", "10", -1, 1},
+      {"100", "10", 1, 1},
+      {" 7", "7", 0, -1},
+      {"-3", "2", -1, -1},
+      {"重伤 [12]", "0", 0, 1},
+      {"", "0", 0, -1},
+      {"12abc", "12", 0, 1},
+      {"ab", "ab", 0, 0},
+      // Past what a long long holds: the largest one, not an overflow.
+      {"99999999999999999999", "5000000000000000000", 1, 1},
+      {"-99999999999999999999", "-5000000000000000000", -1, 1},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(CompareCells(c.a, c.b, true), c.numeric) << c.a << " vs " << c.b;
@@ -173,7 +182,9 @@ std::string RandomCell(std::mt19937& random) {
                                         "\xED\xA0\x80",
                                         "\xF8",
                                         "\xFF",
-                                        "\xE5\x88\x98", "\xF0\x9F\x98", "\xF0\x9F"};
+                                        "\xE5\x88\x98",
+                                        "\xF0\x9F\x98",
+                                        "\xF0\x9F"};
   constexpr int kCount = sizeof kPieces / sizeof kPieces[0];
   std::string text;
   for (int n = static_cast<int>(random() % 4); n > 0; --n) text += kPieces[random() % kCount];
